@@ -1,0 +1,47 @@
+# Everything a fresh Debian machine needs: `make play` runs the game, `make test` runs the tests.
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+BUILD_DIR ?= build/release
+TEST_DIR ?= build/sanitize
+BENCH_DIR ?= build/bench
+PLAY_ARGS ?=
+
+DEBIAN_PACKAGES := cmake g++ make pkg-config ninja-build python3 \
+	nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcli11-dev libcpp-httplib-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev \
+	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-wqy-microhei \
+	xvfb xauth
+
+.PHONY: deps build play test bench clean format
+
+deps:
+	@missing=$$(for p in $(DEBIAN_PACKAGES); do \
+		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+		echo "Installing:" $$missing; \
+		if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
+		$$SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWUXIA_TESTS=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target wuxia-merge
+
+play: build
+	$(BUILD_DIR)/wuxia-merge $(PLAY_ARGS)
+
+test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUXIA_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWUXIA_TESTS=OFF -DWUXIA_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for b in $(BENCH_DIR)/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+format:
+	find engine core combat skills screens features tutorials app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,3 @@
+#include "core/GameInfo.h"
+
+const char* gameTitle() { return "Wuxia Merge"; }

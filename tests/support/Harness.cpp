@@ -1,0 +1,1 @@
+// The test harness: boots a headless world for the game's tests.
