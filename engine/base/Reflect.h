@@ -22,9 +22,7 @@ namespace engine {
 // The base of a reflected class that has no reflected base.
 struct NoBase {
     template <class V>
-    void visitFields(V&&) {}
-    template <class V>
-    void visitFields(V&&) const {}
+    static void visitFields(V&&) {}
 };
 
 namespace detail {
@@ -78,7 +76,7 @@ public:                                                                         
 // Enumerations with member names. Declared in the enum's namespace (or class, with the _NESTED form):
 //     enum class QualityLevel { White, Green, Blue };
 //     ENUM_NAMES(QualityLevel, White, Green, Blue)
-// The listed members must be in declaration order; their values are taken from the enum itself.
+// List member names only (no "= value"); their values are taken from the enum itself.
 namespace engine {
 
 template <class E>
@@ -88,14 +86,10 @@ struct EnumEntry {
 };
 
 namespace detail {
-// Strips "Enum::" and "= value" to keep a bare member name.
+// Strips surrounding spaces to keep a bare member name.
 constexpr std::string_view memberName(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ')) s.remove_prefix(1);
-    const auto eq = s.find('=');
-    if (eq != std::string_view::npos) s = s.substr(0, eq);
-    while (!s.empty() && (s.back() == ' ')) s.remove_suffix(1);
-    const auto colon = s.rfind(':');
-    if (colon != std::string_view::npos) s = s.substr(colon + 1);
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
 }  // namespace detail

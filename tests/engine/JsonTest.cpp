@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+enum class Quality { White, Green, Blue = 5 };
+ENUM_NAMES(Quality, White, Green, Blue)
+
+struct Inner {
+    int level = 1;
+    std::vector<std::string> tags;
+    FIELDS(engine::NoBase, level, tags)
+};
+
+struct Record {
+    int count = 7;
+    double money = 0;
+    float rate = 0.5f;
+    bool flag = false;
+    std::string name = "default";
+    Quality quality = Quality::White;
+    std::vector<Inner> inners;
+    std::array<int, 2> pair{3, 4};
+    std::map<std::string, int> byName;
+    FIELDS(engine::NoBase, count, money, rate, flag, name, quality, inners, pair, byName)
+};
+
+struct Derived : Record {
+    int extra = 0;
+    FIELDS(Record, extra)
+};
+
+}  // namespace
+
+TEST(Json, ReflectedRecordRoundTripsSkippingUnknownAndKeepingMissingDefaults) {
+    const auto j = engine::parseJson(R"({"money": 12.5, "unknown": [1,2], "quality": "Blue",
+        "inners": [{"level": 3, "tags": ["a"]}, {}], "byName": {"x": 1}, "extra": 9})");
+    ASSERT_TRUE(j);
+    Derived d;
+    engine::JsonReader reader("test");
+    EXPECT_TRUE(reader.read(*j, d));
+    EXPECT_EQ(d.count, 7);
+    EXPECT_EQ(d.money, 12.5);
+    EXPECT_EQ(d.name, "default");
+    EXPECT_EQ(d.quality, Quality::Blue);
+    ASSERT_EQ(d.inners.size(), 2u);
+    EXPECT_EQ(d.inners[0].level, 3);
+    EXPECT_EQ(d.inners[1].level, 1);
+    EXPECT_EQ(d.byName.at("x"), 1);
+    EXPECT_EQ(d.extra, 9);
+
+    const auto written = engine::toJson(d);
+    // Base fields first, in declared order.
+    auto it = written.begin();
+    EXPECT_EQ(it.key(), "count");
+    EXPECT_EQ(written.back(), 9);
+    Derived again;
+    EXPECT_TRUE(engine::JsonReader().read(engine::Json::parse(written.dump()), again));
+    EXPECT_EQ(engine::toJson(again), written);
+}
+
+TEST(Json, WrongTypesAreReportedWithTheirPathAndLeaveDefaults) {
+    engine::LogCapture log;
+    const auto j = engine::parseJson(R"({"count": "many", "quality": "Purple", "pair": [1],
+        "inners": [{"level": 1.5}], "rate": 2})");
+    Record r;
+    engine::JsonReader reader("Config/Test");
+    EXPECT_FALSE(reader.read(*j, r));
+    EXPECT_EQ(r.count, 7);
+    EXPECT_EQ(r.quality, Quality::White);
+    EXPECT_EQ(r.pair[1], 4);
+    EXPECT_EQ(r.rate, 2.0f);
+    ASSERT_EQ(reader.errors().size(), 4u);
+    EXPECT_EQ(reader.errors()[0], "Config/Test: count: expected a number");
+    EXPECT_TRUE(log.contains("inners[0].level: expected a whole number"));
+}
+
+TEST(Json, EnumNamesAndNumbersAreChecked) {
+    EXPECT_EQ(engine::enumName(Quality::Blue), "Blue");
+    EXPECT_EQ(engine::enumName(static_cast<Quality>(3)), "");
+    EXPECT_EQ(engine::enumParse<Quality>("Green"), Quality::Green);
+    EXPECT_FALSE(engine::enumParse<Quality>("Gold"));
+    Record r;
+    engine::JsonReader reader;
+    reader.setLogErrors(false);
+    reader.read(engine::Json::parse(R"({"quality": 3})"), r);
+    EXPECT_EQ(r.quality, Quality::White);
+    reader.read(engine::Json::parse(R"({"quality": 5})"), r);
+    EXPECT_EQ(r.quality, Quality::Blue);
+    EXPECT_FALSE(engine::parseJson("{broken"));
+}
