@@ -1,0 +1,93 @@
+// Behaviour attached to a scene object. The engine calls the virtual steps:
+//   onCreate   inside addComponent (or when the object first becomes active)
+//   onEnable / onDisable   when the component or its object turns on or off
+//   onStart    once, before the component's first per-frame step (the frame after it was added)
+//   onUpdate, onLateUpdate, onFixedUpdate   every frame / fixed step while active and enabled
+//   onDestroy  at the end of the frame in which it (or its object) was destroyed
+//   onApplicationPause(bool), onApplicationQuit
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class World;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    SceneObject& gameObject() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // The registered (or demangled) class name.
+    const std::string& typeName() const;
+    const ComponentType& componentType() const { return *type_; }
+
+    template <class T>
+    T* getComponent() const;
+
+    // Routines: C++20 coroutines owned by this component. They stop when the component is destroyed
+    // or its object is deactivated.
+    RoutineId startRoutine(Routine routine, std::string name = {});
+    void stopRoutine(RoutineId id);
+    void stopRoutine(std::string_view name);
+    void stopAllRoutines();
+
+    // Methods reachable by name (delayed calls and messages). Bind them in onCreate.
+    using Method = std::function<void(const std::string& argument)>;
+    void bindMethod(std::string name, Method method);
+    // Calls a bound method; false when this component has none of that name.
+    bool callMethod(std::string_view name, const std::string& argument = {});
+    bool hasMethod(std::string_view name) const;
+    // Delayed calls by method name, in game time.
+    void invoke(std::string name, float seconds);
+    void cancelInvoke(std::string_view name);
+    void cancelInvoke();
+    bool isInvoking(std::string_view name) const;
+
+    // Serialised fields of the base (none); derived classes list theirs with FIELDS(Base, ...).
+    template <class V>
+    static void visitFields(V&&) {}
+
+protected:
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onLateUpdate() {}
+    virtual void onFixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+    SceneObject* object_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    std::map<std::string, Method, std::less<>> methods_;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
+    size_t slot_ = 0;             // place in the world's creation-order list
+};
+
+}  // namespace engine

@@ -1,0 +1,512 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+}  // namespace
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+    tearingDown_ = true;
+    // Everything goes, kept objects and templates too, with their disable and destroy steps.
+    while (!roots_.empty()) destroyNow(*roots_.back());
+    routines_.clear();
+    systems_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+World& World::current() {
+    if (!g_current) throw std::logic_error("no world is running");
+    return *g_current;
+}
+
+bool World::hasCurrent() { return g_current != nullptr; }
+
+SceneObject& World::createObject(std::string name, SceneObject* parent) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& ref = *object;
+    if (parent) {
+        object->parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        roots_.push_back(std::move(object));
+    }
+    return ref;
+}
+
+void World::destroy(SceneObject* object, float delay) {
+    if (!object || object->isDestroyPending()) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<Object>(object), clock_.time() + delay});
+        return;
+    }
+    std::vector<SceneObject*> subtree;
+    object->collectSubtree(subtree);
+    for (SceneObject* o : subtree) {
+        o->markDestroyPending();
+        for (auto& c : o->components_) c->markDestroyPending();
+    }
+    destroyObjects_.emplace_back(object);
+    if (!inFrame_) processDestroys();
+}
+
+void World::destroy(Component* component, float delay) {
+    if (!component || component->isDestroyPending()) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<Object>(component), clock_.time() + delay});
+        return;
+    }
+    component->markDestroyPending();
+    destroyComponents_.emplace_back(component);
+    if (!inFrame_) processDestroys();
+}
+
+void World::keepAcrossScenes(SceneObject& object) { object.root().kept_ = true; }
+
+SceneObject* World::find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view path = nameOrPath;
+        while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+        const auto slash = path.find('/');
+        const std::string_view rootName = path.substr(0, slash);
+        const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        for (const auto& r : roots_) {
+            if (r->name() != rootName || r->isDestroyPending() || r.get() == templateStore_) continue;
+            SceneObject* found = rest.empty() ? r.get() : r->find(rest);
+            if (found && found->activeInHierarchy()) return found;
+        }
+        return nullptr;
+    }
+    std::vector<const SceneObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        if ((*it)->activeSelf() && it->get() != templateStore_) stack.push_back(it->get());
+    while (!stack.empty()) {
+        const SceneObject* o = stack.back();
+        stack.pop_back();
+        if (o->isDestroyPending()) continue;
+        if (o->name() == nameOrPath) return const_cast<SceneObject*>(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            if ((*it)->activeSelf()) stack.push_back(it->get());
+    }
+    return nullptr;
+}
+
+SceneObject& World::templateStore() {
+    if (!templateStore_) {
+        SceneObject& store = createObject("__templates");
+        store.activeSelf_ = false;
+        store.kept_ = true;
+        templateStore_ = &store;
+    }
+    return *templateStore_;
+}
+
+SceneObject* World::instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
+    std::unordered_map<const Object*, Object*> map;
+    // Build the copy without running any step, so that references are remapped before creation runs.
+    std::function<SceneObject&(const SceneObject&, SceneObject*)> cloneTree = [&](const SceneObject& from,
+                                                                                SceneObject* into) -> SceneObject& {
+        SceneObject& to = createObject(from.name(), into);
+        to.tag_ = from.tag_;
+        to.layer_ = from.layer_;
+        to.activeSelf_ = from.activeSelf_;
+        to.transform_.setLocalPosition(from.transform_.localPosition());
+        to.transform_.setLocalRotation(from.transform_.localRotation());
+        to.transform_.setLocalScale(from.transform_.localScale());
+        map[&from] = &to;
+        for (const auto& c : from.components_) {
+            if (c->isDestroyPending()) continue;
+            std::unique_ptr<Component> copy = c->type_->create ? c->type_->create() : nullptr;
+            if (!copy) {
+                Log::error("Cannot clone component " + c->typeName() + " of " + from.name());
+                continue;
+            }
+            copy->type_ = c->type_;
+            copy->enabled_ = c->enabled_;
+            c->type_->copyFields(*c, *copy);
+            map[c.get()] = copy.get();
+            to.attach(std::move(copy), false);
+        }
+        for (const auto& child : from.children_)
+            if (!child->isDestroyPending()) cloneTree(*child, &to);
+        return to;
+    };
+
+    // The copy starts inactive so that attaching runs nothing; it takes the original's flag below.
+    SceneObject& root = cloneTree(original, nullptr);
+    const bool activeFlag = root.activeSelf_;
+    root.activeSelf_ = false;
+    const RemapFn remap = [&](Object* o) -> Object* {
+        const auto it = map.find(o);
+        return it == map.end() ? o : it->second;
+    };
+    for (const auto& [from, to] : map)
+        if (auto* c = dynamic_cast<Component*>(to)) c->type_->remapRefs(*c, remap);
+
+    if (worldPositionStays) {
+        root.transform_.setLocalPosition(original.transform_.position());
+        root.transform_.setLocalRotation(original.transform_.rotation());
+        root.transform_.setLocalScale(original.transform_.lossyScale());
+    }
+    if (parent) root.setParent(parent, worldPositionStays);
+    root.setActive(activeFlag);
+    return &root;
+}
+
+bool World::sendMessage(std::string_view objectName, std::string_view method, const std::string& argument) {
+    SceneObject* target = find(objectName);
+    if (!target) {
+        Log::warning("SendMessage " + std::string(method) + ": no active object named " + std::string(objectName));
+        return false;
+    }
+    bool taken = false;
+    const auto components = target->getComponents<Component>();
+    for (Component* c : components) {
+        Ref<Component> alive(c);
+        if (!alive) continue;
+        guarded(c, "message", [&] { taken = c->callMethod(method, argument) || taken; });
+    }
+    if (!taken) Log::error("SendMessage " + std::string(method) + " has no receiver on " + target->name());
+    return taken;
+}
+
+void World::registerScene(int buildIndex, std::string name, SceneBuilder builder) {
+    scenes_[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+void World::loadScene(int buildIndex) {
+    if (inFrame_) pendingScene_ = buildIndex;
+    else doLoadScene(buildIndex);
+}
+
+const std::string& World::activeSceneName() const {
+    static const std::string none;
+    const auto it = scenes_.find(activeScene_);
+    return it == scenes_.end() ? none : it->second.first;
+}
+
+void World::doLoadScene(int buildIndex) {
+    const auto it = scenes_.find(buildIndex);
+    if (it == scenes_.end()) {
+        Log::error("Scene with build index " + std::to_string(buildIndex) + " is not registered");
+        return;
+    }
+    std::vector<SceneObject*> leaving;
+    for (const auto& r : roots_)
+        if (!r->kept_) leaving.push_back(r.get());
+    for (SceneObject* o : leaving) destroy(o);
+    processDestroys();
+    activeScene_ = buildIndex;
+    const SceneBuilder builder = it->second.second;
+    builder(*this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle steps.
+
+template <class F>
+void World::guarded(Component* c, const char* step, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::error(std::string(e.what()), c->typeName() + "." + step + " on " + c->gameObject().path());
+    }
+}
+
+void World::registerComponent(Component* c) {
+    c->slot_ = components_.size();
+    components_.push_back(c);
+    ++liveComponents_;
+    pendingStart_.emplace_back(c);
+}
+
+void World::runCreation(Component* c) {
+    if (c->created_) return;
+    c->created_ = true;
+    guarded(c, "create", [&] { c->onCreate(); });
+}
+
+void World::runEnable(Component* c) {
+    c->enabledCalled_ = true;
+    guarded(c, "enable", [&] { c->onEnable(); });
+}
+
+void World::runDisable(Component* c) {
+    c->enabledCalled_ = false;
+    guarded(c, "disable", [&] { c->onDisable(); });
+}
+
+void World::activateSubtree(SceneObject& object) {
+    Ref<SceneObject> alive(&object);
+    // Components added by a creation step are created by their own add; walk a copy of the list.
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components_) components.emplace_back(c.get());
+    for (auto& ref : components) {
+        Component* c = ref.get();
+        if (!c || c->isDestroyPending() || !object.activeInHierarchy()) continue;
+        runCreation(c);
+        if (c->enabled_ && !c->enabledCalled_ && !c->isDestroyPending() && object.activeInHierarchy())
+            runEnable(c);
+    }
+    if (!alive) return;
+    std::vector<Ref<SceneObject>> children;
+    for (auto& child : object.children_) children.emplace_back(child.get());
+    for (auto& ref : children)
+        if (SceneObject* child = ref.get(); child && child->activeSelf_ && child->activeInHierarchy())
+            activateSubtree(*child);
+}
+
+void World::deactivateSubtree(SceneObject& object) {
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components_) components.emplace_back(c.get());
+    for (auto& ref : components)
+        if (Component* c = ref.get(); c && c->enabledCalled_) runDisable(c);
+    stopRoutinesOf(object);
+    std::vector<Ref<SceneObject>> children;
+    for (auto& child : object.children_) children.emplace_back(child.get());
+    for (auto& ref : children)
+        if (SceneObject* child = ref.get(); child && child->activeSelf_) deactivateSubtree(*child);
+}
+
+void World::stopRoutinesOf(const SceneObject& object) {
+    for (auto& r : routines_)
+        if (Component* c = r.owner.get(); c && &c->gameObject() == &object) r.routine = Routine();
+}
+
+RoutineId World::addRoutine(Component& owner, Routine routine, std::string name) {
+    if (!routine.valid()) return 0;
+    const RoutineId id = nextRoutineId_++;
+    // Run up to the first wait now, as the caller expects.
+    try {
+        if (!routine.step()) return id;
+    } catch (const std::exception& e) {
+        Log::error(e.what(), owner.typeName() + " routine " + name);
+        return id;
+    }
+    routines_.push_back({id, Ref<Component>(&owner), std::move(name), std::move(routine)});
+    return id;
+}
+
+void World::runStarts() {
+    std::vector<Ref<Component>> pending;
+    pending.swap(pendingStart_);
+    std::vector<Ref<Component>> waiting;
+    for (auto& ref : pending) {
+        Component* c = ref.get();
+        if (!c || c->isDestroyPending() || c->started_) continue;
+        if (!c->isActiveAndEnabled()) {
+            waiting.push_back(ref);
+            continue;
+        }
+        c->started_ = true;
+        guarded(c, "start", [&] { c->onStart(); });
+    }
+    // Those still waiting to be enabled go before any added during this start step.
+    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(waiting);
+}
+
+void World::runRoutines() {
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RunningRoutine& r = routines_[i];
+        Component* owner = r.owner.get();
+        if (!owner || owner->isDestroyPending() || !owner->gameObject().activeInHierarchy()) {
+            r.routine = Routine();
+            continue;
+        }
+        if (r.routine.done()) continue;
+        try {
+            routines_[i].routine.step();
+        } catch (const std::exception& e) {
+            Log::error(e.what(), routines_[i].name.empty() ? "routine" : "routine " + routines_[i].name);
+            routines_[i].routine = Routine();
+        }
+    }
+    std::erase_if(routines_, [](const RunningRoutine& r) { return r.routine.done(); });
+
+    // Delayed calls fire in the order they fall due.
+    const double now = clock_.time();
+    std::vector<DelayedCall> due;
+    for (auto& call : delayedCalls_)
+        if (call.owner && call.due <= now) {
+            due.push_back(call);
+            call.owner.reset();
+        }
+    std::erase_if(delayedCalls_, [](const DelayedCall& c) { return !c.owner; });
+    std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) { return a.due < b.due; });
+    for (auto& call : due)
+        if (Component* c = call.owner.get(); c && !c->isDestroyPending())
+            guarded(c, "invoke", [&] { c->callMethod(call.method); });
+
+    for (auto& d : delayedDestroys_)
+        if (d.target && d.due <= now) {
+            Object* o = d.target.get();
+            d.target.reset();
+            if (auto* so = dynamic_cast<SceneObject*>(o)) destroy(so);
+            else if (auto* c = dynamic_cast<Component*>(o)) destroy(c);
+        }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
+}
+
+void World::step(double realDelta) {
+    if (inFrame_) return;
+    inFrame_ = true;
+    World* before = g_current;
+    g_current = this;
+    clock_.advance(realDelta);
+
+    for (auto& [type, s] : systems_) s->input(*this);
+
+    // Fixed steps catch up with game time.
+    fixedAccumulator_ += clock_.deltaTime();
+    const float fixedDt = clock_.fixedDeltaTime();
+    int guard = 0;
+    while (fixedAccumulator_ >= fixedDt && guard++ < 16) {
+        fixedAccumulator_ -= fixedDt;
+        clock_.setInFixedStep(true);
+        for (auto& [type, s] : systems_) s->fixedStep(*this, fixedDt);
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && !c->isDestroyPending() && c->isActiveAndEnabled())
+                guarded(c, "fixed step", [&] { c->onFixedUpdate(); });
+        }
+        clock_.setInFixedStep(false);
+    }
+    if (guard >= 16) fixedAccumulator_ = 0;
+
+    runStarts();
+    {
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && !c->isDestroyPending() && c->isActiveAndEnabled())
+                guarded(c, "step", [&] { c->onUpdate(); });
+        }
+    }
+    runRoutines();
+    for (auto& [type, s] : systems_) s->afterRoutines(*this);
+    {
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && !c->isDestroyPending() && c->isActiveAndEnabled())
+                guarded(c, "late step", [&] { c->onLateUpdate(); });
+        }
+    }
+    for (auto& [type, s] : systems_) s->layout(*this);
+    processDestroys();
+    if (pendingScene_ >= 0) {
+        const int scene = pendingScene_;
+        pendingScene_ = -1;
+        doLoadScene(scene);
+    }
+    for (auto& [type, s] : systems_) s->endOfFrame(*this);
+    inFrame_ = false;
+    g_current = before ? before : this;
+}
+
+void World::applicationPause(bool paused) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && !c->isDestroyPending() && c->isActiveAndEnabled())
+            guarded(c, "pause", [&] { c->onApplicationPause(paused); });
+}
+
+void World::applicationQuit() {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && !c->isDestroyPending() && c->isActiveAndEnabled())
+            guarded(c, "quit", [&] { c->onApplicationQuit(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction.
+
+std::vector<std::unique_ptr<SceneObject>>& World::siblingsOf(SceneObject& object) {
+    return object.parent_ ? object.parent_->children_ : roots_;
+}
+
+std::unique_ptr<SceneObject> World::detach(SceneObject& object) {
+    auto& siblings = siblingsOf(object);
+    for (auto it = siblings.begin(); it != siblings.end(); ++it)
+        if (it->get() == &object) {
+            auto owned = std::move(*it);
+            siblings.erase(it);
+            return owned;
+        }
+    return nullptr;
+}
+
+void World::finishComponent(Component& c) {
+    if (c.slot_ < components_.size() && components_[c.slot_] == &c) {
+        components_[c.slot_] = nullptr;
+        --liveComponents_;
+    }
+}
+
+void World::destroyComponentNow(Component& c) {
+    SceneObject& owner = c.gameObject();
+    if (c.enabledCalled_) runDisable(&c);
+    if (c.created_) guarded(&c, "destroy", [&] { c.onDestroy(); });
+    for (auto& r : routines_)
+        if (r.owner == &c) r.routine = Routine();
+    finishComponent(c);
+    auto& list = owner.components_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == &c) {
+            list.erase(it);
+            break;
+        }
+}
+
+void World::destroyNow(SceneObject& object) {
+    std::vector<SceneObject*> subtree;
+    object.collectSubtree(subtree);
+    for (SceneObject* o : subtree) {
+        o->markDestroyPending();
+        for (auto& c : o->components_) c->markDestroyPending();
+    }
+    for (SceneObject* o : subtree)
+        for (auto& c : o->components_)
+            if (c->enabledCalled_) runDisable(c.get());
+    for (SceneObject* o : subtree)
+        for (auto& c : o->components_)
+            if (c->created_) guarded(c.get(), "destroy", [&] { c->onDestroy(); });
+    for (SceneObject* o : subtree) {
+        stopRoutinesOf(*o);
+        for (auto& c : o->components_) finishComponent(*c);
+    }
+    if (&object == templateStore_) templateStore_ = nullptr;
+    std::unique_ptr<SceneObject> owned = detach(object);
+    // `owned` goes out of scope here: every Ref to the subtree reads as empty from now on.
+}
+
+void World::processDestroys() {
+    // A destroy step may destroy more; keep going until nothing is left.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(destroyComponents_);
+        for (auto& ref : components)
+            if (Component* c = ref.get()) destroyComponentNow(*c);
+        std::vector<Ref<SceneObject>> objects;
+        objects.swap(destroyObjects_);
+        for (auto& ref : objects)
+            if (SceneObject* o = ref.get()) destroyNow(*o);
+    }
+    // Drop the holes of destroyed components once they are many.
+    if (components_.size() > 64 && liveComponents_ * 2 < components_.size()) {
+        std::erase(components_, nullptr);
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    }
+}
+
+}  // namespace engine

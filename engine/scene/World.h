@@ -1,0 +1,198 @@
+// The world: every scene object, the frame loop, scenes by build index and the engine's systems.
+//
+// Frame order (World::step): clocks advance; systems' input step; fixed steps (systems, then
+// components); start steps of components added since the last frame; per-frame steps in creation
+// order; routines and delayed calls that fell due; systems' tween step; late per-frame steps; systems'
+// layout step; deferred destroys and a pending scene load.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+// An engine module that takes part in the frame (interface events, physics, tweens, layouts).
+class System {
+public:
+    virtual ~System() = default;
+    virtual void input(World&) {}
+    virtual void fixedStep(World&, float /*dt*/) {}
+    virtual void afterRoutines(World&) {}
+    virtual void layout(World&) {}
+    virtual void endOfFrame(World&) {}
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world game code runs in (the most recently made one that still lives).
+    static World& current();
+    static bool hasCurrent();
+
+    FrameClock& clock() { return clock_; }
+    const FrameClock& clock() const { return clock_; }
+
+    // Objects. A new object is a root unless a parent is given.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // Destroys at the end of the frame (after `delay` seconds of game time when given).
+    void destroy(SceneObject* object, float delay = 0);
+    void destroy(Component* component, float delay = 0);
+    // Marks a root object (or the root of the object's tree) to survive scene loads.
+    void keepAcrossScenes(SceneObject& object);
+    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+    // An active object by name, or by path from a root when the text holds '/'.
+    SceneObject* find(std::string_view nameOrPath) const;
+    // Every live component of a class, in creation order.
+    template <class T>
+    std::vector<T*> findComponents(bool includeInactive = false) const;
+    template <class T>
+    T* findComponent(bool includeInactive = false) const;
+
+    // Deep clone of a live object or a template: references inside the copy point into the copy.
+    SceneObject* instantiate(const SceneObject& original, SceneObject* parent = nullptr,
+                             bool worldPositionStays = false);
+    // The hidden, inactive store of templates (never updated, never part of a scene).
+    SceneObject& templateStore();
+
+    // Sends a message to the components of the active object of that name; false when nothing took it.
+    bool sendMessage(std::string_view objectName, std::string_view method, const std::string& argument = {});
+
+    // Scenes by build index.
+    using SceneBuilder = std::function<void(World&)>;
+    void registerScene(int buildIndex, std::string name, SceneBuilder builder);
+    // Loads at the end of the current frame (at once when called outside a frame).
+    void loadScene(int buildIndex);
+    int activeScene() const { return activeScene_; }
+    const std::string& activeSceneName() const;
+
+    // Systems, made on first use.
+    template <class S>
+    S& system();
+    template <class S>
+    S* findSystem() const;
+
+    // One frame of `realDelta` seconds of real time.
+    void step(double realDelta);
+    bool inFrame() const { return inFrame_; }
+
+    // Application events, told to every active component.
+    void applicationPause(bool paused);
+    void applicationQuit();
+    // Asked by the game to end the application; the host reads it.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    size_t componentCount() const { return liveComponents_; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    struct RunningRoutine {
+        RoutineId id;
+        Ref<Component> owner;
+        std::string name;
+        Routine routine;
+    };
+    struct DelayedCall {
+        Ref<Component> owner;
+        std::string method;
+        double due;
+    };
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double due;
+    };
+
+    void registerComponent(Component* c);
+    void runCreation(Component* c);
+    void runEnable(Component* c);
+    void runDisable(Component* c);
+    void activateSubtree(SceneObject& object);
+    void deactivateSubtree(SceneObject& object);
+    template <class F>
+    void guarded(Component* c, const char* step, F&& f);
+    void runStarts();
+    void runRoutines();
+    void processDestroys();
+    void destroyNow(SceneObject& object);
+    void destroyComponentNow(Component& c);
+    void finishComponent(Component& c);
+    void stopRoutinesOf(const SceneObject& object);
+    void doLoadScene(int buildIndex);
+    RoutineId addRoutine(Component& owner, Routine routine, std::string name);
+    std::unique_ptr<SceneObject> detach(SceneObject& object);
+    std::vector<std::unique_ptr<SceneObject>>& siblingsOf(SceneObject& object);
+
+    FrameClock clock_;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<Component*> components_;  // creation order; destroyed ones become null until compacted
+    size_t liveComponents_ = 0;
+    std::vector<Ref<Component>> pendingStart_;
+    std::deque<RunningRoutine> routines_;
+    RoutineId nextRoutineId_ = 1;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Ref<SceneObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::map<int, std::pair<std::string, SceneBuilder>> scenes_;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+    std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+    SceneObject* templateStore_ = nullptr;
+    double fixedAccumulator_ = 0;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    bool tearingDown_ = false;
+    World* previous_ = nullptr;
+};
+
+template <class T>
+std::vector<T*> World::findComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+        if (!c || c->isDestroyPending()) continue;
+        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled())) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+T* World::findComponent(bool includeInactive) const {
+    for (Component* c : components_) {
+        if (!c || c->isDestroyPending()) continue;
+        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled())) return t;
+    }
+    return nullptr;
+}
+
+template <class S>
+S& World::system() {
+    if (S* s = findSystem<S>()) return *s;
+    auto made = std::make_unique<S>();
+    S* raw = made.get();
+    systems_.emplace_back(std::type_index(typeid(S)), std::move(made));
+    return *raw;
+}
+
+template <class S>
+S* World::findSystem() const {
+    for (const auto& [type, s] : systems_)
+        if (type == std::type_index(typeid(S))) return static_cast<S*>(s.get());
+    return nullptr;
+}
+
+}  // namespace engine

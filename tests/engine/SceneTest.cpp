@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class Probe : public Component {
+public:
+    std::string label = "probe";
+    Ref<SceneObject> target;
+    Ref<Probe> buddy;
+    std::vector<Ref<SceneObject>> targets;
+    int updates = 0;
+    FIELDS(Component, label, target, buddy, targets)
+
+protected:
+    void log(const std::string& what) {
+        if (g_events) g_events->push_back(label + ":" + what);
+    }
+    void onCreate() override { log("create"); }
+    void onEnable() override { log("enable"); }
+    void onStart() override { log("start"); }
+    void onUpdate() override {
+        ++updates;
+        log("update");
+    }
+    void onLateUpdate() override { log("late"); }
+    void onDisable() override { log("disable"); }
+    void onDestroy() override { log("destroy"); }
+};
+
+// Adds another probe during its first step.
+class Spawner : public Component {
+protected:
+    void onUpdate() override {
+        if (!spawned) {
+            spawned = true;
+            auto* p = gameObject().addComponent<Probe>();
+            p->label = "late";
+        }
+    }
+    bool spawned = false;
+};
+
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override { g_events = &events; }
+    void TearDown() override { g_events = nullptr; }
+    void frame() { world.step(1.0 / 60); }
+    World world;
+    std::vector<std::string> events;
+};
+
+}  // namespace
+
+TEST_F(SceneFixture, LifecycleRunsCreationInsideAddAndStartBeforeFirstStep) {
+    auto& obj = world.createObject("Hero");
+    auto* probe = obj.addComponent<Probe>();
+    // The creation step ran inside the add; the label was set afterwards.
+    EXPECT_EQ(events, (std::vector<std::string>{"probe:create", "probe:enable"}));
+    probe->label = "a";
+    events.clear();
+    frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"a:start", "a:update", "a:late"}));
+}
+
+TEST_F(SceneFixture, ComponentAddedDuringAFrameStartsNextFrame) {
+    auto& obj = world.createObject("Spawner");
+    obj.addComponent<Spawner>();
+    frame();
+    events.clear();  // the late probe was created and enabled inside the first frame
+    frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"late:start", "late:update", "late:late"}));
+}
+
+TEST_F(SceneFixture, DestroyTakesEffectAtFrameEndAndEmptiesRefs) {
+    auto& obj = world.createObject("Enemy");
+    auto& child = world.createObject("Weapon", &obj);
+    Ref<Probe> probe = child.addComponent<Probe>();
+    Ref<SceneObject> objRef = &obj;
+    frame();
+
+    class Killer : public Component {
+    public:
+        Ref<SceneObject> victim;
+        bool sawAliveAfterDestroy = false;
+
+    protected:
+        void onUpdate() override {
+            if (victim) {
+                world().destroy(victim.get());
+                sawAliveAfterDestroy = static_cast<bool>(victim);
+            }
+        }
+    };
+    auto* killer = world.createObject("Killer").addComponent<Killer>();
+    killer->victim = objRef;
+    events.clear();
+    frame();
+    EXPECT_TRUE(killer->sawAliveAfterDestroy);
+    EXPECT_FALSE(objRef);
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(events.back(), "probe:destroy");
+    EXPECT_THROW((void)probe->label, NullRefError);
+    EXPECT_EQ(world.find("Enemy"), nullptr);
+}
+
+TEST_F(SceneFixture, DeactivationDisablesSubtreeAndCreationWaitsForActivation) {
+    auto& parent = world.createObject("Panel");
+    parent.setActive(false);
+    auto& child = world.createObject("Button", &parent);
+    auto* probe = child.addComponent<Probe>();
+    EXPECT_TRUE(events.empty());
+    frame();
+    EXPECT_EQ(probe->updates, 0);
+    parent.setActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"probe:create", "probe:enable"}));
+    frame();
+    EXPECT_EQ(probe->updates, 1);
+    events.clear();
+    parent.setActive(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"probe:disable"}));
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+}
+
+TEST_F(SceneFixture, AnErrorInOneStepIsLoggedAndTheFrameGoesOn) {
+    class Faulty : public Component {
+    protected:
+        void onUpdate() override {
+            Ref<SceneObject> none;
+            none->setName("x");
+        }
+    };
+    LogCapture log;
+    world.createObject("Bad").addComponent<Faulty>();
+    auto* probe = world.createObject("Good").addComponent<Probe>();
+    frame();
+    EXPECT_EQ(probe->updates, 1);
+    ASSERT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_NE(log.messages()[0].stack.find("step on Bad"), std::string::npos);
+}
+
+TEST_F(SceneFixture, TreeLookupsAndSiblingOrder) {
+    auto& ui = world.createObject("UI");
+    auto& a = world.createObject("A", &ui);
+    auto& b = world.createObject("B", &ui);
+    auto& deep = world.createObject("Icon", &b);
+    EXPECT_EQ(ui.find("B/Icon"), &deep);
+    EXPECT_EQ(world.find("UI/B/Icon"), &deep);
+    EXPECT_EQ(world.find("Icon"), &deep);
+    EXPECT_EQ(deep.path(), "UI/B/Icon");
+    EXPECT_EQ(ui.child(1), &b);
+    a.setAsLastSibling();
+    EXPECT_EQ(ui.child(1), &a);
+    EXPECT_EQ(a.siblingIndex(), 1);
+    b.setActive(false);
+    EXPECT_EQ(world.find("Icon"), nullptr);  // inactive objects are not found by name
+    EXPECT_EQ(ui.find("B/Icon"), &deep);      // but are by path below an object
+    EXPECT_EQ(ui.child(5), nullptr);
+}
+
+TEST_F(SceneFixture, WorldPlacementFollowsParents) {
+    auto& parent = world.createObject("Parent");
+    parent.transform().setLocalPosition({10, 0, 0});
+    parent.transform().setLocalScale({2, 2, 2});
+    auto& child = world.createObject("Child", &parent);
+    child.transform().setLocalPosition({1, 1, 0});
+    EXPECT_EQ(child.transform().position(), Vec3(12, 2, 0));
+    child.transform().setPosition({0, 0, 0});
+    EXPECT_EQ(child.transform().localPosition(), Vec3(-5, 0, 0));
+    child.setParent(nullptr, true);
+    EXPECT_EQ(child.transform().position(), Vec3(0, 0, 0));
+    EXPECT_EQ(child.transform().localScale(), Vec3(2, 2, 2));
+}
+
+TEST_F(SceneFixture, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
+    auto& outside = world.createObject("Outside");
+    auto& original = world.createObject("Panel");
+    auto& inner = world.createObject("Inner", &original);
+    auto* a = original.addComponent<Probe>();
+    auto* b = inner.addComponent<Probe>();
+    a->label = "a";
+    a->target = &inner;
+    a->buddy = b;
+    a->targets = {Ref<SceneObject>(&inner), Ref<SceneObject>(&outside)};
+    b->label = "b";
+    b->target = &outside;
+    original.transform().setLocalPosition({3, 0, 0});
+
+    auto& holder = world.createObject("Holder");
+    SceneObject* copy = world.instantiate(original, &holder);
+    ASSERT_NE(copy, nullptr);
+    auto* ca = copy->getComponent<Probe>();
+    SceneObject* copyInner = copy->find("Inner");
+    ASSERT_TRUE(ca && copyInner);
+    EXPECT_EQ(ca->label, "a");
+    EXPECT_EQ(ca->target.get(), copyInner);
+    EXPECT_EQ(ca->buddy.get(), copyInner->getComponent<Probe>());
+    EXPECT_EQ(ca->targets[0].get(), copyInner);
+    EXPECT_EQ(ca->targets[1].get(), &outside);
+    EXPECT_EQ(copyInner->getComponent<Probe>()->target.get(), &outside);
+    EXPECT_EQ(copy->parent(), &holder);
+    EXPECT_EQ(copy->transform().localPosition(), Vec3(3, 0, 0));
+    // Creation ran on the copy once its fields were copied (the originals were labelled after theirs).
+    EXPECT_EQ(std::count(events.begin(), events.end(), "a:create"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "b:create"), 1);
+}
+
+TEST_F(SceneFixture, KeptObjectsSurviveSceneLoads) {
+    int built = 0;
+    world.registerScene(0, "Splash", [&](World& w) {
+        ++built;
+        w.createObject("SplashThing");
+    });
+    world.registerScene(1, "Game", [&](World& w) { w.createObject("GameThing"); });
+    world.loadScene(0);
+    auto& kept = world.createObject("GameManager");
+    world.keepAcrossScenes(kept);
+    Ref<SceneObject> splash = world.find("SplashThing");
+    EXPECT_TRUE(splash);
+    world.loadScene(1);
+    EXPECT_FALSE(splash);
+    EXPECT_NE(world.find("GameManager"), nullptr);
+    EXPECT_NE(world.find("GameThing"), nullptr);
+    EXPECT_EQ(world.activeScene(), 1);
+    LogCapture log;
+    world.loadScene(7);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "build index 7"));
+}
+
+TEST_F(SceneFixture, SingleFrameEventsReachActiveComponents) {
+    class Listener : public Component {
+    public:
+        std::vector<std::string> heard;
+
+    protected:
+        void onCreate() override {
+            bindMethod("FinishedReward", [this](const std::string& arg) { heard.push_back("reward " + arg); });
+            bindMethod("Tick", [this](const std::string&) { heard.push_back("tick"); });
+        }
+        void onApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+        void onApplicationQuit() override { heard.push_back("quit"); }
+    };
+    auto* l = world.createObject("ADMessenger").addComponent<Listener>();
+    EXPECT_TRUE(world.sendMessage("ADMessenger", "FinishedReward", "rewardedVideo"));
+    LogCapture log;
+    EXPECT_FALSE(world.sendMessage("ADMessenger", "Unknown"));
+    EXPECT_FALSE(world.sendMessage("Nobody", "Tick"));
+    world.applicationPause(true);
+    world.applicationPause(false);
+    world.applicationQuit();
+    EXPECT_EQ(l->heard, (std::vector<std::string>{"reward rewardedVideo", "pause", "resume", "quit"}));
+
+    l->invoke("Tick", 0.05f);
+    l->invoke("Tick", 0.5f);
+    frame();
+    frame();
+    EXPECT_EQ(l->heard.back(), "quit");
+    frame();
+    frame();
+    EXPECT_EQ(l->heard.back(), "tick");
+    EXPECT_TRUE(l->isInvoking("Tick"));
+    l->cancelInvoke("Tick");
+    EXPECT_FALSE(l->isInvoking("Tick"));
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(std::count(l->heard.begin(), l->heard.end(), "tick"), 1);
+}
