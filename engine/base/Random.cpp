@@ -81,7 +81,7 @@ float DefaultRandom::nextRange(float min, float maxInclusive) {
     return std::clamp(float(v), low, high);
 }
 
-CirclePoint DefaultRandom::nextInsideUnitCircle() {
+Vec2 DefaultRandom::nextInsideUnitCircle() {
     // Rejection from the square uses only exact steps, unlike sine and cosine.
     for (;;) {
         const float x = nextValue() * 2 - 1, y = nextValue() * 2 - 1;
@@ -104,7 +104,7 @@ float Random::range(float min, float maxInclusive) {
 float Random::value() {
     return current().nextValue();
 }
-CirclePoint Random::insideUnitCircle() {
+Vec2 Random::insideUnitCircle() {
     return current().nextInsideUnitCircle();
 }
 void Random::setSeed(std::uint64_t seed) {

@@ -7,11 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-namespace engine {
+#include "engine/base/Math.h"
 
-struct CirclePoint {
-    float x = 0, y = 0;
-};
+namespace engine {
 
 class Random {
 public:
@@ -21,7 +19,7 @@ public:
     virtual int nextRange(int min, int maxExclusive) = 0;
     virtual float nextRange(float min, float maxInclusive) = 0;
     virtual float nextValue() = 0;
-    virtual CirclePoint nextInsideUnitCircle() = 0;
+    virtual Vec2 nextInsideUnitCircle() = 0;
     virtual void seed(std::uint64_t seed) = 0;
 
     // An integer in [min, maxExclusive); min when maxExclusive <= min.
@@ -31,7 +29,7 @@ public:
     // A real number in [0, 1], both ends included.
     static float value();
     // A point inside the circle of radius 1 around the origin (the edge included).
-    static CirclePoint insideUnitCircle();
+    static Vec2 insideUnitCircle();
     // Reseeds the current source.
     static void setSeed(std::uint64_t seed);
 
@@ -50,7 +48,7 @@ public:
     int nextRange(int min, int maxExclusive) override;
     float nextRange(float min, float maxInclusive) override;
     float nextValue() override;
-    CirclePoint nextInsideUnitCircle() override;
+    Vec2 nextInsideUnitCircle() override;
     void seed(std::uint64_t seed) override;
 
     // The raw 64-bit output of the generator.

@@ -8,9 +8,9 @@
 
 namespace {
 
-using engine::CirclePoint;
 using engine::DefaultRandom;
 using engine::Random;
+using engine::Vec2;
 
 // Hands out scripted answers in order; a test that asks for more than it scripted fails.
 class ScriptedRandom : public Random {
@@ -22,7 +22,7 @@ public:
     int nextRange(int min, int) override { return pop(ints, min); }
     float nextRange(float min, float) override { return pop(floats, min); }
     float nextValue() override { return pop(floats, 0.f); }
-    CirclePoint nextInsideUnitCircle() override { return {pop(floats, 0.f), pop(floats, 0.f)}; }
+    Vec2 nextInsideUnitCircle() override { return {pop(floats, 0.f), pop(floats, 0.f)}; }
     void seed(std::uint64_t seed) override { seeds.push_back(seed); }
 
 private:
@@ -130,7 +130,7 @@ TEST_F(RandomTest, InsideUnitCircleStaysInsideAndSpreads) {
     Random::setSeed(11);
     int left = 0, below = 0;
     for (int i = 0; i < 1000; ++i) {
-        const CirclePoint p = Random::insideUnitCircle();
+        const Vec2 p = Random::insideUnitCircle();
         ASSERT_LE(p.x * p.x + p.y * p.y, 1.f);
         left += p.x < 0;
         below += p.y < 0;
@@ -157,7 +157,7 @@ TEST_F(RandomTest, ScriptedSourceAnswersUntilRestored) {
     EXPECT_EQ(Random::range(0, 10), 2);
     EXPECT_EQ(Random::range(0.f, 1.f), 0.25f);
     EXPECT_EQ(Random::value(), 0.75f);
-    const CirclePoint p = Random::insideUnitCircle();
+    const Vec2 p = Random::insideUnitCircle();
     EXPECT_EQ(p.x, -0.5f);
     EXPECT_EQ(p.y, 0.5f);
     Random::setSeed(8);
