@@ -1,0 +1,111 @@
+#include "core/Utils.h"
+
+#include <climits>
+#include <cmath>
+
+#include "core/TextFormat.h"
+
+float Utils::frameRate = 30;
+
+namespace {
+std::vector<std::string>& moneyUnitNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+}  // namespace
+
+float Utils::Frame2Second(int frame, float animaSpeed) {
+    return static_cast<float>(frame) / frameRate / animaSpeed;
+}
+
+std::string Utils::GetNumberString(double number, std::string_view formatString) {
+    return GetNumberString(number, formatString, MoneyUnit());
+}
+
+std::string Utils::GetNumberString(double number, std::string_view formatString,
+                                   std::span<const std::string> unitNames) {
+    if (std::isnan(number) || number < 10000 || std::isinf(number) || unitNames.empty())
+        return TextFormat::Number(number, "0");
+    double v = number / 10000;
+    size_t k = 0;
+    while (v / 10000 >= 1 && k + 1 < unitNames.size()) {
+        v /= 10000;
+        ++k;
+    }
+    const std::string& unitName = unitNames[k];
+    if (unitName.empty()) return TextFormat::Number(v, formatString);
+    const bool hasFraction = v - std::trunc(v) >= 0.01;
+    return TextFormat::Number(v, hasFraction ? formatString : "0") + unitName;
+}
+
+double Utils::FormatNumber(double number, int& unit) {
+    return FormatNumber(number, unit, MoneyUnit());
+}
+
+double Utils::FormatNumber(double number, int& unit, std::span<const std::string> unitNames) {
+    const int maxUnit = static_cast<int>(unitNames.size());
+    double q = number / 10000;
+    if (!std::isfinite(number) || q < 1 || unit >= maxUnit) return number;
+    ++unit;
+    while (q / 10000 >= 1 && unit < maxUnit) {
+        q /= 10000;
+        ++unit;
+    }
+    return q;
+}
+
+std::string Utils::RoundNumberString(double number) {
+    std::string_view pattern = "0";
+    if (number > 1 && number < 10)
+        pattern = "0.000";
+    else if (number >= 10 && number < 100)
+        pattern = "0.00";
+    else if (number >= 100 && number < 1000)
+        pattern = "0.0";
+    return TextFormat::Number(number, pattern);
+}
+
+std::string Utils::GetTimeString(float duration) {
+    // Whole seconds, halves to the even neighbour; kept within what a countdown can show.
+    const double rounded = std::nearbyint(static_cast<double>(duration));
+    long long total = 0;
+    if (rounded > 0)
+        total = rounded >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<long long>(rounded);
+    const long long hours = total / 3600;
+    const long long minutes = total / 60 % 60;
+    const long long seconds = total % 60;
+    if (hours <= 0) return TextFormat::Format("{0:00}:{1:00}", minutes, seconds);
+    return TextFormat::Format("{0:00}:{1:00}:{2:00}", hours, minutes, seconds);
+}
+
+double Utils::Clamp(double value, double min, double max) {
+    if (value < min) return min;
+    if (value > max) return max;
+    return value;
+}
+
+double Utils::Clamp01(double value) {
+    return Clamp(value, 0, 1);
+}
+
+double Utils::Lerp(double v1, double v2, float lerp) {
+    return (v2 - v1) * lerp + v1;
+}
+
+int Utils::GetBuffTypeFilter(std::span<const CBuffType> types) {
+    unsigned mask = 0;
+    for (const CBuffType type : types) mask |= 1u << (static_cast<int>(type) & 31);
+    return static_cast<int>(mask);
+}
+
+bool Utils::ContainBuffType(CBuffType type, int filter) {
+    return (static_cast<unsigned>(filter) & (1u << (static_cast<int>(type) & 31))) != 0;
+}
+
+void Utils::SetMoneyUnit(std::vector<std::string> unitNames) {
+    moneyUnitNames() = std::move(unitNames);
+}
+
+const std::vector<std::string>& Utils::MoneyUnit() {
+    return moneyUnitNames();
+}

@@ -1,0 +1,55 @@
+// The game's shelf of shared helpers: frames to seconds, large numbers with unit names, durations,
+// clamps and buff-kind masks. Composite and pattern formatting lives in core/TextFormat.h.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Defined with the buffs; only its numbers are used here.
+enum class CBuffType;
+
+class Utils {
+public:
+    // Skill animations are timed at 30 frames per second: frame ÷ 30 ÷ speed, in single precision.
+    static float Frame2Second(int frame, float animaSpeed);
+
+    // Below 10000 the number is written whole; from 10000 on in steps of 10^4 with the unit names
+    // (entry k names 10^(4(k+1))), with `formatString` only when the fraction is at least 0.01.
+    // Past the last unit name the last one is used; NaN and infinities are written as such.
+    static std::string GetNumberString(double number, std::string_view formatString);
+    static std::string GetNumberString(double number, std::string_view formatString,
+                                       std::span<const std::string> unitNames);
+
+    // Divides by 10^4 while the quotient stays at least 1, counting the divisions in `unit`; the caller
+    // appends unit name `unit` − 1. Stops at the last unit name so that the name always exists.
+    static double FormatNumber(double number, int& unit);
+    static double FormatNumber(double number, int& unit, std::span<const std::string> unitNames);
+    // Fewer decimals the larger the number: "0" up to 1, "0.000" below 10, "0.00" below 100,
+    // "0.0" below 1000, "0" from 1000.
+    static std::string RoundNumberString(double number);
+
+    // "mm:ss", or "hh:mm:ss" from one hour on; seconds rounded half to even. A negative duration (a
+    // countdown already over) shows as 00:00.
+    static std::string GetTimeString(float duration);
+
+    static double Clamp(double value, double min, double max);
+    static double Clamp01(double value);
+    static double Lerp(double v1, double v2, float lerp);
+
+    // A set of buff kinds as bits (kind & 31).
+    static int GetBuffTypeFilter(std::span<const CBuffType> types);
+    static int GetBuffTypeFilter(std::initializer_list<CBuffType> types) {
+        return GetBuffTypeFilter(std::span<const CBuffType>(types.begin(), types.size()));
+    }
+    static bool ContainBuffType(CBuffType type, int filter);
+
+    // The unit names of large amounts, set from the game configuration when it loads.
+    static void SetMoneyUnit(std::vector<std::string> unitNames);
+    static const std::vector<std::string>& MoneyUnit();
+
+private:
+    static float frameRate;
+};
