@@ -1,0 +1,172 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+std::atomic<bool> failBeforeRename{false};
+std::atomic<unsigned> tempCounter{0};
+
+// A zero error number adds no system reason.
+std::string describe(const std::filesystem::path& file, std::string_view what, int error) {
+    std::string text = "Files: " + std::string(what) + " \"" + file.string() + "\"";
+    if (error != 0) text += std::string(": ") + std::strerror(error);
+    return text;
+}
+
+// Closes the descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and says whether the last writes made it (close can report a delayed write error).
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// A name beside the target no other writer (thread or process) picks at the same time.
+std::filesystem::path tempNameFor(const std::filesystem::path& file) {
+    std::filesystem::path temp = file;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter.fetch_add(1));
+    return temp;
+}
+
+// Makes the rename itself durable; a failure here does not undo the write, so it is only a warning.
+void syncFolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0) Log::warning(describe(folder, "cannot sync folder", errno));
+}
+
+}  // namespace
+
+std::optional<std::string> Files::readText(const std::filesystem::path& file) {
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno != ENOENT) Log::error(describe(file, "cannot open", errno));
+        return std::nullopt;
+    }
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Log::error(describe(file, "cannot read", errno));
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<size_t>(got));
+    }
+    return content;
+}
+
+bool Files::writeText(const std::filesystem::path& file, std::string_view content) {
+    // A name left over by a crashed run with the same process id is skipped.
+    std::filesystem::path temp;
+    int created = -1;
+    for (int attempt = 0; attempt < 100 && created < 0; ++attempt) {
+        temp = tempNameFor(file);
+        created = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (created < 0 && errno != EEXIST) break;
+    }
+    FileDescriptor fd(created);
+    if (fd.get() < 0) {
+        Log::error(describe(temp, "cannot create", errno));
+        return false;
+    }
+    auto fail = [&](std::string_view what, int error) {
+        Log::error(describe(file, what, error));
+        ::unlink(temp.c_str());
+        return false;
+    };
+    if (!writeAll(fd.get(), content)) return fail("cannot write", errno);
+    if (::fsync(fd.get()) != 0) return fail("cannot flush", errno);
+    if (!fd.close()) return fail("cannot close", errno);
+    if (failBeforeRename.load()) return fail("write stopped before the rename (test)", 0);
+    if (::rename(temp.c_str(), file.c_str()) != 0) return fail("cannot replace", errno);
+    syncFolderOf(file);
+    return true;
+}
+
+bool Files::exists(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
+bool Files::createDirectories(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (std::filesystem::is_directory(folder)) return true;
+    Log::error("Files: cannot create folder \"" + folder.string() +
+               "\": " + (error ? error.message() : std::string("a file is in the way")));
+    return false;
+}
+
+std::optional<std::filesystem::path> Files::renameAside(const std::filesystem::path& file,
+                                                        std::string_view suffix) {
+    std::filesystem::path aside = file;
+    aside += std::string(suffix);
+    // A dangling link counts as taken too: rename would replace it.
+    auto taken = [](const std::filesystem::path& p) {
+        std::error_code error;
+        return std::filesystem::exists(std::filesystem::symlink_status(p, error));
+    };
+    for (int n = 1; taken(aside); ++n) {
+        aside = file;
+        aside += std::string(suffix) + "." + std::to_string(n);
+    }
+    if (::rename(file.c_str(), aside.c_str()) != 0) {
+        Log::error(describe(file, "cannot move aside", errno));
+        return std::nullopt;
+    }
+    return aside;
+}
+
+bool Files::remove(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (!error) return true;
+    Log::error("Files: cannot remove \"" + file.string() + "\": " + error.message());
+    return false;
+}
+
+void Files::setFailBeforeRenameForTest(bool fail) {
+    failBeforeRename = fail;
+}
+
+}  // namespace engine
