@@ -43,6 +43,11 @@ public:
     const std::string& source() const { return source_; }
     // Whether problems are also written to the log as warnings (on by default).
     void setLogErrors(bool log) { logErrors_ = log; }
+    // Whether members that the record does not list are problems (templates) or skipped (default).
+    void setStrictMembers(bool strict) { strictMembers_ = strict; }
+    bool strictMembers() const { return strictMembers_; }
+    // Members that belong to the container rather than the record (a template's "type", "enabled").
+    virtual bool isReservedMember(const std::string&) const { return false; }
 
     // Path bookkeeping for messages.
     void push(std::string_view member);
@@ -55,6 +60,7 @@ private:
     std::vector<std::string> path_;
     std::vector<std::string> errors_;
     bool logErrors_ = true;
+    bool strictMembers_ = false;
 };
 
 namespace json_detail {
@@ -231,13 +237,22 @@ void readJsonValue(const Json& j, T& out, JsonReader& r)
         r.fail("expected an object");
         return;
     }
+    size_t matched = 0;
     out.visitFields([&](const char* name, auto& field) {
         const auto it = j.find(name);
         if (it == j.end()) return;
+        ++matched;
         r.push(name);
         readJsonValue(*it, field, r);
         r.pop();
     });
+    if (r.strictMembers() && matched < j.size()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            out.visitFields([&](const char* name, auto&) { known = known || it.key() == name; });
+            if (!known && !r.isReservedMember(it.key())) r.fail("unknown field \"" + it.key() + "\"");
+        }
+    }
 }
 
 template <class T>
@@ -318,3 +333,5 @@ OrderedJson toJson(const T& v) {
 }
 
 }  // namespace engine
+
+#include "engine/base/JsonMath.h"

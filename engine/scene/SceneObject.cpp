@@ -131,6 +131,13 @@ SceneObject& SceneObject::root() {
     return *o;
 }
 
+Component* SceneObject::addComponent(const ComponentType& type) {
+    std::unique_ptr<Component> component = type.create ? type.create() : nullptr;
+    if (!component) return nullptr;
+    component->type_ = &type;
+    return attach(std::move(component), true);
+}
+
 Component* SceneObject::attach(std::unique_ptr<Component> component, bool runCreation) {
     Component* c = component.get();
     c->object_ = this;

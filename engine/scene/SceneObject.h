@@ -58,6 +58,8 @@ public:
     // Components.
     template <class T, class... Args>
     T* addComponent(Args&&... args);
+    // Adds a component of a class known at run time (templates); null when the class cannot be made.
+    Component* addComponent(const ComponentType& type);
     template <class T>
     T* getComponent() const;
     template <class T>
