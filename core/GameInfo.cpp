@@ -1,3 +1,5 @@
 #include "core/GameInfo.h"
 
-const char* gameTitle() { return "Wuxia Merge"; }
+const char* gameTitle() {
+    return "Wuxia Merge";
+}
