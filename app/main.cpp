@@ -1,6 +1,10 @@
-#include "engine/base/Log.h"
+#include "app/GameApp.h"
 
-int main() {
-    engine::Log::info("wuxia-merge started");
-    return 0;
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const auto options = parseCommandLine(argc, argv, exitCode);
+    if (!options) return exitCode;
+    GameApp app(*options);
+    app.start();
+    return app.runHeadless();
 }
