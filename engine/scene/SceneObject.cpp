@@ -11,16 +11,16 @@ SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void SceneObject::refreshActive() {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (auto& c : children_) c->refreshActive();
 }
 
 void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    refreshActive();
     const bool now = activeInHierarchy();
     if (isDestroyPending()) return;
     if (!was && now) world_->activateSubtree(*this);
@@ -57,6 +57,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent) parent->children_.push_back(std::move(self));
     else world_->roots_.push_back(std::move(self));
+    refreshActive();
 
     if (worldPositionStays) {
         transform_.setPosition(pos);

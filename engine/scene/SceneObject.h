@@ -28,7 +28,7 @@ public:
     void setLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Activating runs the creation step of components not yet created and the enable step;
     // deactivating runs the disable step and stops this subtree's routines.
     void setActive(bool active);
@@ -81,12 +81,15 @@ private:
     friend class Component;
     Component* attach(std::unique_ptr<Component> component, bool runCreation);
     void collectSubtree(std::vector<SceneObject*>& out);
+    // Recomputes the cached hierarchy flag of this object and its descendants.
+    void refreshActive();
 
     World* world_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // cached: this and every parent active
     bool kept_ = false;
     Transform transform_{*this};
     SceneObject* parent_ = nullptr;

@@ -34,6 +34,7 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
     SceneObject& ref = *object;
     if (parent) {
         object->parent_ = parent;
+        object->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(object));
     } else {
         roots_.push_back(std::move(object));
@@ -102,6 +103,7 @@ SceneObject& World::templateStore() {
     if (!templateStore_) {
         SceneObject& store = createObject("__templates");
         store.activeSelf_ = false;
+        store.refreshActive();
         store.kept_ = true;
         templateStore_ = &store;
     }
@@ -117,6 +119,7 @@ SceneObject* World::instantiate(const SceneObject& original, SceneObject* parent
         to.tag_ = from.tag_;
         to.layer_ = from.layer_;
         to.activeSelf_ = from.activeSelf_;
+        to.refreshActive();
         to.transform_.setLocalPosition(from.transform_.localPosition());
         to.transform_.setLocalRotation(from.transform_.localRotation());
         to.transform_.setLocalScale(from.transform_.localScale());
@@ -143,6 +146,7 @@ SceneObject* World::instantiate(const SceneObject& original, SceneObject* parent
     SceneObject& root = cloneTree(original, nullptr);
     const bool activeFlag = root.activeSelf_;
     root.activeSelf_ = false;
+    root.refreshActive();
     const RemapFn remap = [&](Object* o) -> Object* {
         const auto it = map.find(o);
         return it == map.end() ? o : it->second;
@@ -210,6 +214,13 @@ void World::doLoadScene(int buildIndex) {
 
 // ---------------------------------------------------------------------------------------------
 // Lifecycle steps.
+
+namespace {
+// Whether a started component takes part in the frame's steps.
+inline bool runsSteps(const Component* c, bool started, bool enabled, const SceneObject& o) {
+    return c && started && enabled && !c->isDestroyPending() && o.activeInHierarchy();
+}
+}  // namespace
 
 template <class F>
 void World::guarded(Component* c, const char* step, F&& f) {
@@ -376,7 +387,7 @@ void World::step(double realDelta) {
         const size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && !c->isDestroyPending() && c->isActiveAndEnabled())
+            if (c && runsSteps(c, c->started_, c->enabled_, *c->object_))
                 guarded(c, "fixed step", [&] { c->onFixedUpdate(); });
         }
         clock_.setInFixedStep(false);
@@ -388,8 +399,7 @@ void World::step(double realDelta) {
         const size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && !c->isDestroyPending() && c->isActiveAndEnabled())
-                guarded(c, "step", [&] { c->onUpdate(); });
+            if (c && runsSteps(c, c->started_, c->enabled_, *c->object_)) guarded(c, "step", [&] { c->onUpdate(); });
         }
     }
     runRoutines();
@@ -398,7 +408,7 @@ void World::step(double realDelta) {
         const size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && !c->isDestroyPending() && c->isActiveAndEnabled())
+            if (c && runsSteps(c, c->started_, c->enabled_, *c->object_))
                 guarded(c, "late step", [&] { c->onLateUpdate(); });
         }
     }
