@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/resources/Resources.h"
+
 namespace engine {
 namespace {
 
@@ -57,6 +59,15 @@ std::optional<float> oggVorbisLength(const std::string& b) {
     if (samples == ~uint64_t(0)) return std::nullopt;  // no packet ends on that page
     return static_cast<float>(static_cast<double>(samples) / rate);
 }
+
+// Clips come from the resource store by path without extension ("Sound/Upgrade").
+const bool clipLoaderRegistered = [] {
+    Resources::registerLoader<AudioClip>([](std::string_view path) -> std::shared_ptr<AudioClip> {
+        const auto file = Resources::findFile(path, {".wav", ".ogg", ".mp3"});
+        return file ? AudioClip::fromFile(*file) : nullptr;
+    });
+    return true;
+}();
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// A sound by name and file. Its length is read from the file when the format tells it cheaply (WAV and
-// Ogg Vorbis); otherwise it is unknown.
+// A sound by name and file, loaded from the resource store as Resources::load<AudioClip>("Sound/Upgrade")
+// (a .wav, .ogg or .mp3 file; null when there is none). Its length is read from the file when the format
+// tells it cheaply (WAV and Ogg Vorbis); otherwise it is unknown.
 #pragma once
 
 #include <filesystem>

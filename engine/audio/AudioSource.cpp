@@ -5,9 +5,13 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+REGISTER_COMPONENT(AudioSource)
 
 AudioBackend* AudioSource::backend() const {
     if (isDestroyPending() || !isActiveAndEnabled()) return nullptr;

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <limits>
 
+#include "TestEnv.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 
 using namespace engine;
@@ -207,19 +209,35 @@ TEST(AudioClipTest, DamagedOrUnknownDataHasNoLength) {
     for (const auto& bytes : cases) EXPECT_FALSE(AudioClip::lengthOf(bytes).has_value()) << bytes.size();
 }
 
-TEST(AudioClipTest, FromFileNamesTheClipAfterItsFile) {
-    const auto dir = std::filesystem::temp_directory_path() / ("wuxia-audio-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+// Clips and sources come from the resource store the way the sound manager and templates ask for them.
+TEST(AudioResources, ClipsLoadByPathAndTemplatesNameTheirSourceClip) {
+    enginetest::TempFolder data;
+    std::filesystem::create_directories(data / "Sound");
     {
-        std::ofstream out(dir / "Upgrade.wav", std::ios::binary);
+        std::ofstream out(data / "Sound/Upgrade.wav", std::ios::binary);
         out << wavBytes(0.25);
     }
-    const auto clip = AudioClip::fromFile(dir / "Upgrade.wav");
+    Resources::setRoot(data.path());
+    Resources::clearCache();
+    const auto clip = Resources::load<AudioClip>("Sound/Upgrade");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name(), "Upgrade");
     EXPECT_NEAR(*clip->length(), 0.25f, 1e-4);
-    EXPECT_EQ(AudioClip::fromFile(dir / "Missing.wav"), nullptr);
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(Resources::load<AudioClip>("Sound/PUNCH1"), nullptr);
+
+    World world;
+    std::vector<std::string> errors;
+    const auto json = parseJson(R"({"name":"Main Camera","components":[
+        {"type":"AudioSource","clip":"Sound/Upgrade","loop":true,"volume":0.5,"mute":false}]})");
+    SceneObject* prototype = Resources::buildTemplate(*json, "Prefabs/Camera", &errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    auto* source = world.instantiate(*prototype)->getComponent<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->clip(), clip);
+    EXPECT_TRUE(source->loop());
+    EXPECT_EQ(source->volume(), 0.5f);
+    Resources::setRoot("data");
+    Resources::clearCache();
 }
 
 }  // namespace
