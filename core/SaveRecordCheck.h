@@ -1,0 +1,37 @@
+// Checks of a record just read from a save file: a value that cannot be right is replaced by its
+// new-game value and a warning names the file, the member and what was wrong.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SaveRecordCheck {
+public:
+    explicit SaveRecordCheck(std::string fileName) : fileName_(std::move(fileName)) {}
+
+    void Warn(std::string_view member, std::string_view problem) const;
+
+    // value < min: the fallback.
+    void AtLeast(std::string_view member, int& value, int min, int fallback) const;
+    void InRange(std::string_view member, int& value, int min, int max, int fallback) const;
+    void AtLeast(std::string_view member, double& value, double min, double fallback) const;
+    // A list that must hold exactly `size` entries.
+    template <class T>
+    bool Size(std::string_view member, std::vector<T>& list, size_t size,
+              const std::vector<T>& fallback) const {
+        if (list.size() == size) return true;
+        Warn(member, "holds " + std::to_string(list.size()) + " entries instead of " + std::to_string(size));
+        list = fallback;
+        return false;
+    }
+    // A stored moment: decimal text of a 64-bit number ("0" for never; "" too when `emptyMeansNever`).
+    void Moment(std::string_view member, std::string& text, bool emptyMeansNever,
+                std::string_view fallback) const;
+    // Money text: a finite number; a missing or null value reads as "0".
+    void MoneyText(std::string_view member, std::optional<std::string>& text) const;
+
+private:
+    std::string fileName_;
+};
