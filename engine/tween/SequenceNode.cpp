@@ -72,6 +72,9 @@ void SequenceNode::render(int64_t loop, double fraction, bool fireCallbacks) {
         }
     }
     play(shownTime_, time, fireCallbacks);
+    // Taken back to the start without callbacks (an enclosing sequence restarting): the start's
+    // callbacks fire again when it plays on.
+    if (!fireCallbacks && time <= 0) shownTime_ = -1;
 }
 
 void SequenceNode::play(double from, double to, bool fireCallbacks) {
@@ -102,7 +105,8 @@ void SequenceNode::showTweens(double time, bool forward, bool fireCallbacks) {
         if (forward) {
             if (time < start) return;
             const double local = std::min(time - start, tween.totalDuration());
-            if (!tween.started() || local != tween.position()) tween.goTo(local, fireCallbacks);
+            if (!tween.started() || tween.rewound_ || local != tween.position())
+                tween.goTo(local, fireCallbacks);
         } else if (tween.started()) {
             const double local = std::clamp(time - start, 0.0, tween.totalDuration());
             if (local != tween.position()) tween.goTo(local, fireCallbacks);
@@ -120,7 +124,10 @@ void SequenceNode::showTweens(double time, bool forward, bool fireCallbacks) {
 void SequenceNode::rewind() {
     for (size_t i = items_.size(); i-- > 0;) {
         TweenNode* tween = items_[i].tween.get();
-        if (tween && !tween->killed() && tween->started()) tween->goTo(0, false);
+        if (tween && !tween->killed() && tween->started()) {
+            tween->goTo(0, false);
+            tween->rewound_ = true;
+        }
     }
     shownTime_ = -1;
 }

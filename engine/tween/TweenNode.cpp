@@ -64,6 +64,7 @@ void TweenNode::show(int64_t loop, double fraction, bool ended, bool fireCallbac
 
 void TweenNode::goTo(double position, bool fireCallbacks) {
     if (killed_) return;
+    rewound_ = false;
     const double total = totalDuration();
     position_ = std::clamp(position, 0.0, total);
     if (position_ < delay) {

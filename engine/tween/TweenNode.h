@@ -85,6 +85,7 @@ private:
     bool started_ = false;
     bool completed_ = false;
     bool killed_ = false;
+    bool rewound_ = false;  // taken back to its start by a restarting sequence, to be played again
 };
 
 }  // namespace engine

@@ -221,6 +221,22 @@ TEST_F(SequenceTest, SequencesNest) {
     EXPECT_EQ(log, (std::vector<std::string>{"inner", "outer"}));
 }
 
+TEST_F(SequenceTest, NestedSequenceReplaysWithEveryLoopOfItsParent) {
+    int starts = 0, ends = 0;
+    Sequence inner = Tween::sequence();
+    inner.appendCallback([&] { ++starts; }).append(linearX(a, 1, 0.25f)).appendCallback([&] { ++ends; });
+    Sequence outer = Tween::sequence();
+    outer.append(linearX(b, 1, 0.25f)).append(inner).setLoops(3);
+    frames(6);  // 0.75 s: the second loop reaches the inner sequence
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(x(a), 0);
+    frames(6);
+    EXPECT_EQ(starts, 3);
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(x(a), 1);
+}
+
 TEST_F(SequenceTest, RefusesWhatCannotBeNested) {
     LogCapture capture;
     TweenHandle playing = linearX(b, 1, 1);
