@@ -374,7 +374,9 @@ void World::step(double realDelta) {
     g_current = this;
     clock_.advance(realDelta);
 
-    for (auto& [type, s] : systems_) s->input(*this);
+    // Systems are walked by index: one made during a step (a click handler's first tween) joins the
+    // list without upsetting the walk.
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->input(*this);
 
     // Fixed steps catch up with game time.
     fixedAccumulator_ += clock_.deltaTime();
@@ -383,7 +385,7 @@ void World::step(double realDelta) {
     while (fixedAccumulator_ >= fixedDt && guard++ < 16) {
         fixedAccumulator_ -= fixedDt;
         clock_.setInFixedStep(true);
-        for (auto& [type, s] : systems_) s->fixedStep(*this, fixedDt);
+        for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->fixedStep(*this, fixedDt);
         const size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
@@ -403,7 +405,7 @@ void World::step(double realDelta) {
         }
     }
     runRoutines();
-    for (auto& [type, s] : systems_) s->afterRoutines(*this);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->afterRoutines(*this);
     {
         const size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
@@ -412,14 +414,14 @@ void World::step(double realDelta) {
                 guarded(c, "late step", [&] { c->onLateUpdate(); });
         }
     }
-    for (auto& [type, s] : systems_) s->layout(*this);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->layout(*this);
     processDestroys();
     if (pendingScene_ >= 0) {
         const int scene = pendingScene_;
         pendingScene_ = -1;
         doLoadScene(scene);
     }
-    for (auto& [type, s] : systems_) s->endOfFrame(*this);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->endOfFrame(*this);
     inFrame_ = false;
     g_current = before ? before : this;
 }

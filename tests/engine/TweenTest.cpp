@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
@@ -398,6 +399,37 @@ TEST_F(TweenTest, ZeroLengthTweenLandsInItsFirstStep) {
     EXPECT_EQ(box().localPosition().x, 5);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Tweens::playingCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Makes the world's first tween from inside its own input step, as a click handler does.
+class ClickingSystem : public System {
+public:
+    Transform* button = nullptr;
+    void input(World&) override {
+        if (button && !Tweens::isTweening(*button)) tweenScale(*button, 0.9f, 0.1f);
+    }
+};
+class IdleSystem : public System {
+public:
+    int inputs = 0;
+    void input(World&) override { ++inputs; }
+};
+
+TEST(TweenWorld, FirstTweenMadeInsideASystemStepIsSafe) {
+    World world;
+    SceneObject& button = world.createObject("button");
+    world.system<ClickingSystem>().button = &button.transform();
+    IdleSystem& idle = world.system<IdleSystem>();
+    world.step(0.05);
+    world.step(0.05);
+    EXPECT_EQ(idle.inputs, 2);
+    EXPECT_NE(world.findSystem<TweenSystem>(), nullptr);
+    world.step(0.05);
+    EXPECT_NEAR(button.transform().localScale().x, 0.9f, 1e-6f);
 }
 
 }  // namespace
