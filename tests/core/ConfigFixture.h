@@ -1,0 +1,48 @@
+// Loads one of the small configurations under tests/fixtures/config/ for a test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameConfigMgr.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+
+class ConfigFixture : public ::testing::Test {
+protected:
+    static std::string fixturePath(const std::string& name) {
+        return std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/config/" + name;
+    }
+
+    // A fresh world per configuration: the manager lives on an object of the world.
+    GameConfigMgr& load(const std::string& name) {
+        world_.reset();
+        engine::Resources::setRoot(fixturePath(name));
+        world_ = std::make_unique<engine::World>();
+        return *GameConfigMgr::Instance();
+    }
+
+    void TearDown() override {
+        world_.reset();
+        engine::Resources::setRoot("data");
+    }
+
+    // The error lines that mention every fragment.
+    int errorsWith(std::initializer_list<std::string_view> fragments) const {
+        int n = 0;
+        for (const auto& m : log.messages()) {
+            if (m.level != engine::LogLevel::Error) continue;
+            bool all = true;
+            for (auto f : fragments) all = all && m.text.find(f) != std::string::npos;
+            n += all;
+        }
+        return n;
+    }
+
+    engine::LogCapture log;
+
+private:
+    std::unique_ptr<engine::World> world_;
+};
