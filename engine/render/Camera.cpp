@@ -1,0 +1,91 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Camera)
+
+namespace {
+// Camera space looks down -z while the camera's object looks along +z.
+const Mat4 kFlipZ = Mat4::scale({1, 1, -1});
+}  // namespace
+
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
+
+Mat4 Camera::cameraToWorldMatrix() const {
+    // The camera's own scale does not stretch the view.
+    return Mat4::translate(transform().position()) * Mat4::rotate(transform().rotation()) * kFlipZ;
+}
+
+Mat4 Camera::worldToCameraMatrix() const {
+    return kFlipZ * Mat4::rotate(transform().rotation().inverse()) * Mat4::translate(-transform().position());
+}
+
+Mat4 Camera::projectionMatrix() const {
+    const float a = aspect();
+    if (orthographic)
+        return Mat4::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
+                           nearClipPlane, farClipPlane);
+    return Mat4::perspective(fieldOfView, a, nearClipPlane, farClipPlane);
+}
+
+Vec3 Camera::worldToViewportPoint(Vec3 world) const {
+    const Vec3 view = worldToCameraMatrix().multiplyPoint3x4(world);
+    const auto clip = projectionMatrix().transform4(view.x, view.y, view.z, 1);
+    // A point in the camera's own plane has no projection; keep the numbers finite.
+    const float w = std::fabs(clip[3]) > 1e-20f ? clip[3] : std::copysign(1e-20f, clip[3]);
+    return {(clip[0] / w + 1) * 0.5f, (clip[1] / w + 1) * 0.5f, -view.z};
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    return viewportToScreenPoint(worldToViewportPoint(world));
+}
+
+Vec3 Camera::viewportToWorldPoint(Vec3 viewport) const {
+    const float ndcX = viewport.x * 2 - 1, ndcY = viewport.y * 2 - 1, distance = viewport.z;
+    float halfHeight = orthographicSize;
+    if (!orthographic) halfHeight = distance * std::tan(fieldOfView * kDeg2Rad * 0.5f);
+    const Vec3 view{ndcX * halfHeight * aspect(), ndcY * halfHeight, -distance};
+    return cameraToWorldMatrix().multiplyPoint3x4(view);
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
+    return viewportToWorldPoint(screenToViewportPoint(screen));
+}
+
+Vec3 Camera::screenToViewportPoint(Vec3 screen) const {
+    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()),
+            screen.z};
+}
+
+Vec3 Camera::viewportToScreenPoint(Vec3 viewport) const {
+    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()),
+            viewport.z};
+}
+
+Camera* Camera::main() {
+    if (!World::hasCurrent()) return nullptr;
+    for (Camera* c : World::current().findComponents<Camera>())
+        if (c->gameObject().compareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    if (!World::hasCurrent()) return {};
+    return World::current().findComponents<Camera>();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// A camera: looks along its object's forward axis (+z), up along the object's up axis. Orthographic
+// cameras show orthographicSize world units from the centre to the top edge; perspective cameras have a
+// vertical field of view in degrees. The aspect ratio is the screen's.
+//
+// Spaces: screen points are pixels from the lower-left corner with z = distance in front of the
+// camera in world units; viewport points are the same with x and y in [0, 1] across the screen.
+// The view matrix maps the world to camera space, which looks down -z (OpenGL convention); the
+// projection maps camera space to clip space with depth in [-1, 1].
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Mat4.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    bool orthographic = false;
+    float orthographicSize = 5;
+    float fieldOfView = 60;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    FIELDS(Component, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane)
+
+    // The screen's width over its height.
+    float aspect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    Mat4 worldToCameraMatrix() const;
+    Mat4 cameraToWorldMatrix() const;
+    Mat4 projectionMatrix() const;
+
+    Vec3 worldToViewportPoint(Vec3 world) const;
+    Vec3 worldToScreenPoint(Vec3 world) const;
+    Vec3 viewportToWorldPoint(Vec3 viewport) const;
+    Vec3 screenToWorldPoint(Vec3 screen) const;
+    Vec3 screenToViewportPoint(Vec3 screen) const;
+    Vec3 viewportToScreenPoint(Vec3 viewport) const;
+
+    // The first active and enabled camera tagged "MainCamera" in the current world, or null.
+    static Camera* main();
+    // Every active and enabled camera of the current world, in creation order.
+    static std::vector<Camera*> allCameras();
+};
+
+}  // namespace engine

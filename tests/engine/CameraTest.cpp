@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+void expectNear(Vec3 a, Vec3 b, float tolerance) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+class CameraFixture : public ::testing::Test {
+protected:
+    void SetUp() override { Screen::setSize(720, 1280); }
+    void TearDown() override { Screen::reset(); }
+    Camera& makeCamera(bool orthographic, Vec3 position, Vec3 euler) {
+        SceneObject& o = world.createObject("Main Camera");
+        o.setTag("MainCamera");
+        o.transform().setPosition(position);
+        o.transform().setEulerAngles(euler);
+        auto* cam = o.addComponent<Camera>();
+        cam->orthographic = orthographic;
+        return *cam;
+    }
+    World world;
+};
+
+}  // namespace
+
+TEST_F(CameraFixture, OrthographicViewShowsSizeUnitsAboveTheCentre) {
+    Camera& cam = makeCamera(true, {0, 0, -10}, {0, 0, 0});
+    cam.orthographicSize = 8;
+    // The camera's axis lands in the middle of the screen; z is the distance in front.
+    expectNear(cam.worldToScreenPoint({0, 0, 0}), {360, 640, 10}, 1e-3f);
+    // The top edge is orthographicSize above the axis, the right edge size * aspect to the side.
+    expectNear(cam.worldToViewportPoint({8 * 720.0f / 1280, 8, 5}), {1, 1, 15}, 1e-5f);
+}
+
+TEST_F(CameraFixture, PerspectiveViewNarrowsWithDistance) {
+    Camera& cam = makeCamera(false, {0, 0, 0}, {0, 0, 0});
+    cam.fieldOfView = 90;
+    // At 90 degrees the top edge at distance d lies d above the axis.
+    expectNear(cam.worldToViewportPoint({0, 4, 4}), {0.5f, 1, 4}, 1e-5f);
+    expectNear(cam.worldToViewportPoint({0, 4, 8}), {0.5f, 0.75f, 8}, 1e-5f);
+}
+
+TEST_F(CameraFixture, ScreenAndWorldPointsRoundTripForBothProjections) {
+    struct Case {
+        bool orthographic;
+        Vec3 position, euler;
+    };
+    const Case cases[] = {
+        {true, {0, 3, -20}, {10, 0, 0}},
+        {false, {0, 3, -20}, {10, 0, 0}},
+        {false, {-15, -20, 2}, {5, 90, 0}},  // looking along +x, like a side view of the fight
+        {true, {-15, -20, 2}, {0, 90, 0}},
+    };
+    const Vec3 points[] = {{0, 0, 0}, {1.5f, -22.06f, 4}, {-3, 2, 7.5f}};
+    for (const Case& c : cases) {
+        Camera& cam = makeCamera(c.orthographic, c.position, c.euler);
+        for (const Vec3& p : points) {
+            const Vec3 screen = cam.worldToScreenPoint(p);
+            expectNear(cam.screenToWorldPoint(screen), p, 2e-3f);
+        }
+        // And from the screen: a pixel at a depth comes back to the same pixel and depth.
+        const Vec3 pixel{100, 1000, 12};
+        expectNear(cam.worldToScreenPoint(cam.screenToWorldPoint(pixel)), pixel, 2e-2f);
+        world.destroy(&cam.gameObject());
+        world.step(0.016);
+    }
+}
+
+TEST_F(CameraFixture, MatricesAgreeWithThePointConversions) {
+    Camera& cam = makeCamera(false, {2, 1, -6}, {0, 20, 0});
+    const Vec3 p{1, 2, 3};
+    const Vec3 ndc = (cam.projectionMatrix() * cam.worldToCameraMatrix()).multiplyPoint(p);
+    const Vec3 viewport = cam.worldToViewportPoint(p);
+    EXPECT_NEAR((ndc.x + 1) / 2, viewport.x, 1e-5f);
+    EXPECT_NEAR((ndc.y + 1) / 2, viewport.y, 1e-5f);
+    // Camera space looks down -z.
+    EXPECT_LT(cam.worldToCameraMatrix().multiplyPoint3x4(p).z, 0);
+    expectNear(cam.cameraToWorldMatrix().multiplyPoint3x4(cam.worldToCameraMatrix().multiplyPoint3x4(p)), p,
+               1e-4f);
+}
+
+TEST_F(CameraFixture, AspectFollowsTheScreen) {
+    Camera& cam = makeCamera(true, {}, {});
+    EXPECT_FLOAT_EQ(cam.aspect(), 720.0f / 1280);
+    Screen::setSize(1920, 1080);
+    EXPECT_FLOAT_EQ(cam.aspect(), 1920.0f / 1080);
+    expectNear(cam.worldToScreenPoint({0, 5, 1}), {960, 1080, 1}, 1e-3f);
+}
+
+TEST_F(CameraFixture, MainIsTheFirstEnabledCameraTaggedMainCamera) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    SceneObject& ui = world.createObject("UICamera");
+    ui.addComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera& first = makeCamera(false, {}, {});
+    Camera& second = makeCamera(false, {}, {});
+    EXPECT_EQ(Camera::main(), &first);
+    first.setEnabled(false);
+    EXPECT_EQ(Camera::main(), &second);
+    second.gameObject().setActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::allCameras().size(), 1u);
+}
