@@ -1,0 +1,76 @@
+#include "engine/physics/BoxCollider.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/scene/Registry.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(BoxCollider)
+
+void BoxCollider::worldAxes(Vec3 (&axes)[3], float (&half)[3]) const {
+    const Quat q = transform().rotation();
+    const Vec3 s = absoluteScale();
+    axes[0] = q * Vec3{1, 0, 0};
+    axes[1] = q * Vec3{0, 1, 0};
+    axes[2] = q * Vec3{0, 0, 1};
+    half[0] = std::fabs(size.x) * s.x * 0.5f;
+    half[1] = std::fabs(size.y) * s.y * 0.5f;
+    half[2] = std::fabs(size.z) * s.z * 0.5f;
+}
+
+std::optional<Collider::RayContact> BoxCollider::intersectRay(Vec3 origin, Vec3 direction,
+                                                              float maxDistance) const {
+    Vec3 axes[3];
+    float half[3];
+    worldAxes(axes, half);
+    const Vec3 rel = origin - worldCenter();
+    // Slabs along the box's own axes.
+    float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
+    int enterAxis = -1;
+    float enterSign = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float o = Vec3::dot(rel, axes[i]), d = Vec3::dot(direction, axes[i]);
+        if (std::fabs(d) < 1e-12f) {
+            if (o < -half[i] || o > half[i]) return std::nullopt;
+            continue;
+        }
+        float t0 = (-half[i] - o) / d, t1 = (half[i] - o) / d;
+        float sign = -1;  // entering through the lower face
+        if (t0 > t1) {
+            std::swap(t0, t1);
+            sign = 1;
+        }
+        if (t0 > enter) {
+            enter = t0;
+            enterAxis = i;
+            enterSign = sign;
+        }
+        leave = std::min(leave, t1);
+        if (enter > leave) return std::nullopt;
+    }
+    if (enterAxis < 0 || enter < 0 || enter > maxDistance) return std::nullopt;
+    return RayContact{enter, axes[enterAxis] * enterSign};
+}
+
+Vec3 BoxCollider::boundsExtents() const {
+    Vec3 axes[3];
+    float half[3];
+    worldAxes(axes, half);
+    Vec3 e{};
+    for (int i = 0; i < 3; ++i)
+        e += Vec3{std::fabs(axes[i].x), std::fabs(axes[i].y), std::fabs(axes[i].z)} * half[i];
+    return e;
+}
+
+float BoxCollider::reach(Vec3 direction) const {
+    Vec3 axes[3];
+    float half[3];
+    worldAxes(axes, half);
+    float r = 0;
+    for (int i = 0; i < 3; ++i) r += std::fabs(Vec3::dot(direction, axes[i])) * half[i];
+    return r;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// A box of `size` (local units) around `center`, turned and scaled with its object.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+public:
+    Vec3 size{1, 1, 1};
+    FIELDS(Collider, size)
+
+    std::optional<RayContact> intersectRay(Vec3 origin, Vec3 direction, float maxDistance) const override;
+    Vec3 boundsExtents() const override;
+    float reach(Vec3 direction) const override;
+
+private:
+    // The box's unit axes in the world and its half size along each.
+    void worldAxes(Vec3 (&axes)[3], float (&half)[3]) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// A capsule around `center`: a cylinder of `radius` capped by two half spheres, `height` long in all
+// along its local axis `direction` (0 = x, 1 = y, 2 = z), turned and scaled with its object.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2;
+    int direction = 1;
+    FIELDS(Collider, radius, height, direction)
+
+    std::optional<RayContact> intersectRay(Vec3 origin, Vec3 dir, float maxDistance) const override;
+    Vec3 boundsExtents() const override;
+    float reach(Vec3 dir) const override;
+
+private:
+    struct WorldShape {
+        Vec3 axis;        // unit
+        float halfSpine;  // half the length of the straight part
+        float radius;
+    };
+    WorldShape worldShape() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/physics/Collider.h"
+
+#include <cmath>
+
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject().getComponentInParent<Rigidbody>();
+}
+
+Vec3 Collider::worldCenter() const {
+    return transform().transformPoint(center);
+}
+
+Vec3 Collider::absoluteScale() const {
+    const Vec3 s = transform().lossyScale();
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+
+void Collider::onEnable() {
+    world().system<PhysicsSystem>().add(*this);
+}
+
+void Collider::onDisable() {
+    if (auto* physics = world().findSystem<PhysicsSystem>()) physics->remove(*this);
+}
+
+}  // namespace engine

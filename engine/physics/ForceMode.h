@@ -1,0 +1,12 @@
+// How Rigidbody::addForce reads its vector: a force over the next fixed step (mass-dependent), an
+// impulse (mass-dependent, at once), or a change of velocity (mass-independent, at once).
+#pragma once
+
+#include "engine/base/Reflect.h"
+
+namespace engine {
+
+enum class ForceMode { Force, Impulse, VelocityChange };
+ENUM_NAMES(ForceMode, Force, Impulse, VelocityChange)
+
+}  // namespace engine

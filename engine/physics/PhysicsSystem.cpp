@@ -1,0 +1,164 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+float finiteOrZero(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
+Vec3 finiteOrZero(Vec3 v) {
+    return {finiteOrZero(v.x), finiteOrZero(v.y), finiteOrZero(v.z)};
+}
+
+struct Push {
+    Vec3 normal;  // unit, away from the scenery
+    float depth;  // > 0
+};
+
+float component(Vec3 v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+Vec3 unitAxis(int axis, float sign) {
+    return {axis == 0 ? sign : 0.0f, axis == 1 ? sign : 0.0f, axis == 2 ? sign : 0.0f};
+}
+
+// A shape resting on an endless plane: only from the front side.
+std::optional<Push> pushOutOfPlane(const PlaneCollider& plane, const Collider& shape, Vec3 moved) {
+    const Vec3 n = plane.normal();
+    const Vec3 p0 = plane.worldCenter();
+    const Vec3 c = shape.worldCenter();
+    const float gap = Vec3::dot(c - p0, n) - shape.reach(n);
+    if (gap >= 0) return std::nullopt;
+    const bool wasInFront = Vec3::dot(c - moved - p0, n) >= 0 || Vec3::dot(c - p0, n) >= 0;
+    if (!wasInFront) return std::nullopt;
+    return Push{n, -gap};
+}
+
+// A shape against a fixed box or capsule, both taken as their world-axis boxes: out through the face it
+// came in by, or the nearest face when it was already inside.
+std::optional<Push> pushOutOfBounds(const Collider& scenery, const Collider& shape, Vec3 moved) {
+    const Vec3 reach = scenery.boundsExtents() + shape.boundsExtents();
+    const Vec3 rel = shape.worldCenter() - scenery.worldCenter();
+    const Vec3 before = rel - moved;
+    for (int axis = 0; axis < 3; ++axis)
+        if (std::fabs(component(rel, axis)) >= component(reach, axis)) return std::nullopt;  // apart
+    // Back out through a face it came in by; of several, the shallowest, so that sliding along the top
+    // of a row of boxes does not catch on the seams.
+    std::optional<Push> best;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float r = component(reach, axis), b = component(before, axis);
+        if (std::fabs(b) < r - 1e-6f) continue;
+        const float side = b < 0 ? -1.0f : 1.0f;
+        const float depth = r - side * component(rel, axis);
+        if (!best || depth < best->depth) best = Push{unitAxis(axis, side), depth};
+    }
+    if (best) return best;
+    // Already inside before this step: the nearest face.
+    for (int axis = 0; axis < 3; ++axis) {
+        const float p = component(rel, axis);
+        const float depth = component(reach, axis) - std::fabs(p);
+        if (!best || depth < best->depth) best = Push{unitAxis(axis, p < 0 ? -1.0f : 1.0f), depth};
+    }
+    return best;
+}
+
+}  // namespace
+
+void PhysicsSystem::add(Collider& c) {
+    if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) colliders_.emplace_back(&c);
+}
+void PhysicsSystem::remove(Collider& c) {
+    std::erase_if(colliders_, [&](const Ref<Collider>& r) { return !r || r.get() == &c; });
+}
+void PhysicsSystem::add(Rigidbody& b) {
+    if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) bodies_.emplace_back(&b);
+}
+void PhysicsSystem::remove(Rigidbody& b) {
+    std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return !r || r.get() == &b; });
+}
+
+void PhysicsSystem::fixedStep(World&, float dt) {
+    const auto bodies = bodies_;
+    for (const auto& ref : bodies)
+        if (Rigidbody* body = ref.get(); body && !body->isDestroyPending() && body->isActiveAndEnabled())
+            stepBody(*body, dt);
+}
+
+void PhysicsSystem::stepBody(Rigidbody& body, float dt) {
+    const Vec3 force = body.pendingForce_, impulse = body.pendingImpulse_,
+               change = body.pendingVelocityChange_;
+    body.pendingForce_ = body.pendingImpulse_ = body.pendingVelocityChange_ = Vec3{};
+    if (body.isKinematic) return;
+
+    const float mass = body.effectiveMass();
+    Vec3 v = finiteOrZero(body.velocity) + force * (dt / mass) + impulse / mass + change;
+    if (body.useGravity) v += gravity_ * dt;
+    v = withoutFrozenAxes(finiteOrZero(v), body.constraints);
+    body.velocity = v;
+
+    Transform& t = body.transform();
+    const Vec3 previous = t.position();
+    t.setPosition(previous + v * dt);
+    resolveContacts(body, previous);
+}
+
+void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition) {
+    std::vector<Collider*> own, scenery;
+    for (const auto& ref : colliders_) {
+        Collider* c = ref.get();
+        if (!c || c->isDestroyPending() || c->isTrigger || !c->isActiveAndEnabled()) continue;
+        Rigidbody* attached = c->attachedRigidbody();
+        if (attached == &body)
+            own.push_back(c);
+        else if (!attached)
+            scenery.push_back(c);
+    }
+    if (own.empty()) return;
+    Transform& t = body.transform();
+    for (Collider* ground : scenery) {
+        const auto* plane = dynamic_cast<const PlaneCollider*>(ground);
+        for (Collider* shape : own) {
+            const Vec3 moved = t.position() - previousPosition;
+            const auto push =
+                plane ? pushOutOfPlane(*plane, *shape, moved) : pushOutOfBounds(*ground, *shape, moved);
+            if (!push) continue;
+            t.setPosition(t.position() + withoutFrozenAxes(push->normal * push->depth, body.constraints));
+            // The body stops against the surface: no bounce, no sinking.
+            const float into = Vec3::dot(body.velocity, push->normal);
+            if (into < 0)
+                body.velocity = withoutFrozenAxes(body.velocity - push->normal * into, body.constraints);
+        }
+    }
+}
+
+std::optional<RaycastHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                 int layerMask) const {
+    if (!(maxDistance >= 0)) return std::nullopt;
+    const float length = direction.length();
+    if (!(length > 1e-12f) || !std::isfinite(length)) return std::nullopt;
+    const Vec3 dir = direction / length;
+    const LayerMask mask{layerMask};
+    std::optional<RaycastHit> best;
+    for (const auto& ref : colliders_) {
+        Collider* c = ref.get();
+        if (!c || c->isDestroyPending() || !c->isActiveAndEnabled() ||
+            !mask.contains(c->gameObject().layer()))
+            continue;
+        const float limit = best ? best->distance : maxDistance;
+        if (auto contact = c->intersectRay(origin, dir, limit);
+            contact && (!best || contact->distance < best->distance))
+            best = RaycastHit{Ref<Collider>(c), origin + dir * contact->distance, contact->normal,
+                              contact->distance};
+    }
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// The physics of one world: each fixed step applies queued pushes and gravity to every dynamic body,
+// moves it (semi-implicit Euler), and holds it on the solid colliders of the scenery: a body that
+// reaches a surface stops there, without sinking or bouncing. Ray casts test every enabled collider.
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsSystem : public System {
+public:
+    static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
+
+    Vec3 gravity() const { return gravity_; }
+    void setGravity(Vec3 g) { gravity_ = g; }
+
+    void fixedStep(World& world, float dt) override;
+
+    // The nearest collider on a layer of the mask that the ray enters within maxDistance.
+    std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask) const;
+
+    // Enabled colliders and bodies register themselves.
+    void add(Collider& c);
+    void remove(Collider& c);
+    void add(Rigidbody& b);
+    void remove(Rigidbody& b);
+
+private:
+    void stepBody(Rigidbody& body, float dt);
+    // Pushes the body out of the fixed scenery it entered since `previousPosition` and takes away its
+    // speed into the surfaces it touches.
+    void resolveContacts(Rigidbody& body, Vec3 previousPosition);
+
+    Vec3 gravity_ = kDefaultGravity;
+    std::vector<Ref<Collider>> colliders_;
+    std::vector<Ref<Rigidbody>> bodies_;
+};
+
+}  // namespace engine
