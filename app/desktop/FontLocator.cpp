@@ -1,0 +1,54 @@
+#include "app/desktop/FontLocator.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/Log.h"
+
+namespace desktop {
+namespace {
+
+std::optional<FontFile> matchFont(FcConfig* config, const char* pattern) {
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> query(
+        FcNameParse(reinterpret_cast<const FcChar8*>(pattern)), FcPatternDestroy);
+    if (!query) return std::nullopt;
+    FcConfigSubstitute(config, query.get(), FcMatchPattern);
+    FcDefaultSubstitute(query.get());
+    FcResult result = FcResultNoMatch;
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(FcFontMatch(config, query.get(), &result),
+                                                                  FcPatternDestroy);
+    if (!match || result != FcResultMatch) return std::nullopt;
+    // A match always comes back (fontconfig falls back to anything); only one that covers Chinese will do.
+    FcLangSet* langs = nullptr;
+    if (FcPatternGetLangSet(match.get(), FC_LANG, 0, &langs) != FcResultMatch ||
+        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("zh-cn")) == FcLangDifferentLang)
+        return std::nullopt;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
+    int index = 0;
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    return FontFile{reinterpret_cast<const char*>(file), index};
+}
+
+}  // namespace
+
+std::optional<FontFile> locateInterfaceFont() {
+    if (const char* configured = std::getenv("WUXIA_FONT"); configured && *configured) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(configured, ec)) return FontFile{configured, 0};
+        engine::Log::warning(std::string("WUXIA_FONT names no font file: ") + configured);
+    }
+    if (!FcInit()) {
+        engine::Log::warning("fontconfig could not start; texts are not drawn");
+        return std::nullopt;
+    }
+    FcConfig* config = FcConfigGetCurrent();
+    for (const char* pattern : {"WenQuanYi Micro Hei:lang=zh-cn", "sans-serif:lang=zh-cn"})
+        if (auto found = matchFont(config, pattern)) return found;
+    engine::Log::warning("No font with Chinese characters found (install fonts-wqy-microhei); texts are not drawn");
+    return std::nullopt;
+}
+
+}  // namespace desktop
