@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/QuitSignals.h"
 #include "app/Scenes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -44,6 +45,10 @@ void GameApp::quit() {
 
 int GameApp::runHeadless() {
     engine::HeadlessHost host(*world_);
+    // SIGINT and SIGTERM end the run as a phone's quit does, so the game saves.
+    host.onFrame([this](double) {
+        if (QuitSignals::received()) world_->requestQuit();
+    });
     if (options_.frames > 0) host.runFrames(options_.frames);
     else host.runSeconds(options_.seconds);
     quit();

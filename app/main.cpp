@@ -1,10 +1,29 @@
 #include "app/GameApp.h"
+#include "app/QuitSignals.h"
+#include "engine/base/Log.h"
+
+#ifdef WUXIA_HAVE_DESKTOP
+#include "app/desktop/DesktopHost.h"
+#endif
 
 int main(int argc, char** argv) {
     int exitCode = 0;
     const auto options = parseCommandLine(argc, argv, exitCode);
     if (!options) return exitCode;
+    QuitSignals::install();
     GameApp app(*options);
+#ifdef WUXIA_HAVE_DESKTOP
+    if (!options->headless) {
+        if (auto host = desktop::DesktopHost::open(app)) {
+            app.start();
+            return host->run();
+        }
+    }
+#endif
+    // The game still runs without a window; only the picture asked for cannot be made.
+    const bool screenshotMissed = !options->screenshot.empty();
+    if (screenshotMissed) engine::Log::error("No window, so no screenshot: " + options->screenshot);
     app.start();
-    return app.runHeadless();
+    const int code = app.runHeadless();
+    return screenshotMissed ? 1 : code;
 }

@@ -1,0 +1,326 @@
+#include "app/desktop/DesktopHost.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/QuitSignals.h"
+#include "app/desktop/FontLocator.h"
+#include "app/desktop/Painter.h"
+#include "app/desktop/PngWriter.h"
+#include "engine/base/Log.h"
+#include "engine/render/Application.h"
+#include "engine/render/Screen.h"
+
+namespace desktop {
+namespace {
+
+constexpr double kScriptedStep = 1.0 / 60.0;
+constexpr int kDefaultFrameRate = 60;
+const Rgba kBackground{0, 0, 0, 255};
+
+double millisecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+}  // namespace
+
+bool DesktopHost::displayAvailable() {
+    return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("SDL_VIDEODRIVER");
+}
+
+std::unique_ptr<DesktopHost> DesktopHost::open(GameApp& app) {
+    if (!displayAvailable()) {
+        engine::Log::info("No display: running headless");
+        return nullptr;
+    }
+    std::unique_ptr<DesktopHost> host(new DesktopHost(app));
+    if (!host->create()) {
+        engine::Log::warning("No window could be opened: running headless");
+        return nullptr;
+    }
+    return host;
+}
+
+bool DesktopHost::create() {
+    // The game's own handlers turn SIGINT and SIGTERM into a saving quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Touch and mouse are read apart: no mouse events made up from touches, no touches from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::Log::warning(std::string("SDL could not start: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    if (TTF_Init() != 0) {
+        engine::Log::warning(std::string("SDL_ttf could not start; texts are not drawn: ") + TTF_GetError());
+    } else {
+        ttfStarted_ = true;
+    }
+
+    screenWidth_ = engine::Screen::kDefaultWidth;
+    screenHeight_ = engine::Screen::kDefaultHeight;
+    engine::Screen::setSize(screenWidth_, screenHeight_);
+
+    // A portrait window that fits the desktop, at most the game screen's own size.
+    int windowHeight = screenHeight_;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+        windowHeight = std::min(windowHeight, usable.h * 9 / 10);
+    windowHeight = std::max(windowHeight, 320);
+    const int windowWidth = windowHeight * screenWidth_ / screenHeight_;
+    window_ = SDL_CreateWindow("wuxia-merge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                               windowHeight, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        engine::Log::warning(std::string("SDL could not open a window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        engine::Log::warning(std::string("SDL could not make a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) engine::Log::info(std::string("Renderer: ") + info.name);
+    if (!createScreenTexture()) return false;
+
+    fonts_ = std::make_unique<FontSet>(ttfStarted_ ? locateInterfaceFont() : std::nullopt);
+    texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
+    return true;
+}
+
+bool DesktopHost::createScreenTexture() {
+    if (screen_) SDL_DestroyTexture(screen_);
+    // The picture is smoothed when the window shows it smaller or larger than its own size.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screenWidth_,
+                                screenHeight_);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (!screen_) {
+        engine::Log::warning(std::string("SDL could not make the screen picture: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+DesktopHost::~DesktopHost() {
+    layers_.clear();
+    texts_.reset();
+    fonts_.reset();
+    if (screen_) SDL_DestroyTexture(screen_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttfStarted_) TTF_Quit();
+    if (sdlStarted_) SDL_Quit();
+}
+
+int DesktopHost::run() {
+    const AppOptions& options = app_.options();
+    scripted_ = options.frames > 0;
+    engine::World& world = app_.world();
+    int frames = 0;
+    int exitCode = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (true) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (!pumpEvents()) {
+            engine::Log::info("Window closed");
+            break;
+        }
+        if (QuitSignals::received()) {
+            engine::Log::info("Quit signal received");
+            break;
+        }
+        if (paused_) {
+            // Like a phone in the background: no frames run until the window has the focus again.
+            present();
+            SDL_Delay(50);
+            continue;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double realDelta = scripted_ ? kScriptedStep
+                                           : static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
+        last = now;
+        world.step(realDelta);
+        ++frames;
+        drawFrame();
+        if (scripted_ && frames >= options.frames && !options.screenshot.empty() &&
+            !writeScreenshot(options.screenshot))
+            exitCode = 1;
+        present();
+        frameTimes_.add(millisecondsSince(frameStart));
+        if (world.quitRequested()) break;
+        if (scripted_ && frames >= options.frames) break;
+        if (!scripted_) waitForNextFrame(frameStart);
+    }
+    app_.quit();
+    engine::Log::info("Drawing: " + drawTimes_.summary());
+    engine::Log::info("Whole frames: " + frameTimes_.summary());
+    return exitCode;
+}
+
+bool DesktopHost::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
+                    mouseDown_ = true;
+                    pointer(PointerPhase::Down, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                pointer(PointerPhase::Move, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    pointer(PointerPhase::Up, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // One pointer, as the game is played with one finger: the first finger down leads.
+                const SDL_TouchFingerEvent& f = event.tfinger;
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window_, &w, &h);
+                const float x = f.x * w, y = f.y * h;
+                if (event.type == SDL_FINGERDOWN && !fingerDown_ && !mouseDown_) {
+                    fingerDown_ = true;
+                    finger_ = f.fingerId;
+                    pointer(PointerPhase::Down, x, y);
+                } else if (fingerDown_ && f.fingerId == finger_) {
+                    const bool up = event.type == SDL_FINGERUP;
+                    if (up) fingerDown_ = false;
+                    pointer(up ? PointerPhase::Up : PointerPhase::Move, x, y);
+                }
+                break;
+            }
+            case SDL_RENDER_DEVICE_RESET:
+                // Every texture is gone with the device; the caches make them again.
+                texts_->clear();
+                createScreenTexture();
+                break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: setPaused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: setPaused(false); break;
+        case SDL_WINDOWEVENT_CLOSE: {
+            SDL_Event quit;
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            break;
+        }
+        default: break;
+    }
+}
+
+void DesktopHost::setPaused(bool paused) {
+    // A scripted run goes on whatever the window manager does with the focus.
+    if (scripted_ || paused == paused_) return;
+    paused_ = paused;
+    app_.world().applicationPause(paused);
+}
+
+void DesktopHost::pointer(PointerPhase phase, float windowX, float windowY) {
+    int outW = 0, outH = 0;
+    SDL_GetWindowSize(window_, &outW, &outH);
+    const Letterbox box = Letterbox::fit(outW, outH, screenWidth_, screenHeight_);
+    if (phase == PointerPhase::Down && !box.contains(windowX, windowY)) return;  // a press on the bars
+    const engine::Vec2 screen = box.toScreen(windowX, windowY, screenWidth_, screenHeight_);
+    engine::World& world = app_.world();
+    if (phase == PointerPhase::Down) {
+        pointerOwner_ = nullptr;
+        gameHasPointer_ = false;
+        // The topmost layer first: an overlay over the game takes the press before the game sees it.
+        for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)
+            if ((*it)->pointer(world, phase, screen)) {
+                pointerOwner_ = it->get();
+                return;
+            }
+        gameHasPointer_ = true;
+        gamePointer(world, PointerPhase::Down, screen);
+        return;
+    }
+    if (pointerOwner_) {
+        pointerOwner_->pointer(world, phase, screen);
+        if (phase == PointerPhase::Up) pointerOwner_ = nullptr;
+        return;
+    }
+    if (!gameHasPointer_) return;  // moves with no press: the game reads only gestures
+    gamePointer(world, phase, screen);
+    if (phase == PointerPhase::Up) gameHasPointer_ = false;
+}
+
+void DesktopHost::gamePointer(engine::World&, PointerPhase, engine::Vec2) {}
+
+void DesktopHost::drawFrame() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_SetRenderTarget(renderer_, screen_);
+    Painter painter(renderer_, *texts_, screenWidth_, screenHeight_);
+    painter.clear(kBackground);
+    engine::World& world = app_.world();
+    for (auto& layer : layers_) layer->draw(world, painter);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+    texts_->endFrame();
+    drawTimes_.add(millisecondsSince(start));
+}
+
+void DesktopHost::present() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const Letterbox box = Letterbox::fit(outW, outH, screenWidth_, screenHeight_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect dst{box.x, box.y, box.width, box.height};
+    SDL_RenderCopy(renderer_, screen_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+bool DesktopHost::writeScreenshot(const std::string& file) {
+    SDL_SetRenderTarget(renderer_, screen_);
+    std::vector<std::uint8_t> rgb(static_cast<size_t>(screenWidth_) * screenHeight_ * 3);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), screenWidth_ * 3) != 0) {
+        engine::Log::error(std::string("Screenshot not taken: ") + SDL_GetError());
+        return false;
+    }
+    if (!writePng(file, screenWidth_, screenHeight_, rgb)) return false;
+    engine::Log::info("Screenshot written to " + file);
+    return true;
+}
+
+void DesktopHost::waitForNextFrame(Uint64 frameStart) {
+    const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
+                                                                : kDefaultFrameRate;
+    const double budget = 1000.0 / rate;
+    const double spent = millisecondsSince(frameStart);
+    if (spent < budget - 1) SDL_Delay(static_cast<Uint32>(budget - spent));
+}
+
+}  // namespace desktop

@@ -1,0 +1,25 @@
+// One layer of the desktop picture (the world through the cameras, the interface canvases, overlays),
+// drawn in order each frame. A layer drawn on top may take the pointer before the game sees it.
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace engine {
+class World;
+}
+
+namespace desktop {
+
+class Painter;
+
+enum class PointerPhase { Down, Move, Up };
+
+class DrawLayer {
+public:
+    virtual ~DrawLayer() = default;
+    virtual void draw(engine::World& world, Painter& painter) = 0;
+    // A press the layer takes (true) keeps the moves and the release of that gesture too.
+    virtual bool pointer(engine::World& /*world*/, PointerPhase /*phase*/, engine::Vec2 /*screen*/) { return false; }
+};
+
+}  // namespace desktop
