@@ -45,8 +45,12 @@ std::optional<FontFile> locateInterfaceFont() {
         return std::nullopt;
     }
     FcConfig* config = FcConfigGetCurrent();
+    std::optional<FontFile> found;
     for (const char* pattern : {"WenQuanYi Micro Hei:lang=zh-cn", "sans-serif:lang=zh-cn"})
-        if (auto found = matchFont(config, pattern)) return found;
+        if ((found = matchFont(config, pattern))) break;
+    // Only the file name is kept; fontconfig's tables are let go at once.
+    FcFini();
+    if (found) return found;
     engine::Log::warning("No font with Chinese characters found (install fonts-wqy-microhei); texts are not drawn");
     return std::nullopt;
 }
