@@ -8,7 +8,9 @@ namespace {
 volatile std::sig_atomic_t gReceived = 0;
 bool gInstalled = false;
 
-extern "C" void onQuitSignal(int) { gReceived = 1; }
+extern "C" void onQuitSignal(int) {
+    gReceived = 1;
+}
 
 }  // namespace
 
@@ -25,8 +27,12 @@ void install() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool received() { return gReceived != 0; }
+bool received() {
+    return gReceived != 0;
+}
 
-void reset() { gReceived = 0; }
+void reset() {
+    gReceived = 0;
+}
 
 }  // namespace QuitSignals

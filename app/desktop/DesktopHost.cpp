@@ -8,9 +8,14 @@
 
 #include "app/GameApp.h"
 #include "app/QuitSignals.h"
+#include "app/desktop/AdvertOverlay.h"
+#include "app/desktop/DebugViewLayer.h"
 #include "app/desktop/FontLocator.h"
+#include "app/desktop/MixerAudioBackend.h"
 #include "app/desktop/Painter.h"
 #include "app/desktop/PngWriter.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/render/Application.h"
 #include "engine/render/Screen.h"
@@ -20,6 +25,7 @@ namespace {
 
 constexpr double kScriptedStep = 1.0 / 60.0;
 constexpr int kDefaultFrameRate = 60;
+constexpr float kWheelPixels = 40;  // one notch of the mouse wheel
 const Rgba kBackground{0, 0, 0, 255};
 
 double millisecondsSince(Uint64 start) {
@@ -88,7 +94,8 @@ bool DesktopHost::create() {
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) {
         engine::Log::warning(std::string("SDL could not make a renderer: ") + SDL_GetError());
         return false;
@@ -99,6 +106,16 @@ bool DesktopHost::create() {
 
     fonts_ = std::make_unique<FontSet>(ttfStarted_ ? locateInterfaceFont() : std::nullopt);
     texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
+
+    // Installed before the first scene, so that no source has played on the silent backend.
+    if (auto mixer = MixerAudioBackend::open()) {
+        mixer_ = mixer.get();
+        app_.world().system<engine::AudioSystem>().setBackend(std::move(mixer));
+    }
+
+    // Bottom to top.
+    addLayer(std::make_unique<DebugViewLayer>());
+    addLayer(std::make_unique<AdvertOverlay>());
     return true;
 }
 
@@ -117,6 +134,9 @@ bool DesktopHost::createScreenTexture() {
 }
 
 DesktopHost::~DesktopHost() {
+    // The mixer closes with SDL: the world, which lives on, gets a silent backend back.
+    if (mixer_)
+        app_.world().system<engine::AudioSystem>().setBackend(std::make_unique<engine::SilentAudioBackend>());
     layers_.clear();
     texts_.reset();
     fonts_.reset();
@@ -151,8 +171,8 @@ int DesktopHost::run() {
             continue;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double realDelta = scripted_ ? kScriptedStep
-                                           : static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
+        const double realDelta =
+            scripted_ ? kScriptedStep : static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
         last = now;
         world.step(realDelta);
         ++frames;
@@ -176,21 +196,33 @@ bool DesktopHost::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: return false;
-            case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+            case SDL_QUIT:
+                return false;
+            case SDL_WINDOWEVENT:
+                handleWindowEvent(event.window);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
                     mouseDown_ = true;
-                    pointer(PointerPhase::Down, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                    pointer(PointerPhase::Down, static_cast<float>(event.button.x),
+                            static_cast<float>(event.button.y));
                 }
                 break;
             case SDL_MOUSEMOTION:
-                pointer(PointerPhase::Move, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+                pointer(PointerPhase::Move, static_cast<float>(event.motion.x),
+                        static_cast<float>(event.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                wheel(static_cast<float>(x), static_cast<float>(y), -event.wheel.preciseY * kWheelPixels);
+                break;
+            }
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                     mouseDown_ = false;
-                    pointer(PointerPhase::Up, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                    pointer(PointerPhase::Up, static_cast<float>(event.button.x),
+                            static_cast<float>(event.button.y));
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -217,7 +249,8 @@ bool DesktopHost::pumpEvents() {
                 texts_->clear();
                 createScreenTexture();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return true;
@@ -226,16 +259,21 @@ bool DesktopHost::pumpEvents() {
 void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: setPaused(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            setPaused(true);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: setPaused(false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            setPaused(false);
+            break;
         case SDL_WINDOWEVENT_CLOSE: {
             SDL_Event quit;
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -243,6 +281,7 @@ void DesktopHost::setPaused(bool paused) {
     // A scripted run goes on whatever the window manager does with the focus.
     if (scripted_ || paused == paused_) return;
     paused_ = paused;
+    if (mixer_) mixer_->pauseAll(paused);
     app_.world().applicationPause(paused);
 }
 
@@ -274,6 +313,16 @@ void DesktopHost::pointer(PointerPhase phase, float windowX, float windowY) {
     if (!gameHasPointer_) return;  // moves with no press: the game reads only gestures
     gamePointer(world, phase, screen);
     if (phase == PointerPhase::Up) gameHasPointer_ = false;
+}
+
+void DesktopHost::wheel(float windowX, float windowY, float pixels) {
+    int outW = 0, outH = 0;
+    SDL_GetWindowSize(window_, &outW, &outH);
+    const Letterbox box = Letterbox::fit(outW, outH, screenWidth_, screenHeight_);
+    if (!box.contains(windowX, windowY)) return;
+    const engine::Vec2 screen = box.toScreen(windowX, windowY, screenWidth_, screenHeight_);
+    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)
+        if ((*it)->wheel(app_.world(), screen, pixels)) return;
 }
 
 void DesktopHost::gamePointer(engine::World&, PointerPhase, engine::Vec2) {}

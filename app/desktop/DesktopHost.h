@@ -21,6 +21,8 @@ class GameApp;
 
 namespace desktop {
 
+class MixerAudioBackend;
+
 class DesktopHost {
 public:
     // Whether a window can be asked for at all (an X11 or Wayland display, or a chosen SDL video driver).
@@ -46,6 +48,7 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void setPaused(bool paused);
     void pointer(PointerPhase phase, float windowX, float windowY);
+    void wheel(float windowX, float windowY, float pixels);
     void gamePointer(engine::World& world, PointerPhase phase, engine::Vec2 screen);
     void drawFrame();
     void present();
@@ -59,6 +62,7 @@ private:
     int screenWidth_ = 0, screenHeight_ = 0;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<TextCache> texts_;
+    MixerAudioBackend* mixer_ = nullptr;  // owned by the world's audio system
     std::vector<std::unique_ptr<DrawLayer>> layers_;
     DrawLayer* pointerOwner_ = nullptr;  // the layer that took the current press
     bool gameHasPointer_ = false;        // the game took the current press

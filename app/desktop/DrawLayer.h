@@ -19,7 +19,11 @@ public:
     virtual ~DrawLayer() = default;
     virtual void draw(engine::World& world, Painter& painter) = 0;
     // A press the layer takes (true) keeps the moves and the release of that gesture too.
-    virtual bool pointer(engine::World& /*world*/, PointerPhase /*phase*/, engine::Vec2 /*screen*/) { return false; }
+    virtual bool pointer(engine::World& /*world*/, PointerPhase /*phase*/, engine::Vec2 /*screen*/) {
+        return false;
+    }
+    // A mouse wheel turn over the point (pixels, positive towards the end of the contents); true if taken.
+    virtual bool wheel(engine::World& /*world*/, engine::Vec2 /*screen*/, float /*pixels*/) { return false; }
 };
 
 }  // namespace desktop

@@ -51,7 +51,8 @@ std::optional<FontFile> locateInterfaceFont() {
     // Only the file name is kept; fontconfig's tables are let go at once.
     FcFini();
     if (found) return found;
-    engine::Log::warning("No font with Chinese characters found (install fonts-wqy-microhei); texts are not drawn");
+    engine::Log::warning(
+        "No font with Chinese characters found (install fonts-wqy-microhei); texts are not drawn");
     return std::nullopt;
 }
 

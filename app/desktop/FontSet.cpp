@@ -15,8 +15,12 @@ FontSet::~FontSet() {
         if (font) TTF_CloseFont(font);
 }
 
-int FontSet::clampSize(int pixelSize) { return std::clamp(pixelSize, 1, 400); }
-int FontSet::clampOutline(int outline) { return std::clamp(outline, 0, 16); }
+int FontSet::clampSize(int pixelSize) {
+    return std::clamp(pixelSize, 1, 400);
+}
+int FontSet::clampOutline(int outline) {
+    return std::clamp(outline, 0, 16);
+}
 
 TTF_Font* FontSet::font(int pixelSize, int outline) {
     if (!file_) return nullptr;

@@ -23,15 +23,19 @@ public:
         if (samples_.empty()) return 0;
         std::vector<double> sorted = samples_;
         std::sort(sorted.begin(), sorted.end());
-        const size_t i = std::min(sorted.size() - 1, static_cast<size_t>(p / 100 * (sorted.size() - 1) + 0.5));
+        const size_t i =
+            std::min(sorted.size() - 1, static_cast<size_t>(p / 100 * (sorted.size() - 1) + 0.5));
         return sorted[i];
     }
-    double longest() const { return samples_.empty() ? 0 : *std::max_element(samples_.begin(), samples_.end()); }
+    double longest() const {
+        return samples_.empty() ? 0 : *std::max_element(samples_.begin(), samples_.end());
+    }
 
     std::string summary() const {
         char text[160];
-        std::snprintf(text, sizeof text, "%zu frames, average %.3f ms, 95th percentile %.3f ms, longest %.3f ms",
-                      count(), average(), percentile(95), longest());
+        std::snprintf(text, sizeof text,
+                      "%zu frames, average %.3f ms, 95th percentile %.3f ms, longest %.3f ms", count(),
+                      average(), percentile(95), longest());
         return text;
     }
 

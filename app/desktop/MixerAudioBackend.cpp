@@ -103,8 +103,9 @@ void MixerAudioBackend::stop(engine::AudioSourceId source) {
     it->second.oneShots.clear();
 }
 
-void MixerAudioBackend::playOneShot(engine::AudioSourceId source, std::shared_ptr<const engine::AudioClip> clip,
-                                    float volume, float volumeScale) {
+void MixerAudioBackend::playOneShot(engine::AudioSourceId source,
+                                    std::shared_ptr<const engine::AudioClip> clip, float volume,
+                                    float volumeScale) {
     Source& s = sources_[source];
     s.volume = volume;
     if (!clip) return;

@@ -23,8 +23,8 @@ public:
     void play(engine::AudioSourceId source, std::shared_ptr<const engine::AudioClip> clip, float volume,
               bool loop) override;
     void stop(engine::AudioSourceId source) override;
-    void playOneShot(engine::AudioSourceId source, std::shared_ptr<const engine::AudioClip> clip, float volume,
-                     float volumeScale) override;
+    void playOneShot(engine::AudioSourceId source, std::shared_ptr<const engine::AudioClip> clip,
+                     float volume, float volumeScale) override;
     void setVolume(engine::AudioSourceId source, float volume) override;
     void setLoop(engine::AudioSourceId source, bool loop) override;
     bool isPlaying(engine::AudioSourceId source) const override;

@@ -6,22 +6,31 @@
 namespace desktop {
 namespace {
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(engine::clamp01(v) * 255)); }
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::lround(engine::clamp01(v) * 255));
+}
 
-SDL_Color sdl(Rgba c) { return {c.r, c.g, c.b, c.a}; }
+SDL_Color sdl(Rgba c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 float placed(BoxAlign align, float start, float room, float size) {
     switch (align) {
-        case BoxAlign::Start: return start;
-        case BoxAlign::Center: return start + (room - size) / 2;
-        case BoxAlign::End: return start + room - size;
+        case BoxAlign::Start:
+            return start;
+        case BoxAlign::Center:
+            return start + (room - size) / 2;
+        case BoxAlign::End:
+            return start + room - size;
     }
     return start;
 }
 
 }  // namespace
 
-Rgba Painter::toRgba(const engine::Color& c, float alpha) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)}; }
+Rgba Painter::toRgba(const engine::Color& c, float alpha) {
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
 
 SDL_FRect Painter::fromScreen(const engine::Rect& r) const {
     return {r.x, height_ - (r.y + r.height), r.width, r.height};
@@ -55,7 +64,8 @@ void Painter::fillCircle(SDL_FPoint centre, float radius, Rgba color) {
     v[0] = SDL_Vertex{centre, sdl(color), SDL_FPoint{0, 0}};
     for (int i = 0; i < kSides; ++i) {
         const float a = static_cast<float>(i) / kSides * 2 * static_cast<float>(M_PI);
-        v[i + 1] = SDL_Vertex{{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, sdl(color), {0, 0}};
+        v[i + 1] = SDL_Vertex{
+            {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, sdl(color), {0, 0}};
         indices[i * 3] = 0;
         indices[i * 3 + 1] = i + 1;
         indices[i * 3 + 2] = (i + 1) % kSides + 1;
@@ -68,8 +78,9 @@ void Painter::line(SDL_FPoint a, SDL_FPoint b, Rgba color, float thickness) {
     const float len = std::hypot(dx, dy);
     if (len <= 0) return;
     const float nx = -dy / len * thickness / 2, ny = dx / len * thickness / 2;
-    fillQuad({SDL_FPoint{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
-             color);
+    fillQuad(
+        {SDL_FPoint{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
+        color);
 }
 
 void Painter::frame(const SDL_FRect& r, Rgba color, float t) {
@@ -79,7 +90,8 @@ void Painter::frame(const SDL_FRect& r, Rgba color, float t) {
     fillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, color);
 }
 
-void Painter::texture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, Rgba tint, double angle) {
+void Painter::texture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, Rgba tint,
+                      double angle) {
     if (!texture || tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);

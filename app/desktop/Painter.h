@@ -40,7 +40,8 @@ public:
     void frame(const SDL_FRect& r, Rgba color, float thickness = 1);
     // The part `src` of a texture (all of it when null) into `dst`, tinted; turned by `angle` degrees
     // clockwise around the middle of `dst`.
-    void texture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, Rgba tint, double angle = 0);
+    void texture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, Rgba tint,
+                 double angle = 0);
     // A text placed in a box by its alignment; the whole picture of the text is returned (or an empty one).
     SDL_FRect text(const TextLook& look, const SDL_FRect& box, BoxAlign horizontal, BoxAlign vertical,
                    float alpha = 1);

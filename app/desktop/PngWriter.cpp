@@ -23,7 +23,8 @@ const std::array<std::uint32_t, 256>& crcTable() {
 
 std::uint32_t crc32(const char* data, size_t size) {
     std::uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) c = crcTable()[(c ^ static_cast<std::uint8_t>(data[i])) & 0xFF] ^ (c >> 8);
+    for (size_t i = 0; i < size; ++i)
+        c = crcTable()[(c ^ static_cast<std::uint8_t>(data[i])) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
@@ -91,7 +92,8 @@ std::string encodePng(int width, int height, const std::vector<std::uint8_t>& rg
     return png;
 }
 
-bool writePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgb) {
+bool writePng(const std::filesystem::path& file, int width, int height,
+              const std::vector<std::uint8_t>& rgb) {
     const std::string png = encodePng(width, height, rgb);
     if (png.empty()) {
         engine::Log::error("Screenshot not written: the picture is empty");

@@ -2,7 +2,9 @@
 
 namespace desktop {
 
-TextCache::~TextCache() { clear(); }
+TextCache::~TextCache() {
+    clear();
+}
 
 void TextCache::clear() {
     for (auto& [key, entry] : entries_)

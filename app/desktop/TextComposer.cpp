@@ -43,7 +43,8 @@ std::vector<Glyph> flatten(const TextLook& look) {
 
 int advanceOf(TTF_Font* font, char32_t code) {
     int minx, maxx, miny, maxy, advance = 0;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(code), &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(code), &minx, &maxx, &miny, &maxy, &advance) != 0)
+        return 0;
     return advance;
 }
 
@@ -79,8 +80,8 @@ std::vector<Line> breakLines(const std::vector<Glyph>& glyphs, TTF_Font* font, i
             int width = 0;
             for (size_t j = start; j < i; ++j) {
                 const char32_t c = glyphs[j].code;
-                if (j > lineStart && (c == U' ' || isWide(c) || isWide(glyphs[j - 1].code) ||
-                                      glyphs[j - 1].code == U' '))
+                if (j > lineStart &&
+                    (c == U' ' || isWide(c) || isWide(glyphs[j - 1].code) || glyphs[j - 1].code == U' '))
                     lastBreak = j;
                 width += advanceOf(font, c);
                 if (width > wrapWidth && j > lineStart && c != U' ') {
@@ -142,7 +143,8 @@ void drawPiece(TTF_Font* font, const std::string& text, int x, int y, Paint&& pa
     }
     SDL_LockSurface(drawn.get());
     for (int row = 0; row < drawn->h; ++row) {
-        const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) + row * drawn->pitch);
+        const auto* line =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) + row * drawn->pitch);
         for (int col = 0; col < drawn->w; ++col)
             if (const Uint32 alpha = line[col] >> 24) paint(x + col, y + row, alpha / 255.0f);
     }
@@ -160,7 +162,8 @@ std::optional<TextPicture> TextComposer::compose(const TextLook& look) {
 
     const std::vector<Glyph> glyphs = flatten(look);
     const std::vector<Line> lines = breakLines(glyphs, fill, look.wrapWidth);
-    const int lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(fill) * look.lineSpacing)));
+    const int lineSkip =
+        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(fill) * look.lineSpacing)));
     std::vector<int> widths;
     int blockWidth = 0;
     for (const Line& line : lines) {
@@ -215,7 +218,8 @@ std::optional<TextPicture> TextComposer::compose(const TextLook& look) {
             for (int x = 0; x < w; ++x) {
                 const int fx = x - sx, fy = y - sy;
                 if (!fillLayer.inside(fx, fy)) continue;
-                const float shape = std::max(fillLayer.at(fx, fy).a, strokeCover[static_cast<size_t>(fy) * w + fx]);
+                const float shape =
+                    std::max(fillLayer.at(fx, fy).a, strokeCover[static_cast<size_t>(fy) * w + fx]);
                 over(out.at(x, y), look.shadowColor, shape);
             }
     }
@@ -225,14 +229,16 @@ std::optional<TextPicture> TextComposer::compose(const TextLook& look) {
             if (stroke) over(p, look.outlineColor, strokeCover[static_cast<size_t>(y) * w + x]);
             const Pixel& f = fillLayer.at(x, y);
             if (f.a > 0)
-                over(p, Rgba{static_cast<Uint8>(f.r), static_cast<Uint8>(f.g), static_cast<Uint8>(f.b), 255}, f.a);
+                over(p, Rgba{static_cast<Uint8>(f.r), static_cast<Uint8>(f.g), static_cast<Uint8>(f.b), 255},
+                     f.a);
         }
 
     picture.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!picture.surface) return std::nullopt;
     SDL_LockSurface(picture.surface.get());
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture.surface->pixels) + y * picture.surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture.surface->pixels) +
+                                              y * picture.surface->pitch);
         for (int x = 0; x < w; ++x) {
             const Pixel& p = out.at(x, y);
             auto byte = [](float v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };

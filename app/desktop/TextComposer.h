@@ -18,11 +18,11 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 struct TextPicture {
-    SurfacePtr surface;    // ARGB8888, not premultiplied
-    int originX = 0;       // where the top-left corner of the text's own block lies in the picture
-    int originY = 0;       // (the outline and the shadow reach beyond it)
-    int blockWidth = 0;    // the widest line
-    int blockHeight = 0;   // every line
+    SurfacePtr surface;   // ARGB8888, not premultiplied
+    int originX = 0;      // where the top-left corner of the text's own block lies in the picture
+    int originY = 0;      // (the outline and the shadow reach beyond it)
+    int blockWidth = 0;   // the widest line
+    int blockHeight = 0;  // every line
 };
 
 class TextComposer {

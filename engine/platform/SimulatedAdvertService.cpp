@@ -85,6 +85,12 @@ void SimulatedAdvertService::closeNow() {
         if (s.onScreen) s.remaining = 0.0f;
 }
 
+std::optional<float> SimulatedAdvertService::remainingSeconds() const {
+    for (const Showing& s : pending_)
+        if (s.onScreen) return s.remaining ? std::optional<float>(std::max(0.0f, *s.remaining)) : std::nullopt;
+    return std::nullopt;
+}
+
 void SimulatedAdvertService::update(World& world) {
     const int64_t frame = world.clock().frameCount();
     const float delta = world.clock().unscaledDeltaTime();

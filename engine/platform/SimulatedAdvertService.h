@@ -40,6 +40,8 @@ public:
 
     // Ends the advert on the screen now; its answer (if any) follows in a later frame.
     void closeNow();
+    // The real seconds left of the advert on the screen; nothing when none shows or it waits for closeNow.
+    std::optional<float> remainingSeconds() const;
 
 private:
     struct Showing {

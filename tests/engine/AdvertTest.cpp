@@ -154,6 +154,27 @@ TEST_F(AdvertTest, CloseNowEndsALongAdvertWithItsResult) {
     EXPECT_EQ(answers.results, std::vector<AdvertResult>{AdvertResult::Skipped});
 }
 
+TEST_F(AdvertTest, RemainingSecondsCountDownWhileTheAdvertShows) {
+    World world;
+    auto& service = startService(world);
+    service.setDelay(2);
+    EXPECT_EQ(service.remainingSeconds(), std::nullopt) << "nothing on the screen yet";
+    Answers answers;
+    service.show(Placement, answers.handler(world));
+    EXPECT_FLOAT_EQ(service.remainingSeconds().value_or(-1), 2);
+    run(world, 60);
+    EXPECT_NEAR(service.remainingSeconds().value_or(-1), 1, 1e-4);
+    run(world, 61);  // one frame of slack for the float sum of sixtieths
+    EXPECT_EQ(service.remainingSeconds(), std::nullopt) << "answered and gone";
+
+    // An advert that never answers by itself waits for the close button: no countdown to show.
+    service.setResult(std::nullopt);
+    service.show(Placement, answers.handler(world));
+    run(world, 5);
+    EXPECT_TRUE(service.isShowing());
+    EXPECT_EQ(service.remainingSeconds(), std::nullopt);
+}
+
 TEST_F(AdvertTest, RefusedAdvertsFailInALaterFrame) {
     struct Case {
         const char* what;
