@@ -29,19 +29,16 @@ float& axisOf(Vec3& v, int axis) {
 // One axis, read and written fresh at every step so that tweens of other axes run beside it.
 TweenHandle oneAxis(Transform& t, Vec3Get get, Vec3Set set, int axis, float end, float duration) {
     Transform* tr = &t;
-    auto node = std::make_shared<ValueTween<float>>(
-        [tr, get, axis] {
-            Vec3 v = (tr->*get)();
-            return axisOf(v, axis);
-        },
-        [tr, get, set, axis](const float& value) {
-            Vec3 v = (tr->*get)();
-            axisOf(v, axis) = value;
-            (tr->*set)(v);
-        },
-        end, duration);
-    node->setTarget(&t.sceneObject());
-    return Tween::start(std::move(node));
+    const auto read = [tr, get, axis] {
+        Vec3 v = (tr->*get)();
+        return axisOf(v, axis);
+    };
+    const auto write = [tr, get, set, axis](float value) {
+        Vec3 v = (tr->*get)();
+        axisOf(v, axis) = value;
+        (tr->*set)(v);
+    };
+    return Tween::to(read, write, end, duration).setTarget(t.sceneObject());
 }
 
 float shortWay(float from, float to) {
