@@ -25,13 +25,20 @@ int Camera::pixelHeight() const {
     return Screen::height();
 }
 
+void Camera::setViewOffset(Vec3 position, Quat rotation) {
+    viewOffsetPosition_ = position;
+    viewOffsetRotation_ = rotation;
+}
+
 Mat4 Camera::cameraToWorldMatrix() const {
     // The camera's own scale does not stretch the view.
-    return Mat4::translate(transform().position()) * Mat4::rotate(transform().rotation()) * kFlipZ;
+    return Mat4::translate(transform().position()) * Mat4::rotate(transform().rotation()) *
+           Mat4::translate(viewOffsetPosition_) * Mat4::rotate(viewOffsetRotation_) * kFlipZ;
 }
 
 Mat4 Camera::worldToCameraMatrix() const {
-    return kFlipZ * Mat4::rotate(transform().rotation().inverse()) * Mat4::translate(-transform().position());
+    return kFlipZ * Mat4::rotate(viewOffsetRotation_.inverse()) * Mat4::translate(-viewOffsetPosition_) *
+           Mat4::rotate(transform().rotation().inverse()) * Mat4::translate(-transform().position());
 }
 
 Mat4 Camera::projectionMatrix() const {

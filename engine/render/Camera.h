@@ -30,6 +30,12 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
 
+    // A displacement of the view alone, in the camera's own axes (a shake rides on it), leaving the
+    // object where following code puts it.
+    void setViewOffset(Vec3 position, Quat rotation);
+    Vec3 viewOffsetPosition() const { return viewOffsetPosition_; }
+    Quat viewOffsetRotation() const { return viewOffsetRotation_; }
+
     Mat4 worldToCameraMatrix() const;
     Mat4 cameraToWorldMatrix() const;
     Mat4 projectionMatrix() const;
@@ -45,6 +51,10 @@ public:
     static Camera* main();
     // Every active and enabled camera of the current world, in creation order.
     static std::vector<Camera*> allCameras();
+
+private:
+    Vec3 viewOffsetPosition_{};
+    Quat viewOffsetRotation_{};
 };
 
 }  // namespace engine
