@@ -2,7 +2,8 @@
 // cross-fades and direct plays, advanced once per frame in game time times `speed` (0 holds the pose).
 // Changes made by game code take effect at once; triggers wait for the next animation step, where the
 // first matching transition (any-state ones first) uses the trigger up. A trigger no transition of the
-// current state uses stays set until it is used or reset.
+// current state uses stays set until it is used or reset. Turning the object off and on again starts
+// the entry state afresh, as a model does when it is shown again.
 //
 // Bones are the model's child objects, found by name; the first child is the root bone, which states
 // with root motion carry along.
