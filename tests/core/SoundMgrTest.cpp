@@ -1,7 +1,9 @@
 #include "MediaFixture.h"
+#include "core/AudioManager.h"
 #include "core/SoundMgr.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -61,6 +63,28 @@ TEST_F(SoundMgrTest, AMissingClipIsLoggedOnceAndLeavesTheChannelAlone) {
     int lines = 0;
     for (const auto& m : log.messages()) lines += m.text == "Audio Clip id Null,path = Sound/NOPE";
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(SoundMgrTest, TheUpgradeSoundPlaysOnceOverTheMainCameraEvenWithEffectsMuted) {
+    engine::SceneObject& cameraObject = world.createObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    auto* camera = cameraObject.addComponent<engine::Camera>();
+    SoundMgr::Instance()->SetSountMute(true);
+    AudioManager::Instance()->ClcickButton();
+    AudioManager::Instance()->ClcickButton();
+    int oneShots = 0;
+    for (const auto& call : backend().calls())
+        if (call.kind == engine::SilentAudioBackend::Call::Kind::OneShot && call.clip == "Upgrade") {
+            ++oneShots;
+            EXPECT_EQ(call.source, camera->getComponent<engine::AudioSource>()->sourceId());
+            EXPECT_EQ(call.volume, 1);
+        }
+    EXPECT_EQ(oneShots, 2);
+}
+
+TEST_F(SoundMgrTest, WithoutAMainCameraTheUpgradeSoundIsSkipped) {
+    AudioManager::Instance()->ClcickButton();
+    for (const auto& call : backend().calls()) EXPECT_NE(call.clip, "Upgrade");
 }
 
 }  // namespace
