@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/TextFormat.h"
+#include "engine/physics/Physics.h"
 
 float Utils::frameRate = 30;
 
@@ -16,6 +17,15 @@ std::vector<std::string>& moneyUnitNames() {
 
 float Utils::Frame2Second(int frame, float animaSpeed) {
     return static_cast<float>(frame) / frameRate / animaSpeed;
+}
+
+engine::Vec3 Utils::GetFloatSpeed(float height, float distance, engine::Vec3 forward) {
+    const float g = std::fabs(engine::Physics::gravity().y);
+    const float vy = std::sqrt(g * height);
+    const float t = 2 * vy / g;
+    // A flight of no time would divide by zero and hand the physics an infinite speed.
+    if (!(t > 0) || !std::isfinite(t)) return {0, 0, 0};
+    return {0, vy, forward.z * distance / t};
 }
 
 std::string Utils::GetNumberString(double number, std::string_view formatString) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Math.h"
+
 // Defined with the buffs; only its numbers are used here.
 enum class CBuffType;
 
@@ -15,6 +17,10 @@ class Utils {
 public:
     // Skill animations are timed at 30 frames per second: frame ÷ 30 ÷ speed, in single precision.
     static float Frame2Second(int frame, float animaSpeed);
+
+    // The launch velocity that throws a body `height` high and `distance` along the facing (the sign of
+    // forward.z) under the physics gravity. No gravity or no height gives no flight: (0, 0, 0) along z.
+    static engine::Vec3 GetFloatSpeed(float height, float distance, engine::Vec3 forward);
 
     // Below 10000 the number is written whole; from 10000 on in steps of 10^4 with the unit names
     // (entry k names 10^(4(k+1))), with `formatString` only when the fraction is at least 0.01.

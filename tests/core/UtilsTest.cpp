@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "core/Utils.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
 
 enum class CBuffType { Invaild, qianghua, baoji, lianji, xixue, du, pofang };
 
@@ -105,6 +107,24 @@ TEST(Utils, GetTimeStringRoundsHalvesToEven) {
     };
     for (const auto& [seconds, expected] : cases)
         EXPECT_EQ(Utils::GetTimeString(seconds), expected) << seconds;
+}
+
+TEST(Utils, GetFloatSpeedThrowsAlongTheFacingUnderGravity) {
+    engine::World world;
+    engine::Physics::setGravity({0, -10, 0});
+    const engine::Vec3 left = Utils::GetFloatSpeed(5, 4, {0.3f, 0, -1});
+    EXPECT_EQ(left.x, 0);                       // sideways never
+    EXPECT_FLOAT_EQ(left.y, std::sqrt(50.0f));  // vy = sqrt(g h)
+    const float t = 2 * std::sqrt(50.0f) / 10;  // up and down again
+    EXPECT_FLOAT_EQ(left.z, -4 / t);
+    EXPECT_GT(Utils::GetFloatSpeed(5, 4, {0, 0, 1}).z, 0);
+    // No flight: no speed rather than an infinite one.
+    for (const auto& v : {Utils::GetFloatSpeed(0, 4, {0, 0, 1}), Utils::GetFloatSpeed(-1, 4, {0, 0, 1})}) {
+        EXPECT_EQ(v.y, 0);
+        EXPECT_EQ(v.z, 0);
+    }
+    engine::Physics::setGravity({0, 0, 0});
+    EXPECT_EQ(Utils::GetFloatSpeed(5, 4, {0, 0, 1}).z, 0);
 }
 
 TEST(Utils, ClampAndLerpOnDoubles) {
