@@ -2,9 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
+#include "core/EffectManager.h"
+#include "core/EffectString.h"
 #include "core/SoundMgr.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 
@@ -42,6 +49,58 @@ TEST_F(ShippedMedia, EverySoundTheGameNamesHasAClip) {
         ASSERT_TRUE(clip->length()) << name;
         EXPECT_GT(*clip->length(), 0.1f) << name;
     }
+}
+
+// Quoted texts of the game's sources that read as effect strings ("CartoonyPunchLight,0,1,0").
+std::set<std::string> effectStringsInCode() {
+    namespace fs = std::filesystem;
+    const fs::path root = WUXIA_SOURCE_DIR;
+    std::set<std::string> names;
+    for (const char* folder : {"core", "combat", "skills", "screens", "features", "tutorials"}) {
+        if (!fs::exists(root / folder)) continue;
+        for (const auto& file : fs::recursive_directory_iterator(root / folder)) {
+            if (file.path().extension() != ".h" && file.path().extension() != ".cpp") continue;
+            std::ifstream in(file.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string code = text.str();
+            for (size_t open = code.find('"'); open != std::string::npos; open = code.find('"', open + 1)) {
+                const size_t close = code.find('"', open + 1);
+                if (close == std::string::npos) break;
+                const std::string literal = code.substr(open + 1, close - open - 1);
+                open = close;
+                if (std::count(literal.begin(), literal.end(), ',') != 3 ||
+                    literal.find(' ') != std::string::npos)
+                    continue;
+                const size_t comma = literal.find(',');
+                const bool nameLike =
+                    comma > 0 && (std::isalpha(static_cast<unsigned char>(literal[0])) != 0);
+                if (!nameLike) continue;
+                engine::LogCapture quiet;  // a text that only looks similar is not ours to judge
+                if (const auto parsed = EffectString::Parse(literal)) names.insert(parsed->name);
+            }
+        }
+    }
+    return names;
+}
+
+TEST_F(ShippedMedia, EveryEffectTheCodeNamesHasATemplateThatShows) {
+    std::set<std::string> names = effectStringsInCode();
+    for (const auto& path : engine::Resources::list("Prefabs/Effect"))
+        names.insert(path.substr(std::string("Prefabs/Effect/").size()));
+    names.insert("HealOnce");
+    names.insert("effect_C1");
+    engine::LogCapture log;
+    for (const auto& name : names) {
+        EXPECT_TRUE(engine::Resources::exists("Prefabs/Effect/" + name))
+            << "no template for the effect " << name;
+        EffectManager::Instance()->ShowEffect(name, nullptr, {}, 0.5f, false);
+        const auto shown = world.findComponents<EffectRecyle>();
+        ASSERT_FALSE(shown.empty()) << name;
+        EXPECT_EQ(shown.back()->effect_identity(), name);
+        EXPECT_NE(shown.back()->getComponent<engine::ParticleSystem>(), nullptr) << name;
+    }
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
