@@ -1,0 +1,611 @@
+// The shipped configuration under data/Config, loaded whole as the game loads it: every constraint the
+// code relies on holds and every reference resolves. A failure names the asset and the field.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/CSVTableManager.h"
+#include "core/FreeTreasureData.h"
+#include "core/GameConfigMgr.h"
+#include "engine/base/Log.h"
+#include "engine/base/Number.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "screens/TreasureData.h"
+
+namespace {
+
+// What the moves deal: the damage ticks of each of the 36 attack states. A skill's DamageStepCount must
+// match them, so that the ticks of one attack add up to the whole attack.
+const std::map<std::string, int> kMoveTicks = {
+    {"SkillA11", 1}, {"SkillA12", 1}, {"SkillA13", 2},  {"SkillA21", 2}, {"SkillA22", 3}, {"SkillA23", 5},
+    {"SkillA31", 5}, {"SkillA32", 5}, {"SkillA33", 9},  {"SkillA41", 7}, {"SkillA42", 9}, {"SkillA43", 12},
+    {"SkillB11", 1}, {"SkillB12", 1}, {"SkillB13", 3},  {"SkillB21", 1}, {"SkillB22", 3}, {"SkillB23", 4},
+    {"SkillB31", 5}, {"SkillB32", 6}, {"SkillB33", 10}, {"SkillB41", 5}, {"SkillB42", 7}, {"SkillB43", 10},
+    {"SkillC11", 1}, {"SkillC12", 3}, {"SkillC13", 6},  {"SkillC21", 1}, {"SkillC22", 1}, {"SkillC23", 3},
+    {"SkillC31", 5}, {"SkillC32", 6}, {"SkillC33", 6},  {"SkillC41", 1}, {"SkillC42", 1}, {"SkillC43", 1},
+};
+
+constexpr int kStoryTutorialLastLevel = 22;  // the story tutorials run on stage levels up to 22
+constexpr int kBossEvery = 5;                // the stage-level bar draws every fifth level as a boss
+constexpr int kSceneryLevels = 50;           // the scenery changes every 50 stage levels
+
+// The problems found, each as "asset: field: problem".
+class Problems {
+public:
+    void add(const std::string& asset, const std::string& field, const std::string& problem) {
+        list_.push_back(asset + ": " + field + ": " + problem);
+    }
+    void check(bool ok, const std::string& asset, const std::string& field, const std::string& problem) {
+        if (!ok) add(asset, field, problem);
+    }
+    std::string report() const {
+        std::string text;
+        for (const auto& p : list_) text += "\n  " + p;
+        return text;
+    }
+    bool empty() const { return list_.empty(); }
+
+private:
+    std::vector<std::string> list_;
+};
+
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+class ContentCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
+        capture_ = new engine::LogCapture();
+        world_ = new engine::World();
+        mgr_ = GameConfigMgr::Instance();
+        loadLog_ = capture_->messages();
+        delete capture_;
+        capture_ = nullptr;
+    }
+    static void TearDownTestSuite() {
+        delete world_;
+        world_ = nullptr;
+        engine::Resources::setRoot("data");
+    }
+
+    static GameConfigMgr& mgr() { return *mgr_; }
+    static const GameConfig& config() { return *mgr_->gameConfig(); }
+
+    // Every asset of a folder with its path, as the manager loaded it (the store shares the objects).
+    template <class T>
+    static std::vector<std::pair<std::string, std::shared_ptr<T>>> assets(std::string_view folder) {
+        std::vector<std::pair<std::string, std::shared_ptr<T>>> out;
+        for (const auto& path : engine::Resources::list(folder))
+            if (auto a = engine::Resources::load<T>(path)) out.emplace_back(path, a);
+        return out;
+    }
+
+    static void checkTemplate(Problems& p, const std::string& asset, const std::string& field,
+                              const std::string& path) {
+        if (path.empty()) return p.add(asset, field, "no template named");
+        if (!engine::Resources::loadTemplate(path)) p.add(asset, field, "no template " + inQuotes(path));
+    }
+    static void checkSprite(Problems& p, const std::string& asset, const std::string& field,
+                            const std::string& path) {
+        p.check(!path.empty() && engine::Resources::isSafePath(path), asset, field,
+                "sprite path " + inQuotes(path) + " is not a resource path");
+    }
+
+    // The parameters a buff kind reads are present and are rates or percentages of sense.
+    static void checkBuff(Problems& p, const std::string& asset, const std::string& field,
+                          const BuffData& buff) {
+        const auto kind = buff.buffType;
+        if (!engine::enumIsValid(kind)) return p.add(asset, field, "unknown buff kind");
+        size_t needs = 1;
+        if (kind == CBuffType::Invaild || kind == CBuffType::paidu || kind == CBuffType::qiangqusan)
+            needs = 0;
+        if (kind == CBuffType::qianghua || kind == CBuffType::du || kind == CBuffType::pofang ||
+            kind == CBuffType::shuairuo || kind == CBuffType::tiebi)
+            needs = 2;
+        p.check(buff.buffParams.size() >= needs, asset, field,
+                std::string(engine::enumName(kind)) + " needs " + std::to_string(needs) + " parameters");
+        for (float v : buff.buffParams)
+            p.check(std::isfinite(v) && v >= 0, asset, field, "negative parameter");
+    }
+
+    // The texts of one table asset hold no empty row, trailing line feed included.
+    static void checkNoEmptyRows(Problems& p, const std::string& table) {
+        const auto text = engine::Resources::loadText(table);
+        if (!text) return p.add(table, "text", "missing");
+        p.check(text->empty() || text->back() != '\n', table, "text",
+                "ends with a line feed (an empty last row)");
+        p.check(text->find("\n\n") == std::string::npos && text->find("\n\r\n") == std::string::npos, table,
+                "text", "holds an empty row");
+    }
+
+    static void checkEquipmentEffect(Problems& p, const std::string& asset, const std::string& field,
+                                     const EquipmentData::EquipmentEffect& e) {
+        using T = EquipmentData::EffectType;
+        const auto& params = e.effectParams;
+        auto isNumber = [](const std::string& s) { return engine::parseDouble(s).has_value(); };
+        auto isSkill = [](const std::string& s) {
+            return s.size() == 3 && (s[0] == 'A' || s[0] == 'B' || s[0] == 'C') && s[1] == ',' &&
+                   s[2] >= '1' && s[2] <= '4';
+        };
+        auto isBuff = [](const std::string& s) { return engine::enumParse<CBuffType>(s).has_value(); };
+        switch (e.effectType) {
+            case T::Invalid:
+                return;
+            case T::EnhanceSkillAtk:
+            case T::EnhanceSkillHp:
+                p.check(params.size() >= 2 && isSkill(params[0]) && isNumber(params[1]), asset, field,
+                        "expects a skill (\"A,1\") and a fraction");
+                return;
+            case T::EnhanceBuffValue:
+            case T::EnhanceBuffRound:
+                p.check(params.size() >= 2 && isBuff(params[0]) && isNumber(params[1]), asset, field,
+                        "expects a buff kind name and a number");
+                if (e.effectType == T::EnhanceBuffRound && params.size() >= 2)
+                    p.check(engine::parseInt(params[1]).has_value(), asset, field,
+                            "rounds are a whole number");
+                return;
+            default:
+                p.check(!params.empty() && isNumber(params[0]), asset, field, "expects a fraction");
+        }
+    }
+
+    static void checkFragment(Problems& p, const std::string& asset, const std::string& field, bool isBuyMat,
+                              const std::string& equip, QualityLevel quality, int place) {
+        if (isBuyMat) return;
+        if (!equip.empty()) {
+            const auto piece = mgr().FindEquipmentData(equip);
+            if (!piece) return p.add(asset, field, "no equipment " + inQuotes(equip));
+            p.check(piece->FindQualityByLevel(quality) != nullptr, asset, field,
+                    equip + " has no quality " + std::string(engine::enumName(quality)));
+            return;
+        }
+        p.check(place >= 1 && place <= 4, asset, field,
+                "skill place " + std::to_string(place) + " is not 1 to 4");
+    }
+
+    static inline engine::LogCapture* capture_ = nullptr;
+    static inline engine::World* world_ = nullptr;
+    static inline GameConfigMgr* mgr_ = nullptr;
+    static inline std::vector<engine::LogMessage> loadLog_;
+};
+
+// The files under data/Config are the generator's output; a hand edit would be lost at the next run.
+TEST_F(ContentCheck, MatchesItsGenerator) {
+    const std::string command =
+        "python3 \"" + std::string(WUXIA_SOURCE_DIR) + "/tools/gen_content.py\" --check";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "data/ differs from what tools/gen_content.py writes";
+}
+
+TEST_F(ContentCheck, LoadsWithoutAWarningOrError) {
+    ASSERT_TRUE(mgr().IsLoaded());
+    std::string problems;
+    for (const auto& m : loadLog_)
+        if (m.level != engine::LogLevel::Info) problems += "\n  " + m.text;
+    EXPECT_TRUE(problems.empty()) << "loading the configuration reported:" << problems;
+}
+
+TEST_F(ContentCheck, SkillsGroupsAndStarTables) {
+    Problems p;
+    std::set<std::string> states;
+    for (const auto& [path, skill] : assets<SkillData>("Config/Skills")) {
+        const auto ticks = kMoveTicks.find(skill->stateName);
+        if (ticks == kMoveTicks.end()) {
+            p.add(path, "stateName", inQuotes(skill->stateName) + " is no attack state");
+            continue;
+        }
+        states.insert(skill->stateName);
+        p.check(skill->DamageStepCount == ticks->second, path, "DamageStepCount",
+                std::to_string(skill->DamageStepCount) + " where " + skill->stateName + " deals " +
+                    std::to_string(ticks->second) + " ticks");
+        p.check(skill->attackDistance > 0, path, "attackDistance", "must be positive");
+        p.check(!skill->skillName.empty() && !skill->skillTypeName.empty(), path, "skillName", "empty");
+        p.check(!skill->animation.empty(), path, "animation", "empty");
+    }
+    p.check(states.size() == kMoveTicks.size(), "Config/Skills", "stateName",
+            std::to_string(states.size()) + " of the 36 moves have skill data");
+
+    for (const auto type :
+         {SkillGroupData::GroupType::A, SkillGroupData::GroupType::B, SkillGroupData::GroupType::C}) {
+        const std::string letter(engine::enumName(type));
+        const std::string where = "Config/GameConfig: skillGroups (" + letter + ")";
+        int count = 0;
+        for (const auto& g : config().skillGroups) count += g && g->groupType == type;
+        p.check(count == 1, where, "groupType", std::to_string(count) + " groups of the type, not 1");
+        const auto group = mgr().FindSkillGroup(type);
+        if (!group) continue;
+        p.check(group->groupSkillDatas.size() == 4, where, "groupSkillDatas",
+                std::to_string(group->groupSkillDatas.size()) + " group skills, not 4");
+        for (size_t i = 0; i < group->groupSkillDatas.size(); ++i) {
+            const auto& gs = group->groupSkillDatas[i];
+            const std::string table = gs.SingleSkillListTable.empty() ? where + "[" + std::to_string(i) + "]"
+                                                                      : gs.SingleSkillListTable;
+            if (!gs.SingleSkillListTable.empty()) checkNoEmptyRows(p, gs.SingleSkillListTable);
+            checkSprite(p, where, "groupSkillDatas[" + std::to_string(i) + "].groupSkillIcon",
+                        gs.groupSkillIcon);
+            p.check(gs.starSkillList.size() >= 10, table, "rows",
+                    std::to_string(gs.starSkillList.size()) + " star rows; the skill page shows star 10");
+            for (size_t r = 0; r < gs.starSkillList.size(); ++r) {
+                const auto& row = gs.starSkillList[r];
+                const std::string field = "row " + std::to_string(r + 1);
+                p.check(row.starLevel == static_cast<int>(r) + 1, table, field + " starLevel",
+                        std::to_string(row.starLevel) + " breaks the numbering 1 to N");
+                if (!row.skillData) p.add(table, field + " skillData", "names no loaded move");
+                p.check(row.needMat > 0, table, field + " needMat", "must be positive");
+                p.check(row.BaseAttack > 0 && row.BaseHealth > 0, table, field + " BaseAttack",
+                        "must be positive");
+                checkBuff(p, table, field + " buffData", row.buffData);
+            }
+        }
+    }
+    EXPECT_TRUE(p.empty()) << p.report();
+}
+
+TEST_F(ContentCheck, StageLevelsSpawnSetsAndEnemies) {
+    Problems p;
+    const std::string table = "Config/Table/SceneLevelTable";
+    p.check(mgr().MaxSceneLevel() >= 300, table, "rows", std::to_string(mgr().MaxSceneLevel()) + " levels");
+    std::set<std::string> drops;
+    for (int level = 1; level <= mgr().MaxSceneLevel(); ++level) {
+        const std::string field = "LevelID " + std::to_string(level);
+        const auto data = mgr().FindSecenLevelData(level);
+        if (!data) {
+            p.add(table, field, "missing");
+            continue;
+        }
+        p.check(data->isBossLevel == (level % kBossEvery == 0), table, field + " isBossLevel",
+                "boss levels are every fifth level");
+        p.check(data->RewardMoney > 0, table, field + " RewardMoney", "must be positive");
+        p.check(data->sceneLevelMulti >= 0, table, field + " sceneLevelMulti", "negative");
+        if (data->isBossLevel) {
+            if (!mgr().FindAwardConfig(data->DropUid))
+                p.add(table, field + " DropUid", "no reward configuration " + inQuotes(data->DropUid));
+            p.check(drops.insert(data->DropUid).second, table, field + " DropUid",
+                    "shared with another boss level");
+        }
+        if (!data->levelSpawnData) {
+            p.add(table, field + " levelSpawnData", "no spawn set");
+            continue;
+        }
+        const auto& spawn = *data->levelSpawnData;
+        const std::string sp = "Config/SpawnEnemy/" + spawn.Identity;
+        p.check(!spawn.spawnList.empty(), sp, "spawnList", "empty");
+        const int scenery = (level - 1) / kSceneryLevels + 1;
+        for (size_t i = 0; i < spawn.spawnList.size(); ++i) {
+            const auto enemy = mgr().FindEnemyDataByUid(spawn.spawnList[i].EnemyIdentity);
+            if (!enemy) continue;  // reported with the spawn sets
+            const bool boss = enemy->enemyType == EnemyData::EnemyType::Boss;
+            // A boss level spawns its first entry at once and is won with it; an ordinary level is won when
+            // its ordinary enemies are dead.
+            p.check(boss == data->isBossLevel, sp, "spawnList[" + std::to_string(i) + "]",
+                    std::string(boss ? "a boss on an ordinary" : "an ordinary enemy on a boss") + " level");
+            p.check(enemy->EnemyLevel == scenery, sp, "spawnList[" + std::to_string(i) + "]",
+                    enemy->Identity + " belongs to another scenery");
+        }
+    }
+
+    for (const auto& [path, spawn] : assets<SpawnData>("Config/SpawnEnemy")) {
+        bool bossSeen = false;
+        for (size_t i = 0; i < spawn->spawnList.size(); ++i) {
+            const std::string field = "spawnList[" + std::to_string(i) + "].EnemyIdentity";
+            const auto enemy = mgr().FindEnemyDataByUid(spawn->spawnList[i].EnemyIdentity);
+            if (!enemy) {
+                p.add(path, field, "no enemy " + inQuotes(spawn->spawnList[i].EnemyIdentity));
+                continue;
+            }
+            const bool boss = enemy->enemyType == EnemyData::EnemyType::Boss;
+            p.check(boss || !bossSeen, path, field, "an ordinary enemy after a boss");
+            bossSeen = bossSeen || boss;
+        }
+        p.check(!spawn->spawnList.empty(), path, "spawnList", "empty");
+        p.check(spawn->MaxDistance2PC > spawn->MinDistance2PC && spawn->SpawnHeap > 0, path, "MaxDistance2PC",
+                "enemies must be placed beyond where they stop");
+    }
+    const auto demo = mgr().FindSpawnData("TestSpawnData");
+    p.check(demo != nullptr, "Config/SpawnEnemy/TestSpawnData", "Identity",
+            "the demo battle's spawn set is missing");
+
+    std::map<int, std::pair<int, int>> kindsByLevel;  // EnemyLevel -> (ordinary, bosses)
+    for (const auto& [path, enemy] : assets<EnemyData>("Config/Enemy")) {
+        checkTemplate(p, path, "EnemyModel", enemy->EnemyModel);
+        checkSprite(p, path, "HeadIcon", enemy->HeadIcon);
+        p.check(enemy->Health > 0 && enemy->Attack > 0, path, "Health", "health and attack must be positive");
+        p.check(!enemy->enemySkillList.empty(), path, "enemySkillList", "an enemy needs a skill");
+        for (size_t i = 0; i < enemy->enemySkillList.size(); ++i) {
+            const auto& s = enemy->enemySkillList[i];
+            const std::string field = "enemySkillList[" + std::to_string(i) + "]";
+            if (!mgr().FindSkillData(s.SkillIdentity))
+                p.add(path, field + ".SkillIdentity", "no skill " + inQuotes(s.SkillIdentity));
+            p.check(s.SkillRate > 0, path, field + ".SkillRate", "must be positive");
+            checkSprite(p, path, field + ".SkillIcon", s.SkillIcon);
+            checkBuff(p, path, field + ".buffData", s.buffData);
+        }
+        auto& kinds = kindsByLevel[enemy->EnemyLevel];
+        (enemy->enemyType == EnemyData::EnemyType::Boss ? kinds.second : kinds.first)++;
+    }
+    for (int scenery = 1; scenery <= (mgr().MaxSceneLevel() - 1) / kSceneryLevels + 1; ++scenery) {
+        const auto kinds = kindsByLevel[scenery];
+        p.check(kinds.first > 0 && kinds.second > 0, "Config/Enemy", "EnemyLevel " + std::to_string(scenery),
+                "every scenery needs ordinary enemies and bosses");
+    }
+    EXPECT_TRUE(p.empty()) << p.report();
+}
+
+TEST_F(ContentCheck, TablesHoldNoEmptyRows) {
+    Problems p;
+    checkNoEmptyRows(p, "Config/Table/BuyConfig");
+    for (const auto& [path, award] : assets<AwardConfig>("Config/Reward"))
+        if (!award->LotteryTable.empty()) checkNoEmptyRows(p, award->LotteryTable);
+    for (const auto& entry : config().ChallengeAsset->challengeSet) checkNoEmptyRows(p, entry.challengeItems);
+    EXPECT_TRUE(p.empty()) << p.report();
+}
+
+TEST_F(ContentCheck, PricesAndRewards) {
+    Problems p;
+    const std::string buy = "Config/Table/BuyConfig";
+    p.check(mgr().MaxBuyLevel() >= 2, buy, "rows", "the inner-power level needs levels to rise through");
+    double lastPrice = 0;
+    for (int level = 1; level <= mgr().MaxBuyLevel(); ++level) {
+        const auto row = mgr().FindBuyData(level);
+        if (!row) {
+            p.add(buy, "BuyLevel " + std::to_string(level), "missing");
+            continue;
+        }
+        p.check(row->BuyCost > lastPrice, buy, "BuyLevel " + std::to_string(level) + " BuyCost",
+                "prices rise with the level");
+        lastPrice = row->BuyCost;
+    }
+
+    for (const auto& [path, award] : assets<AwardConfig>("Config/Reward")) {
+        checkSprite(p, path, "boxImage", award->boxImage);
+        checkSprite(p, path, "boxOpenImage", award->boxOpenImage);
+        p.check(!award->Lottery.empty(), path, "Lottery", "the box has nothing to draw");
+        long long weight = 0;
+        for (size_t i = 0; i < award->Lottery.size(); ++i) {
+            const auto& e = award->Lottery[i];
+            const std::string field = "Lottery[" + std::to_string(i) + "]";
+            checkFragment(p, path, field, e.isBuyMat, e.equipIdentity, e.equipLevel, e.StarLevel);
+            p.check(e.AwardCount >= 0, path, field + ".AwardCount", "negative");
+            weight += e.AwardCount;
+        }
+        p.check(award->DropAll || weight > 0, path, "Lottery", "no entry has a weight");
+        p.check(award->DropAll || award->dropCount > 0, path, "dropCount", "draws nothing");
+        if (award->hasMustDrop) {
+            checkFragment(p, path, "dropStar", false, award->equipIdentity, award->equipLevel,
+                          award->dropStar);
+            p.check(award->dropNum > 0, path, "dropNum", "a guaranteed drop of nothing");
+        }
+    }
+    p.check(mgr().FindAwardConfig("FreeAward_Guide") != nullptr, "Config/Reward/FreeAward_Guide", "asset",
+            "the shop tutorial's gift is missing");
+    EXPECT_TRUE(p.empty()) << p.report();
+}
+
+TEST_F(ContentCheck, EquipmentSetsAndFreeEquipment) {
+    Problems p;
+    for (const auto& [path, piece] : assets<EquipmentData>("Config/Equipment")) {
+        for (const auto quality : {QualityLevel::White, QualityLevel::Green, QualityLevel::Blue,
+                                   QualityLevel::Purple, QualityLevel::Gold})
+            p.check(piece->FindQualityByLevel(quality) != nullptr, path, "qualitySetups",
+                    "no " + std::string(engine::enumName(quality)) + " setup");
+        for (size_t q = 0; q < piece->qualitySetups.size(); ++q) {
+            const auto& setup = piece->qualitySetups[q];
+            const std::string field = "qualitySetups[" + std::to_string(q) + "]";
+            checkSprite(p, path, field + ".icon", setup.icon);
+            p.check(!setup.equipmentName.empty(), path, field + ".equipmentName", "empty");
+            if (!setup.unitIdentity.empty() && !mgr().FindUnitsData(setup.unitIdentity))
+                p.add(path, field + ".unitIdentity", "no equipment set " + inQuotes(setup.unitIdentity));
+            for (size_t e = 0; e < setup.equipmentEffects.size(); ++e)
+                checkEquipmentEffect(p, path, field + ".equipmentEffects[" + std::to_string(e) + "]",
+                                     setup.equipmentEffects[e]);
+        }
+    }
+    for (const auto type : {EquipmentData::EquipmentTpye::Weapon, EquipmentData::EquipmentTpye::Armor,
+                            EquipmentData::EquipmentTpye::Shoe, EquipmentData::EquipmentTpye::Item})
+        p.check(!mgr().FindEquipmentByType(type).empty(), "Config/Equipment", "equipmentTpye",
+                "no piece of type " + std::string(engine::enumName(type)) + " for the free equipment");
+    for (const auto& [path, unit] : assets<UnitData>("Config/Unit")) {
+        p.check(!unit->unitEffects.empty(), path, "unitEffects", "a set without a bonus");
+        for (size_t i = 0; i < unit->unitEffects.size(); ++i) {
+            const auto& e = unit->unitEffects[i];
+            p.check(e.activeCount >= 1 && e.activeCount <= 4, path,
+                    "unitEffects[" + std::to_string(i) + "].activeCount",
+                    "a set bonus needs 1 to 4 worn pieces");
+            checkEquipmentEffect(p, path, "unitEffects[" + std::to_string(i) + "].unitEffect", e.unitEffect);
+        }
+    }
+    const std::string freePath = "Config/Treasure/Treasure_Free";
+    const auto free = engine::Resources::load<FreeTreasureData>(freePath);
+    if (!free) {
+        p.add(freePath, "asset", "missing");
+    } else {
+        p.check(free->TreasureInfos.size() >= 4, freePath, "TreasureInfos",
+                "the shop refreshes the free pieces whenever three or fewer are left");
+        for (size_t i = 0; i < free->TreasureInfos.size(); ++i) {
+            const auto& info = free->TreasureInfos[i];
+            if (info.mustInEquipment && !mgr().FindEquipmentData(info.equipIdentity))
+                p.add(freePath, "TreasureInfos[" + std::to_string(i) + "].equipIdentity",
+                      "no equipment " + inQuotes(info.equipIdentity));
+        }
+    }
+    EXPECT_TRUE(p.empty()) << p.report();
+}
+
+TEST_F(ContentCheck, AcupointsChallengeShopSkinsAndRanks) {
+    Problems p;
+    const std::string gc = "Config/GameConfig";
+    int expectedUid = 1;
+    int lastUnlock = 0;
+    for (const auto& [path, line] : assets<AcupointsData>("Config/Acupoint")) {
+        p.check(line->uid == expectedUid++, path, "uid", "lines are numbered 1 to N in file order");
+        p.check(!line->acupoints.empty(), path, "acupoints", "a line without points");
+        p.check(
+            line->unlockSceneLevel >= config().unlockAcupointLevel && line->unlockSceneLevel >= lastUnlock,
+            path, "unlockSceneLevel", "lines open after the meridians and one after another");
+        lastUnlock = line->unlockSceneLevel;
+        for (size_t i = 0; i < line->acupoints.size(); ++i)
+            p.check(line->acupoints[i].needMat > 0, path, "acupoints[" + std::to_string(i) + "].needMat",
+                    "free point");
+        using E = AcupointsData::EffectType;
+        const auto t = line->effectData.effectType;
+        if (t != E::Invalid && t != E::TreasureAddition && t != E::GainAcuEnhance)
+            p.check(!line->effectData.effectParams.empty() &&
+                        engine::parseFloat(line->effectData.effectParams[0]),
+                    path, "effectData.effectParams", "the effect needs its value");
+    }
+    p.check(mgr().MaxAcupointUid() == expectedUid - 1, "Config/Acupoint", "uid",
+            "the highest line is not the last");
+    // The meridian tutorial collects one meditation after one speed-up and opens the first point with it.
+    p.check(config().GainAcuFasterTime >= config().GainAcuOnceDuration, gc, "GainAcuFasterTime",
+            "one speed-up must end a meditation");
+    if (const auto first = mgr().FindAcupointsData(1); first && !first->acupoints.empty())
+        p.check(first->acupoints[0].needMat <= config().AcuPowerPerSecond * config().GainAcuOnceDuration,
+                "Config/Acupoint (uid 1)", "acupoints[0].needMat",
+                "one meditation must pay for the first point");
+
+    const auto& asset = config().ChallengeAsset;
+    p.check(asset != nullptr, gc, "ChallengeAsset", "missing");
+    p.check(!mgr().ChallengeDatas.empty(), gc, "ChallengeAsset.challengeSet", "no challenge map");
+    int lastMapUnlock = 0;
+    for (const auto& map : mgr().ChallengeDatas) {
+        const std::string where = gc + " ChallengeAsset.challengeSet[" + std::to_string(map.mapIndex) + "]";
+        p.check(map.ChallengeItems.size() >= 5, where, "challengeItems", "a map has five stages");
+        p.check(map.awardConfig != nullptr, where, "awardId", "no reward configuration");
+        p.check(map.unlockLevel >= lastMapUnlock, where, "unlockLevel", "maps open one after another");
+        lastMapUnlock = map.unlockLevel;
+        checkSprite(p, where, "mapIcon", map.mapIcon);
+        checkSprite(p, where, "mapBigIcon", map.mapBigIcon);
+        for (size_t s = 0; s < map.ChallengeItems.size(); ++s) {
+            const auto& item = map.ChallengeItems[s];
+            const std::string field = "stage " + std::to_string(s + 1);
+            if (!mgr().FindSpawnData(item.challengeSpawnId))
+                p.add(where, field + " challengeSpawnId", "no spawn set " + inQuotes(item.challengeSpawnId));
+            const auto comma = item.awardId.find(',');
+            if (!mgr().FindEquipmentData(item.awardId.substr(0, comma)))
+                p.add(where, field + " awardId", "no equipment " + inQuotes(item.awardId));
+        }
+    }
+    if (!mgr().ChallengeDatas.empty())
+        p.check(mgr().ChallengeDatas[0].unlockLevel <= config().unlockChallengeLevel, gc,
+                "unlockChallengeLevel", "the challenge tutorial needs its first map open");
+
+    p.check(config().TreasureDatas.size() <= 4, gc, "TreasureDatas", "the player record has four box slots");
+    for (size_t i = 0; i < config().TreasureDatas.size(); ++i) {
+        const auto& box = config().TreasureDatas[i];
+        if (!box) {
+            p.add(gc, "TreasureDatas[" + std::to_string(i) + "]", "missing");
+            continue;
+        }
+        p.check(box->boxId == static_cast<int>(i), gc, "TreasureDatas[" + std::to_string(i) + "].boxId",
+                "a box sits at the place of its boxId");
+    }
+
+    const auto& skins = config().HeroSkinData;
+    p.check(skins && !skins->HeroInfos.empty(), gc, "HeroSkinData", "no hero skin");
+    if (skins) {
+        int lastAds = -1;
+        for (size_t i = 0; i < skins->HeroInfos.size(); ++i) {
+            const auto& skin = skins->HeroInfos[i];
+            const std::string field = "HeroSkinData.HeroInfos[" + std::to_string(i) + "]";
+            checkTemplate(p, gc, field + ".HeroObject", skin.HeroObject);
+            p.check(skin.unLockAdCount > lastAds || (i == 0 && skin.unLockAdCount == 0), gc,
+                    field + ".unLockAdCount", "skins unlock in order, the first from the start");
+            lastAds = skin.unLockAdCount;
+        }
+        if (!skins->HeroInfos.empty())
+            p.check(skins->HeroInfos[0].unLockAdCount == 0, gc, "HeroSkinData.HeroInfos[0]",
+                    "the first skin is free");
+    }
+    checkTemplate(p, gc, "PlayerDefaultModel", config().PlayerDefaultModel);
+    p.check(!config().levelInfos.empty(), gc, "levelInfos", "at least one rank");
+    p.check(!config().rewardInfos.empty(), gc, "rewardInfos", "no sign-in day");
+    p.check(config().shortageNeedMat.size() >= 6, gc, "shortageNeedMat", "an entry per storage level 0 to 5");
+    EXPECT_TRUE(p.empty()) << p.report();
+}
+
+// Values whose code default is 0 but whose feature needs one, and the order in which features open.
+TEST_F(ContentCheck, FeaturesOpenOneAfterAnother) {
+    Problems p;
+    const auto& c = config();
+    const std::string gc = "Config/GameConfig";
+    const std::pair<const char*, std::pair<int, int>> features[] = {
+        {"Plot", {c.showPlotLevel, c.unlockPlotLevel}},
+        {"Acupoint", {c.showAcupointLevel, c.unlockAcupointLevel}},
+        {"Equip", {c.showEquipLevel, c.unlockEquipLevel}},
+        {"Challenge", {c.showChallengeLevel, c.unlockChallengeLevel}},
+        {"School", {c.showSchoolLevel, c.unlockSchoolLevel}},
+    };
+    int last = 0;
+    for (const auto& [name, levels] : features) {
+        const std::string field = std::string("unlock") + name + "Level";
+        p.check(levels.first > 0 && levels.first <= levels.second, gc, field, "shown before it unlocks");
+        p.check(levels.second > last, gc, field, "features open one after another");
+        p.check(levels.second <= mgr().MaxSceneLevel(), gc, field, "beyond the last stage level");
+        last = levels.second;
+    }
+    p.check(c.unlockAcupointLevel > kStoryTutorialLastLevel, gc, "unlockAcupointLevel",
+            "the feature tutorials come after the story tutorials");
+    p.check(c.freeEquipUnlockLevel >= c.unlockEquipLevel, gc, "freeEquipUnlockLevel",
+            "free equipment waits for the equipment tutorial");
+    p.check(c.RandomMoneyOpenLevel > 0 && c.RandomMoneyMinTime > 0 &&
+                c.RandomMoneyMinTime <= c.RandomMoneyMaxTime && c.RandomMoneyRatio > 0 &&
+                c.RandomMoneyDuration > 0,
+            gc, "RandomMoney*", "the random money offer needs its level, waits, factor and duration");
+    p.check(c.RandomLvUpOpenLevel > 0 && c.RandomLvUpMinTime > 0 &&
+                c.RandomLvUpMinTime <= c.RandomLvUpMaxTime && c.RandomLvUpDuration > 0,
+            gc, "RandomLvUp*", "the random level-up offer needs its level, waits and duration");
+    p.check(c.AcuPowerPerSecond > 0, gc, "AcuPowerPerSecond", "meditation would gather nothing");
+    p.check(c.FloatNormalFontSize > 0 && c.FloatEffectFontSize > 0, gc, "FloatNormalFontSize",
+            "invisible numbers");
+    p.check(c.BuffTextColors.size() >= 4 && c.BuffOutlineColors.size() >= 4, gc, "BuffTextColors",
+            "one colour per four buff kinds, up to kind 13");
+    for (int kind = 1; kind <= 12; ++kind)
+        p.check(c.GetBuffIcon(static_cast<CBuffType>(kind)) != nullptr, gc, "buffIcons",
+                "no icon for " + std::string(engine::enumName(static_cast<CBuffType>(kind))));
+    p.check(!c.BossLevelBgm.empty() && !c.NormalLevelBgm.empty(), gc, "BossLevelBgm", "no music");
+    checkSprite(p, gc, "BossLevelSprite", c.BossLevelSprite);
+    checkSprite(p, gc, "NormalLevelSprite", c.NormalLevelSprite);
+    p.check(c.GroupSkillBgSprites.size() >= 4 && c.GroupSkillDetialBgSprites.size() >= 4, gc,
+            "GroupSkillBgSprites", "one background per skill place");
+
+    // Groups open one after another: purchases offer group B from level 6 and group C from 14 once its
+    // first skill is unlocked; the first boss box and the shop tutorial's gift hand those out.
+    auto unlockCost = [&](SkillGroupData::GroupType type) {
+        const auto group = mgr().FindSkillGroup(type);
+        const auto* row = group ? group->GetSingleSkillData(0, 1) : nullptr;
+        return row ? row->needMat : 0;
+    };
+    const auto firstBoss = mgr().FindSecenLevelData(kBossEvery);
+    const auto firstBox = firstBoss ? mgr().FindAwardConfig(firstBoss->DropUid) : nullptr;
+    p.check(firstBox && firstBox->hasMustDrop && firstBox->dropInGroup &&
+                firstBox->dropGroup == SkillGroupData::GroupType::B && firstBox->dropStar == 1 &&
+                firstBox->dropNum >= unlockCost(SkillGroupData::GroupType::B),
+            "Config/Reward (first boss)", "hasMustDrop", "the first boss must unlock group B's first skill");
+    const auto gift = mgr().FindAwardConfig("FreeAward_Guide");
+    p.check(
+        gift && gift->hasMustDrop && gift->dropInGroup && gift->dropGroup == SkillGroupData::GroupType::C &&
+            gift->dropStar == 1 && gift->dropNum >= unlockCost(SkillGroupData::GroupType::C),
+        "Config/Reward/FreeAward_Guide", "hasMustDrop", "the shop gift must unlock group C's first skill");
+
+    // Money names: every amount the economy reaches has its unit. A generous bound of what a player can
+    // hold: ten thousand times the dearest skill price or everything the stage levels pay.
+    double payout = 0;
+    for (int level = 1; level <= mgr().MaxSceneLevel(); ++level)
+        if (const auto d = mgr().FindSecenLevelData(level); d && d->levelSpawnData)
+            payout += d->RewardMoney * static_cast<double>(d->levelSpawnData->spawnList.size());
+    const auto dearest = mgr().FindBuyData(mgr().MaxBuyLevel());
+    const double reach = 1e4 * std::max(payout, dearest ? dearest->BuyCost : 0.0);
+    const double named = std::pow(10.0, 4.0 * (static_cast<double>(c.moneyUnit.size()) + 1));
+    p.check(named > reach, gc, "moneyUnit",
+            std::to_string(c.moneyUnit.size()) + " unit names do not reach " +
+                engine::formatDoubleGeneral(reach));
+    EXPECT_TRUE(p.empty()) << p.report();
+}
+
+}  // namespace

@@ -1,0 +1,871 @@
+#!/usr/bin/env python3
+"""Writes the game's configuration under data/Config (and the model templates it names).
+
+The regular content (stage levels, prices, enemy growth, star tables, rewards) is computed here so
+that its numbers follow one design; data/README.md explains that design. Run from anywhere:
+
+    python3 tools/gen_content.py          # writes data/
+    python3 tools/gen_content.py --check  # fails when data/ differs from what it would write
+
+The English language table gets an entry for every display text written here that the game passes
+through the language lookup; entries already there are kept as they are.
+"""
+import json
+import math
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+DATA = os.path.join(ROOT, "data")
+
+files = {}  # relative path under data/ -> text
+english = {}  # Chinese display text -> English
+
+
+def put_json(path, obj):
+    files[path + ".json"] = json.dumps(obj, ensure_ascii=False, indent=1) + "\n"
+
+
+def put_table(path, header, rows):
+    # Tables that do not skip empty rows may hold none, not even a trailing line feed.
+    lines = [",".join(header)] + [",".join(fmt(v) for v in row) for row in rows]
+    files[path + ".csv"] = "\n".join(lines)
+
+
+def fmt(v):
+    if isinstance(v, bool):
+        return "true" if v else "false"
+    if isinstance(v, float):
+        return num(v)
+    return str(v)
+
+
+def num(x):
+    """Shortest decimal text of a float, with '.' as the point and no exponent."""
+    if x == int(x) and abs(x) < 1e15:
+        return str(int(x))
+    text = ("%.6f" % x).rstrip("0").rstrip(".")
+    return text
+
+
+def sig(x, digits=3):
+    """x rounded to a number of significant digits (prices and rewards read better that way)."""
+    if x == 0:
+        return 0.0
+    d = digits - int(math.floor(math.log10(abs(x)))) - 1
+    return float(round(x, d))
+
+
+def tr(chinese, eng):
+    english[chinese] = eng
+    return chinese
+
+
+# ---------------------------------------------------------------------------------------------
+# Design constants (see data/README.md).
+
+LEVELS = 300
+THEME_LEVELS = 50  # the scenery changes every 50 stage levels
+BOSS_EVERY = 5
+BUY_LEVELS = 60
+
+PRICE_BASE, PRICE_GROWTH = 100.0, 1.6  # skill price at buy level b: 100 x 1.6^(b-1)
+REWARD_BASE, REWARD_GROWTH = 25.0, 1.07  # money per ordinary enemy at level L: 25 x 1.07^(L-1)
+BOSS_REWARD_FACTOR = 6  # a boss level's single enemy pays six ordinary kills
+SLOPE_EARLY, SLOPE_LATE = 0.128, 0.16  # strength exponent per level up to 50 and beyond
+EARLY_BOSS_EASE = 1.0  # the first boss is one exponent step easier, tapering off by level 20
+
+ORDINARY_HEALTH, ORDINARY_ATTACK = 100, 12
+BOSS_HEALTH, BOSS_ATTACK = 420, 60
+
+UNLOCK = {  # (shown from, unlocked from) highest stage level passed
+    "Plot": (18, 20),
+    "Acupoint": (25, 30),
+    "Equip": (35, 40),
+    "Challenge": (45, 50),
+    "School": (55, 60),
+}
+FREE_EQUIP_LEVEL = 45
+
+# ---------------------------------------------------------------------------------------------
+# Skills: 12 group skills with three motion stages each.
+
+# (state class, damage ticks, first animation trigger) of each move; the ticks are the move's damage
+# steps, so that the ticks of one attack add up to the whole attack.
+MOVES = {
+    "SkillA11": (1, "any2attack1"), "SkillA12": (1, "any2attack1"), "SkillA13": (2, "any2attack1"),
+    "SkillA21": (2, "any2SkillA21"), "SkillA22": (3, "any2SkillA21"), "SkillA23": (5, "any2SkillA21"),
+    "SkillA31": (5, "any2attack7"), "SkillA32": (5, "any2attack4"), "SkillA33": (9, "any2attack4"),
+    "SkillA41": (7, "any2attack9_1"), "SkillA42": (9, "any2SkillA42"), "SkillA43": (12, "any2SkillA42"),
+    "SkillB11": (1, "any2attack2"), "SkillB12": (1, "any2attack2"), "SkillB13": (3, "any2attack2"),
+    "SkillB21": (1, "any2SkillB21"), "SkillB22": (3, "any2attack6"), "SkillB23": (4, "any2attack6"),
+    "SkillB31": (5, "any2attack8"), "SkillB32": (6, "any2attack8"), "SkillB33": (10, "any2attack8"),
+    "SkillB41": (5, "any2SkillB41"), "SkillB42": (7, "any2SkillB41"), "SkillB43": (10, "any2attack2"),
+    "SkillC11": (1, "any2SkillC11"), "SkillC12": (3, "any2SkillC11"), "SkillC13": (6, "any2SkillC11"),
+    "SkillC21": (1, "any2SkillC21"), "SkillC22": (1, "any2SkillC21"), "SkillC23": (3, "any2SkillC21"),
+    "SkillC31": (5, "any2attack5"), "SkillC32": (6, "any2SkillC32"), "SkillC33": (6, "any2SkillC32"),
+    "SkillC41": (1, "any2SkillC41"), "SkillC42": (1, "any2SkillC41"), "SkillC43": (1, "any2SkillC41"),
+}
+
+# Group skills: name, English name, duel distance, base attack, base health, unlock cost, buff kinds.
+GROUP_SKILLS = {
+    "A": [
+        ("罗汉拳", "Arhat Fist", 1.6, 10, 60, 5, ["baoji", "qianghua", "xixue"]),
+        ("旋风腿", "Whirlwind Kick", 1.6, 13, 70, 10, ["lianji", "pofang", "baoji"]),
+        ("通臂拳", "Long-Arm Fist", 1.8, 17, 85, 15, ["qianghua", "xuli", "shuairuo"]),
+        ("天罡剑", "Heavenly Sword", 1.8, 22, 100, 20, ["pofang", "baoji", "shixue"]),
+    ],
+    "B": [
+        ("霸王举鼎", "Overlord Lift", 1.6, 12, 55, 8, ["tiebi", "huifu", "qianghua"]),
+        ("追风剑", "Wind-Chasing Sword", 1.8, 16, 65, 12, ["lianji", "xixue", "pofang"]),
+        ("连环掌", "Chain Palm", 1.6, 21, 80, 16, ["du", "shuairuo", "lianji"]),
+        ("暴雨梨花", "Pear Blossom Storm", 2.0, 27, 95, 20, ["du", "baoji", "paidu"]),
+    ],
+    "C": [
+        ("玄冰指", "Frost Finger", 3.0, 15, 50, 10, ["shuairuo", "xuli", "tiebi"]),
+        ("震地锤", "Earth-Shaking Slam", 2.0, 20, 60, 15, ["xuli", "pofang", "huifu"]),
+        ("惊雷诀", "Thunder Art", 4.0, 26, 75, 20, ["baoji", "lianji", "shixue"]),
+        ("焚天印", "Heaven-Burning Seal", 2.2, 34, 90, 25, ["qianghua", "paidu", "xuli"]),
+    ],
+}
+STAGES = [("一式", "I"), ("二式", "II"), ("三式", "III")]
+STARS = 10
+ATTACK_PER_STAR, HEALTH_PER_STAR = 1.3, 1.25
+
+
+def buff_params(kind, star):
+    """Parameters of a buff kind at a star: rates are fractions, baoji and lianji percent chances."""
+    s = star
+    table = {
+        "baoji": [5 + s],
+        "lianji": [4 + s],
+        "qianghua": [0.05 + 0.02 * s, 2],
+        "xixue": [0.03 + 0.01 * s],
+        "du": [0.05 + 0.01 * s, 3],
+        "pofang": [0.05 + 0.02 * s, 2],
+        "shixue": [0.05 + 0.01 * s],
+        "shuairuo": [0.05 + 0.02 * s, 2],
+        "paidu": [],
+        "tiebi": [0.05 + 0.02 * s, 2],
+        "huifu": [0.02 + 0.005 * s],
+        "xuli": [0.1 + 0.03 * s],
+    }
+    return [round(p, 3) for p in table[kind]]
+
+
+def star_kind(kinds, star):
+    # Stars 1-2 the first buff, 3-5 the second, 6-9 the third, 10 the first at its strongest: the fight
+    # takes the highest star's buff of each kind, so a skill gathers its three buffs as it rises.
+    if star <= 2 or star == 10:
+        return kinds[0]
+    return kinds[1] if star <= 5 else kinds[2]
+
+
+def star_cost(unlock, star):
+    return unlock if star == 1 else int(round(unlock * (0.4 + 0.2 * star)))
+
+
+def skill_stage(star):
+    return 1 if star <= 3 else 2 if star <= 6 else 3
+
+
+def write_skills():
+    for group, skills in GROUP_SKILLS.items():
+        for i, (name, eng, distance, *_rest) in enumerate(skills):
+            tr(name, eng)
+            for stage, (stage_zh, stage_en) in enumerate(STAGES, 1):
+                move = "Skill%s%d%d" % (group, i + 1, stage)
+                ticks, trigger = MOVES[move]
+                put_json("Config/Skills/" + move, {
+                    "identity": move,
+                    "skillName": tr(name + "·" + stage_zh, eng + " " + stage_en),
+                    "skillTypeName": name,
+                    "attackDistance": distance,
+                    "outputMoneySecond": 0,
+                    "stateName": move,
+                    "animation": trigger,
+                    "isMultiStepSkill": False,
+                    "skillStepList": [],
+                    "DamageStepCount": ticks,
+                })
+        group_skills = []
+        for i, (name, eng, distance, atk, hp, unlock, kinds) in enumerate(skills):
+            table = "Config/Table/SkillStar/%s%d" % (group, i + 1)
+            rows = []
+            for star in range(1, STARS + 1):
+                kind = star_kind(kinds, star)
+                params = "#".join(num(p) for p in buff_params(kind, star))
+                rows.append([star, "Skill%s%d%d" % (group, i + 1, skill_stage(star)), star_cost(unlock, star),
+                             num(round(hp * HEALTH_PER_STAR ** (star - 1), 1)),
+                             num(round(atk * ATTACK_PER_STAR ** (star - 1), 1)), kind, params,
+                             num(round(1 + 0.05 * (star - 1), 2))])
+            put_table(table, ["starLevel", "skillData", "needMat", "BaseHealth", "BaseAttack", "buffType",
+                              "buffParams", "offlineBonus"], rows)
+            group_skills.append({"groupSkillIcon": "Sprites/Skill/%s%d" % (group, i + 1),
+                                 "SingleSkillListTable": table})
+        put_json("Config/SkillGroup/SkillGroup" + group, {"groupType": group, "groupSkillDatas": group_skills})
+
+
+# ---------------------------------------------------------------------------------------------
+# Themes: one per 50 stage levels, each with its enemies, its equipment set and its challenge map.
+
+THEMES = [
+    # key, scenery, English, ordinary enemies, bosses (two that alternate, then the final one)
+    ("Bandit", "山野", "Wild Hills", ["Bandit_Scout", "Bandit_Blade", "Bandit_Brute"],
+     ["Bandit_Chief", "Bandit_Archer", "Bandit_King"]),
+    ("Bamboo", "竹林", "Bamboo Grove", ["Bamboo_Swordsman", "Bamboo_Monk", "Bamboo_Assassin"],
+     ["Bamboo_Master", "Bamboo_Twin", "Bamboo_Elder"]),
+    ("Desert", "大漠", "Desert", ["Desert_Rider", "Desert_Lancer", "Desert_Shaman"],
+     ["Desert_Khan", "Desert_Witch", "Desert_Tyrant"]),
+    ("Snow", "雪山", "Snow Peaks", ["Snow_Disciple", "Snow_Hunter", "Snow_Guardian"],
+     ["Snow_Sage", "Snow_Beast", "Snow_Sovereign"]),
+    ("Cult", "魔教", "Demon Cult", ["Cult_Zealot", "Cult_Reaper", "Cult_Hexer"],
+     ["Cult_Envoy", "Cult_Inquisitor", "Cult_Patriarch"]),
+    ("Palace", "皇城", "Imperial City", ["Palace_Guard", "Palace_Eunuch", "Palace_General"],
+     ["Palace_Commander", "Palace_Spymaster", "Palace_Regent"]),
+]
+ORDINARY_KIND = [(0.85, 1.1), (1.0, 1.0), (1.2, 0.9)]  # health and attack factors of the three kinds
+BOSS_KIND = [(0.9, 1.0), (1.0, 0.9), (1.4, 1.1)]
+
+
+def theme_of(level):
+    return (level - 1) // THEME_LEVELS
+
+
+def enemy_skills(theme, kind, boss):
+    """Ordinary enemies use early motion stages of groups A and B; bosses the later stages of all three
+    groups, with a buff."""
+    stage = min(3, 1 + theme // 2)
+    if not boss:
+        group = "AB"[kind % 2]
+        first = "Skill%s%d%d" % (group, kind + 1, stage)
+        second = "Skill%s%d%d" % ("BA"[kind % 2], (kind + theme) % 4 + 1, max(1, stage - 1))
+        return [{"SkillIdentity": first, "SkillIcon": "Sprites/Skill/" + first[5:7], "SkillRate": 1.0},
+                {"SkillIdentity": second, "SkillIcon": "Sprites/Skill/" + second[5:7], "SkillRate": 0.9}]
+    boss_stage = min(3, 2 + theme // 3)
+    buffs = [("tiebi", [0.2, 2]), ("xixue", [0.15]), ("du", [0.1, 3]), ("pofang", [0.2, 2]),
+             ("shuairuo", [0.2, 2]), ("huifu", [0.05])]
+    skills = []
+    for j, group in enumerate("ABC"):
+        move = "Skill%s%d%d" % (group, (kind + theme + j) % 4 + 1, boss_stage if j < 2 else max(1, boss_stage - 1))
+        kind_name, params = buffs[(theme + kind + j) % len(buffs)]
+        skill = {"SkillIdentity": move, "SkillIcon": "Sprites/Skill/" + move[5:7],
+                 "SkillRate": round(1.0 + 0.15 * j, 2), "SpecialInChallengeMode": j == 2,
+                 "buffData": {"buffType": kind_name, "buffParams": params}}
+        if kind < 2 and j == 2:
+            continue  # the alternating bosses know two skills, the final boss three
+        skills.append(skill)
+    return skills
+
+
+def write_enemies():
+    for t, (key, _scene, _eng, ordinary, bosses) in enumerate(THEMES):
+        kinds = [(identity, k, False) for k, identity in enumerate(ordinary)] + \
+                [(identity, k, True) for k, identity in enumerate(bosses)]
+        for identity, k, boss in kinds:
+            hf, af = (BOSS_KIND if boss else ORDINARY_KIND)[k]
+            put_json("Config/Enemy/" + identity, {
+                "Identity": identity,
+                "EnemyModel": "Prefabs/Model/%s_%s" % (key, "Boss" if boss else "Minion%d" % (1 + k % 2)),
+                "EnemyLevel": t + 1,
+                "enemyType": "Boss" if boss else "Snotlings",
+                "HeadIcon": "Sprites/Head/" + identity,
+                "Health": int(round((BOSS_HEALTH if boss else ORDINARY_HEALTH) * hf)),
+                "Attack": int(round((BOSS_ATTACK if boss else ORDINARY_ATTACK) * af)),
+                "rewardExp": 5 if boss else 1,
+                "rewardMoney": 0,
+                "SkillList": [],
+                "enemySkillList": enemy_skills(t, k, boss),
+            })
+        for model in ("%s_Minion1" % key, "%s_Minion2" % key, "%s_Boss" % key):
+            put_json("Prefabs/Model/" + model, {"name": model})
+
+
+def spawn_set(identity, enemies, preview=()):
+    return {"SpawnHeap": 0.5, "MinDistance2PC": 2.5, "MaxDistance2PC": 8.0, "Identity": identity,
+            "spawnList": [{"EnemyIdentity": e, "ShowChallengePreview": i in preview} for i, e in enumerate(enemies)]}
+
+
+def ordinary_count(level):
+    return 3 if level <= 10 else 4 if level <= 100 else 5
+
+
+def level_enemies(level):
+    t = theme_of(level)
+    _key, _s, _e, ordinary, bosses = THEMES[t]
+    if level % BOSS_EVERY == 0:
+        if level % THEME_LEVELS == 0:
+            return [bosses[2]]
+        return [bosses[(level // BOSS_EVERY) % 2]]
+    within = (level - 1) % THEME_LEVELS
+    kinds = 2 if within < 10 else 3  # the third kind joins ten levels into a scenery
+    return [ordinary[(level + j) % kinds] for j in range(ordinary_count(level))]
+
+
+def strength(level):
+    m = SLOPE_EARLY * (level - 1) if level <= 50 else SLOPE_EARLY * 49 + SLOPE_LATE * (level - 50)
+    if level % BOSS_EVERY == 0 and level < 20:
+        m -= EARLY_BOSS_EASE * (20 - level) / 15
+    return round(max(m, 0.0), 3)
+
+
+def reward_money(level):
+    money = REWARD_BASE * REWARD_GROWTH ** (level - 1)
+    if level % BOSS_EVERY == 0:
+        money *= BOSS_REWARD_FACTOR
+    return sig(money)
+
+
+def price(buy_level):
+    return sig(PRICE_BASE * PRICE_GROWTH ** (buy_level - 1))
+
+
+def write_levels():
+    rows = []
+    for level in range(1, LEVELS + 1):
+        identity = "Level_%03d" % level
+        put_json("Config/SpawnEnemy/" + identity, spawn_set(identity, level_enemies(level)))
+        boss = level % BOSS_EVERY == 0
+        rows.append([level, identity, boss, num(strength(level)), num(reward_money(level)),
+                     "Boss_%03d" % level if boss else ""])
+    put_table("Config/Table/SceneLevelTable",
+              ["LevelID", "levelSpawnData", "isBossLevel", "sceneLevelMulti", "RewardMoney", "DropUid"], rows)
+    put_table("Config/Table/BuyConfig", ["BuyLevel", "BuyCost"],
+              [[b, num(price(b))] for b in range(1, BUY_LEVELS + 1)])
+    # The demo battle: the first scenery's enemies, ordinary ones first, then its chief.
+    demo = THEMES[0][3] + [THEMES[0][4][0]]
+    put_json("Config/SpawnEnemy/TestSpawnData", spawn_set("TestSpawnData", demo))
+
+
+# ---------------------------------------------------------------------------------------------
+# Equipment: one set per scenery, a piece of each type, five qualities each.
+
+QUALITIES = ["White", "Green", "Blue", "Purple", "Gold"]
+TYPES = ["Weapon", "Armor", "Shoe", "Item"]
+SETS = [  # identity, set name, English, piece names (weapon, armor, shoe, item)
+    ("Cloth", "布衣", "Cloth", ["布衣剑", "布衣袍", "布衣靴", "布衣佩"], ["Cloth Sword", "Cloth Robe", "Cloth Boots", "Cloth Pendant"]),
+    ("Bamboo", "青竹", "Green Bamboo", ["青竹剑", "青竹甲", "青竹靴", "青竹符"],
+     ["Bamboo Sword", "Bamboo Armour", "Bamboo Boots", "Bamboo Charm"]),
+    ("Sand", "黄沙", "Yellow Sand", ["黄沙刀", "黄沙铠", "黄沙履", "黄沙珠"],
+     ["Sand Sabre", "Sand Mail", "Sand Sandals", "Sand Pearl"]),
+    ("Frost", "寒霜", "Frost", ["寒霜剑", "寒霜衣", "寒霜靴", "寒霜玉"],
+     ["Frost Sword", "Frost Garb", "Frost Boots", "Frost Jade"]),
+    ("Blood", "血煞", "Blood Fiend", ["血煞刀", "血煞甲", "血煞靴", "血煞令"],
+     ["Fiend Sabre", "Fiend Armour", "Fiend Boots", "Fiend Token"]),
+    ("Dragon", "龙威", "Dragon Might", ["龙威剑", "龙鳞甲", "龙行靴", "龙纹佩"],
+     ["Dragon Sword", "Dragon Scale Armour", "Dragon Stride Boots", "Dragon Pendant"]),
+]
+UPGRADE_MAT = [0, 20, 60, 150, 400]
+RECYCLE_MAT = [5, 15, 40, 100, 250]
+
+
+def effect(kind, *params):
+    return {"effectType": kind, "effectParams": [num(p) if isinstance(p, float) else str(p) for p in params]}
+
+
+def piece_effects(piece_type, q, t):
+    scale = 1 + 0.5 * t
+    r = lambda x: round(x * scale, 3)
+    skill = "%s,%d" % ("ABC"[t % 3], t % 4 + 1)  # the skill a set favours
+    effects = []
+    if piece_type == "Weapon":
+        effects.append(effect("AtkAddition", r(0.05 + 0.05 * q)))
+        if q >= 2:
+            effects.append(effect("EnhanceSkillAtk", skill, r(0.1 * (q - 1))))
+        if q >= 3:
+            effects.append(effect("EnhanceCriticalDmg", round(0.1 * (q - 2), 2)))
+    elif piece_type == "Armor":
+        effects.append(effect("HpAddition", r(0.08 + 0.06 * q)))
+        if q >= 2:
+            effects.append(effect("EnhanceSkillHp", skill, r(0.1 * (q - 1))))
+        if q == 4:
+            effects.append(effect("EnhanceBuffRound", "tiebi", 2))
+    elif piece_type == "Shoe":
+        effects.append(effect("HpAddition", r(0.03 + 0.03 * q)))
+        if q >= 1:
+            effects.append(effect("DoubleAddtion", round(0.1 * q, 2)))
+        if q >= 3:
+            effects.append(effect("MoneyAddtion", 0.1))
+    else:
+        effects.append(effect("MoneyAddtion", round(0.05 + 0.05 * q, 2)))
+        if q >= 2:
+            effects.append(effect("HealAddtion", round(0.1 * (q - 1), 2)))
+        if q == 4:
+            # The cult's pendant turns its wearer's dispel into the strong one.
+            effects.append(effect("EnhanceBuffValue", "paidu", 1) if t == 4 else effect("EnhanceBuffValue", "baoji", 5))
+    return effects
+
+
+def equipment_id(t, type_index):
+    return "%s_%s" % (SETS[t][0], TYPES[type_index])
+
+
+def write_equipment():
+    for t, (set_id, set_name, set_eng, pieces, pieces_eng) in enumerate(SETS):
+        scale = 1 + 0.5 * t
+        for i, piece_type in enumerate(TYPES):
+            identity = equipment_id(t, i)
+            name = tr(pieces[i], pieces_eng[i])
+            put_json("Config/Equipment/" + identity, {
+                "Identity": identity,
+                "equipmentTpye": piece_type,
+                "qualitySetups": [{
+                    "equipmentName": name,
+                    "icon": "Sprites/Equipment/" + identity,
+                    "qualityLevel": quality,
+                    "needMat": int(UPGRADE_MAT[q] * scale),
+                    "recyleMat": int(RECYCLE_MAT[q] * scale),
+                    "equipmentEffects": piece_effects(piece_type, q, t),
+                    "unitIdentity": set_id,
+                } for q, quality in enumerate(QUALITIES)],
+            })
+        put_json("Config/Unit/" + set_id, {"identity": set_id, "unitEffects": [
+            {"activeCount": 2, "unitEffect": effect("AtkAddition", round(0.05 * (t + 1), 2))},
+            {"activeCount": 3, "unitEffect": effect("HpAddition", round(0.08 * (t + 1), 2))},
+            {"activeCount": 4, "unitEffect": effect("EnhanceBuffValue", "lianji", 3 + t)},
+        ]})
+    put_json("Config/Treasure/Treasure_Free", {"TreasureInfos": [
+        {"QualityLevel": "White", "mustInType": False, "EquipmentType": "Weapon", "mustInEquipment": False, "equipIdentity": ""},
+        {"QualityLevel": "Green", "mustInType": False, "EquipmentType": "Weapon", "mustInEquipment": False, "equipIdentity": ""},
+        {"QualityLevel": "Green", "mustInType": True, "EquipmentType": "Weapon", "mustInEquipment": False, "equipIdentity": ""},
+        {"QualityLevel": "Blue", "mustInType": False, "EquipmentType": "Weapon", "mustInEquipment": False, "equipIdentity": ""},
+    ]})
+
+
+def theme_quality(t):
+    """The quality of the pieces that the boxes of a scenery give (0 White .. 4 Gold)."""
+    return min(4, (t + 1) // 2 + (1 if t >= 5 else 0))
+
+
+# ---------------------------------------------------------------------------------------------
+# Reward boxes and their lotteries.
+
+FRAGMENT_WEIGHTS = [
+    {"A": [8, 6, 4, 2], "B": [6, 4, 2, 1], "C": [0, 0, 0, 0]},  # before group C opens
+    {"A": [8, 6, 4, 2], "B": [6, 4, 2, 1], "C": [3, 2, 1, 1]},
+    {"A": [6, 6, 4, 3], "B": [6, 5, 3, 2], "C": [4, 3, 2, 1]},
+    {"A": [5, 5, 4, 4], "B": [5, 5, 4, 4], "C": [5, 5, 4, 4]},
+]
+LOTTERY_HEADER = ["isBuyMat", "GroupType", "StarLevel", "equipIdentity", "equipLevel", "AwardCount"]
+
+
+def lottery_rows(weights, buy_mat_weight, pieces):
+    rows = []
+    for group in "ABC":
+        for place, w in enumerate(weights[group], 1):
+            if w > 0:
+                rows.append([False, group, place, "", "", w])
+    rows.append([True, "", "", "", "", buy_mat_weight])
+    for identity, quality in pieces:
+        rows.append([False, "", "", identity, quality + 1, 2])  # qualities are written from 1
+    return rows
+
+
+def theme_pieces(t, quality):
+    return [(equipment_id(t, i), quality) for i in range(len(TYPES))]
+
+
+def write_lotteries():
+    tables = {
+        "Lottery_Early": lottery_rows(FRAGMENT_WEIGHTS[0], 3, []),
+        "Lottery_GroupC": lottery_rows(FRAGMENT_WEIGHTS[1], 3, []),
+        "Lottery_Equip": lottery_rows(FRAGMENT_WEIGHTS[1], 3, theme_pieces(0, 0)),
+        "Lottery_Guide": lottery_rows({"A": [4, 3, 2, 1], "B": [2, 1, 0, 0], "C": [0, 0, 0, 0]}, 0, []),
+        "Lottery_Shop": lottery_rows(FRAGMENT_WEIGHTS[2], 2, []),
+    }
+    for t in range(1, len(THEMES)):
+        weights = FRAGMENT_WEIGHTS[2 if t < 3 else 3]
+        q = theme_quality(t)
+        tables["Lottery_T%d" % (t + 1)] = lottery_rows(weights, 3, theme_pieces(t, max(0, q - 1)) + theme_pieces(t, q))
+    for name, rows in tables.items():
+        put_table("Config/Table/Reward/" + name, LOTTERY_HEADER, rows)
+
+
+def boss_lottery(level):
+    if level < 14:
+        return "Lottery_Early"
+    if level < UNLOCK["Equip"][1]:
+        return "Lottery_GroupC"
+    t = theme_of(level)
+    return "Lottery_Equip" if t == 0 else "Lottery_T%d" % (t + 1)
+
+
+def award(desc, table="", lottery=None, drop_count=6, buy_mat=0, must=None, drop_all=False, other=True):
+    config = {
+        "boxImage": "Sprites/Reward/box_closed",
+        "boxOpenImage": "Sprites/Reward/box_open",
+        "showOtherReward": other,
+        "DropAll": drop_all,
+        "dropCount": drop_count,
+        "awardDesc": desc,
+        "Lottery": lottery or [],
+        "LotteryTable": "Config/Table/Reward/" + table if table else "",
+        "buyMat": buy_mat,
+        "hasMustDrop": must is not None,
+        "dropInGroup": False,
+        "dropGroup": "A",
+        "dropStar": 0,
+        "equipIdentity": "",
+        "equipLevel": "White",
+        "dropNum": 0,
+    }
+    if must:
+        config.update(must)
+    return config
+
+
+def write_rewards():
+    write_lotteries()
+    b1_unlock = GROUP_SKILLS["B"][0][5]
+    c1_unlock = GROUP_SKILLS["C"][0][5]
+    for level in range(BOSS_EVERY, LEVELS + 1, BOSS_EVERY):
+        t = theme_of(level)
+        if level == BOSS_EVERY:
+            # The first boss opens group B just before purchases start to offer it.
+            must = {"dropInGroup": True, "dropGroup": "B", "dropStar": 1, "dropNum": b1_unlock}
+        elif level == UNLOCK["Equip"][1] or level % THEME_LEVELS == 0 and level > UNLOCK["Equip"][1]:
+            # A piece on the level that opens equipment, and at the end of every scenery.
+            must = {"equipIdentity": equipment_id(t, (level // THEME_LEVELS) % 4), "equipLevel": QUALITIES[theme_quality(t)],
+                    "dropNum": 1}
+        else:
+            must = {"dropStar": (level // BOSS_EVERY) % 4 + 1, "dropNum": 3 + level // 30}
+        put_json("Config/Reward/Boss_%03d" % level,
+                 award("击败强敌的奖励", boss_lottery(level), drop_count=6 + t // 2,
+                       buy_mat=2 if level % 10 == 0 else 1, must=must))
+    # The shop tutorial's gift opens group C at stage 14.
+    put_json("Config/Reward/FreeAward_Guide",
+             award("新手礼包", "Lottery_Guide", drop_count=3, other=False,
+                   must={"dropInGroup": True, "dropGroup": "C", "dropStar": 1, "dropNum": c1_unlock}))
+    put_json("Config/Reward/Shop_Free", award("免费宝箱", "Lottery_Shop", drop_count=4))
+    put_json("Config/Reward/Shop_Ad", award("秘籍宝箱", "Lottery_Shop", drop_count=6, buy_mat=1))
+    put_json("Config/Reward/Shop_Big", award("至尊宝箱", "Lottery_Shop", drop_count=10, buy_mat=2,
+                                             must={"dropStar": 1, "dropNum": 5}))
+    for m in range(len(THEMES)):
+        q = theme_quality(m)
+        lottery = [
+            {"isBuyMat": False, "GroupType": "ABC"[m % 3], "StarLevel": m % 4 + 1, "equipIdentity": "",
+             "equipLevel": "White", "AwardCount": 5 + 2 * m},
+            {"isBuyMat": False, "GroupType": "ABC"[(m + 1) % 3], "StarLevel": (m + 2) % 4 + 1, "equipIdentity": "",
+             "equipLevel": "White", "AwardCount": 5 + 2 * m},
+            {"isBuyMat": True, "GroupType": "A", "StarLevel": 1, "equipIdentity": "", "equipLevel": "White",
+             "AwardCount": 2 + m // 2},
+            {"isBuyMat": False, "GroupType": "A", "StarLevel": 1, "equipIdentity": equipment_id(m, 3),
+             "equipLevel": QUALITIES[min(4, q + 1)], "AwardCount": 1},
+        ]
+        put_json("Config/Reward/Challenge_Map_%d" % (m + 1),
+                 award("挑战宝箱", lottery=lottery, drop_all=True, other=False))
+
+
+# ---------------------------------------------------------------------------------------------
+# Challenge maps: one per scenery, five stages each.
+
+CHALLENGE_UNLOCK = [50, 80, 120, 160, 210, 260]
+CHALLENGE_NAMES = [("山野试炼", "Trial of the Wild Hills"), ("竹林试炼", "Trial of the Bamboo Grove"),
+                   ("大漠试炼", "Trial of the Desert"), ("雪山试炼", "Trial of the Snow Peaks"),
+                   ("魔教试炼", "Trial of the Demon Cult"), ("皇城试炼", "Trial of the Imperial City")]
+CHALLENGE_TIPS = ["先用控制类武功打乱敌人的节奏", "敌人数量较多，注意回复", "首领擅长防御，破防类武功效果更好",
+                  "首领会吸血，尽快击败它", "两名首领同时出现，选择你最强的武功"]
+
+
+def write_challenges():
+    maps = []
+    for m, (key, _scene, _eng, ordinary, bosses) in enumerate(THEMES):
+        rows = []
+        for s in range(1, 6):
+            identity = "Challenge_%d_%d" % (m + 1, s)
+            if s == 5:
+                enemies, preview = [bosses[0], bosses[2]], (0, 1)
+            else:
+                enemies = [ordinary[(s + j) % 3] for j in range(2 + s // 2)]
+                if s >= 3:
+                    enemies.append(bosses[1])  # a mixed list: the ordinary enemies first
+                preview = (0, len(enemies) - 1)
+            put_json("Config/SpawnEnemy/" + identity, spawn_set(identity, enemies, preview))
+            quality = min(5, theme_quality(m) + 1 + (1 if s == 5 else 0))  # counted from 1 in the table
+            rows.append([s, identity, equipment_id(m, (s - 1) % 4), quality, num(round(1.5 * m + 0.6 * (s - 1), 2))])
+        table = "Config/Table/Challenge/Map_%d" % (m + 1)
+        put_table(table, ["challengeIndex", "challengeSpawnId", "equipIdentity", "equipQuality", "dangerDegree"], rows)
+        name, eng = CHALLENGE_NAMES[m]
+        maps.append({
+            "mapName": tr(name, eng),
+            "unlockLevel": CHALLENGE_UNLOCK[m],
+            "awardId": "Config/Reward/Challenge_Map_%d" % (m + 1),
+            "mapIcon": "Sprites/Challenge/map_%d" % (m + 1),
+            "mapBigIcon": "Sprites/Challenge/map_%d_big" % (m + 1),
+            "challengeItems": table,
+            "chalengeTips": CHALLENGE_TIPS,
+        })
+    put_json("Config/Challenge/ChallengeAsset", {"dangerChangeLevel": 3, "challengeSet": maps})
+
+
+# ---------------------------------------------------------------------------------------------
+# Meridian lines.
+
+ACUPOINT_LINES = [
+    # name, unlock level, effect, parameter, points (name, pinyin)
+    ("任脉·下", 30, "D_AtkDuration", "1.5",
+     [("会阴", "Huiyin"), ("曲骨", "Qugu"), ("中极", "Zhongji"), ("关元", "Guanyuan"), ("石门", "Shimen")]),
+    ("任脉·中", 50, "D_BonusDuration", "1.5",
+     [("气海", "Qihai"), ("阴交", "Yinjiao"), ("神阙", "Shenque"), ("水分", "Shuifen"), ("下脘", "Xiawan"),
+      ("建里", "Jianli")]),
+    ("任脉·上", 80, "GainAcuEnhance", "",
+     [("中脘", "Zhongwan"), ("上脘", "Shangwan"), ("巨阙", "Juque"), ("鸠尾", "Jiuwei"), ("中庭", "Zhongting"),
+      ("膻中", "Danzhong"), ("玉堂", "Yutang")]),
+    ("任脉·顶", 120, "AutoDuration", "2",
+     [("紫宫", "Zigong"), ("华盖", "Huagai"), ("璇玑", "Xuanji"), ("天突", "Tiantu"), ("廉泉", "Lianquan"),
+      ("承浆", "Chengjiang")]),
+    ("督脉·下", 160, "D_AtkMulti", "3",
+     [("长强", "Changqiang"), ("腰俞", "Yaoshu"), ("腰阳关", "Yaoyangguan"), ("命门", "Mingmen"),
+      ("悬枢", "Xuanshu"), ("脊中", "Jizhong"), ("中枢", "Zhongshu"), ("筋缩", "Jinsuo")]),
+    ("督脉·中", 210, "D_BonusMulti", "3",
+     [("至阳", "Zhiyang"), ("灵台", "Lingtai"), ("神道", "Shendao"), ("身柱", "Shenzhu"), ("陶道", "Taodao"),
+      ("大椎", "Dazhui"), ("哑门", "Yamen"), ("风府", "Fengfu"), ("脑户", "Naohu")]),
+    ("督脉·上", 260, "TreasureAddition", "",
+     [("强间", "Qiangjian"), ("后顶", "Houding"), ("百会", "Baihui"), ("前顶", "Qianding"), ("囟会", "Xinhui"),
+      ("上星", "Shangxing"), ("神庭", "Shenting"), ("素髎", "Suliao"), ("水沟", "Shuigou"), ("兑端", "Duiduan"),
+      ("龈交", "Yinjiao")]),
+]
+ACU_POWER_PER_SECOND = 0.1
+MEDITATION_SECONDS = 1800
+
+
+def write_acupoints():
+    index = 0
+    for uid, (name, unlock, kind, param, points) in enumerate(ACUPOINT_LINES, 1):
+        acupoints = []
+        for point, pinyin in points:
+            # The first point costs less than one meditation gathers; costs rise 7% a point.
+            acupoints.append({"acupName": tr(point, pinyin), "needMat": sig(100 * 1.07 ** index, 2),
+                              "atkAddtion": round(0.01 * uid, 3), "hpAddtion": round(0.01 * uid, 3)})
+            index += 1
+        put_json("Config/Acupoint/Acupoint_%02d" % uid, {
+            "uid": uid, "totalName": name, "unlockSceneLevel": unlock,
+            "effectData": {"effectType": kind, "effectParams": [param] if param else []},
+            "acupoints": acupoints, "acupointUI": "",
+        })
+
+
+# ---------------------------------------------------------------------------------------------
+# Game configuration, shop boxes, skins.
+
+RANKS = [("初入江湖", "Newcomer"), ("江湖小虾", "Small Fry"), ("小有名气", "Rising Name"), ("江湖好手", "Skilled Hand"),
+         ("一方豪侠", "Local Hero"), ("名震一方", "Renowned"), ("武林高手", "Martial Expert"), ("一代宗师", "Grandmaster"),
+         ("武林盟主", "Alliance Leader"), ("天下第一", "Peerless")]
+SKINS = [("少侠", "Young Hero", "初出茅庐的少年侠客", "A young knight-errant fresh on the road", 0),
+         ("剑客", "Swordsman", "剑不离身的游侠", "A wanderer who never parts with his sword", 3),
+         ("侠女", "Heroine", "来去如风的女侠", "A heroine who comes and goes like the wind", 8),
+         ("刀客", "Blade Master", "刀法刚猛的豪客", "A bold fighter of fierce blade work", 15)]
+MONEY_UNITS = ["万", "亿", "兆", "京", "垓", "秭", "穰", "沟", "涧", "正", "载", "极", "恒河沙", "阿僧祇", "那由他",
+               "不可思议", "无量大数"]
+BUFF_KINDS = ["qianghua", "baoji", "lianji", "xixue", "du", "pofang", "shixue", "shuairuo", "paidu", "tiebi",
+              "huifu", "xuli", "qiangqusan"]
+
+
+def write_shop():
+    boxes = [
+        ("免费宝箱", "看广告免费开启", "WATCHAD", 0, 0, 600, 5, False),
+        ("金币宝箱", "看广告获得金币", "WATCHAD", 0, 20, 1800, 3, True),
+        ("至尊宝箱", "花费金币开启", "COSTGEM", 100, 0, 0, 0, False),
+        ("秘籍宝箱", "看完广告后可用金币开启", "WATCHTHENCOST", 60, 0, 3600, 3, False),
+    ]
+    paths = []
+    for box_id, (title, desc, method, cost, coins, interval, ads, earn) in enumerate(boxes):
+        path = "Config/Treasure/Box_%d" % box_id
+        put_json(path, {"boxId": box_id, "title": title, "desc": desc, "iconPath": "Sprites/Treasure/box_%d" % box_id,
+                        "awardMethod": method, "costCount": cost, "awardCount": coins, "intervalTime": interval,
+                        "adCount": ads, "earnGem": earn, "soundName": "OpenBox"})
+        paths.append(path)
+    return paths
+
+
+def write_skins():
+    infos = []
+    for i, (name, eng, desc, desc_eng, ads) in enumerate(SKINS):
+        model = "Prefabs/Model/Hero_%d" % i
+        put_json(model, {"name": "Hero_%d" % i})
+        infos.append({"HeroObject": model, "unLockAdCount": ads, "heroName": tr(name, eng),
+                      "heroDesc": tr(desc, desc_eng)})
+    put_json("Config/HeroSkin/HeroSkinData", {"HeroInfos": infos})
+
+
+def write_game_config(boxes):
+    ranks = []
+    for i, (name, eng) in enumerate(RANKS):
+        ranks.append({"levelName": tr(name, eng), "nextExp": int(sig(100 * 2.2 ** i, 2)),
+                      "levelIcon": "Sprites/Rank/rank_%d" % i, "LevelSpawnData": "", "LevelUpSpawnData": ""})
+    config = {
+        "showPlotLevel": UNLOCK["Plot"][0], "unlockPlotLevel": UNLOCK["Plot"][1],
+        "showAcupointLevel": UNLOCK["Acupoint"][0], "unlockAcupointLevel": UNLOCK["Acupoint"][1],
+        "showEquipLevel": UNLOCK["Equip"][0], "unlockEquipLevel": UNLOCK["Equip"][1],
+        "showChallengeLevel": UNLOCK["Challenge"][0], "unlockChallengeLevel": UNLOCK["Challenge"][1],
+        "showSchoolLevel": UNLOCK["School"][0], "unlockSchoolLevel": UNLOCK["School"][1],
+        "isOpenGuide": True,
+        "ShowMode": False,
+        "minMergeLv": 5,
+        "PlayerDefaultModel": "Prefabs/Model/Hero_0",
+        "autoMergeDuration": 1800,
+        "doubleAttackDuration": 1800,
+        "doubleMoneyDuration": 1800,
+        "shortageNeedMat": [0, 5, 10, 20, 40, 80],
+        "storyShowIntervalTime": 1800,
+        "storyShowPerDay": 8,
+        "FiveAdCoinNum": 50,
+        "moneyUnit": MONEY_UNITS,
+        "levelInfos": ranks,
+        "rewardInfos": [{"rewardCoin": c} for c in (20, 30, 40, 50, 60, 80, 150)],
+        "skillGroups": ["Config/SkillGroup/SkillGroup" + g for g in "ABC"],
+        "BossLevelBgm": "BossBattle",
+        "NormalLevelBgm": "NormalBattle",
+        "TreasureDatas": boxes,
+        "BossLevelSprite": "Sprites/LevelBar/boss",
+        "NormalLevelSprite": "Sprites/LevelBar/normal",
+        "GroupSkillBgSprites": ["Sprites/Skill/cell_bg_%d" % i for i in range(4)],
+        "GroupSkillDetialBgSprites": ["Sprites/Skill/detail_bg_%d" % i for i in range(4)],
+        # Indexed by (buff kind - 1) div 4: attack buffs, damage-over-time and debuffs, defence, charge.
+        "BuffTextColors": [[1, 0.84, 0.2, 1], [0.62, 0.3, 0.85, 1], [0.3, 0.75, 1, 1], [1, 0.45, 0.2, 1]],
+        "BuffOutlineColors": [[0.35, 0.2, 0, 1], [0.18, 0.05, 0.25, 1], [0, 0.2, 0.35, 1], [0.35, 0.1, 0, 1]],
+        "FloatNormalFontSize": 36,
+        "FloatEffectFontSize": 44,
+        "OfflineMoneyRatio": 0.5,
+        "ChallengeAsset": "Config/Challenge/ChallengeAsset",
+        "HeroSkinData": "Config/HeroSkin/HeroSkinData",
+        "AcuPowerPerSecond": ACU_POWER_PER_SECOND,
+        "GainAcuOnceDuration": MEDITATION_SECONDS,
+        "DaylyGainAcuCount": 8,
+        # One speed-up finishes a meditation, so the meridian tutorial can collect at once.
+        "GainAcuFasterTime": MEDITATION_SECONDS,
+        "isOpenDebugConsole": False,
+        "onlyShowError": False,
+        "freeEquipUnlockLevel": FREE_EQUIP_LEVEL,
+        "refrencePowerRate": 75,
+        "buffIcons": [{"buffType": k, "buffIcon": "Sprites/Buff/" + k} for k in BUFF_KINDS],
+        "RandomMoneyOpenLevel": 8,
+        "RandomMoneyMinTime": 120,
+        "RandomMoneyMaxTime": 300,
+        "RandomMoneyRatio": 200,
+        "RandomMoneyDuration": 30,
+        "RandomLvUpOpenLevel": 12,
+        "RandomLvUpMinTime": 180,
+        "RandomLvUpMaxTime": 420,
+        "RandomLvUpDuration": 30,
+    }
+    put_json("Config/GameConfig", config)
+
+
+# ---------------------------------------------------------------------------------------------
+
+def merge_english():
+    path = "Language/en.json"
+    with open(os.path.join(DATA, path), encoding="utf-8") as f:
+        table = json.load(f)
+    known = {entry["key"].strip() for entry in table["listLan"]}
+    for key, content in english.items():
+        if key not in known:
+            table["listLan"].append({"key": key, "content": content})
+            known.add(key)
+    entries = ",\n".join("  " + json.dumps(e, ensure_ascii=False) for e in table["listLan"])
+    files[path] = ('{\n "Id": %s,\n "Title": %s,\n "listLan": [\n%s\n ]\n}\n'
+                   % (json.dumps(table["Id"]), json.dumps(table["Title"], ensure_ascii=False), entries))
+
+
+def generate():
+    write_skills()
+    write_enemies()
+    write_levels()
+    write_equipment()
+    write_rewards()
+    write_challenges()
+    write_acupoints()
+    write_skins()
+    write_game_config(write_shop())
+    merge_english()
+
+
+def pace_report():
+    """A rough model of a player on the curve, for data/README.md: money is spent on skills as soon as it
+    suffices, tiles merge as far as they go, the five best tiles are equipped, stars rise evenly to 10 by
+    level 300 and equipment, meridians and school together add up to x3 by then. A hero turn and an enemy
+    turn take about 3.5 s together."""
+    mass, money, buy_level, mat = 2.0, 100.0, 1, 0  # mass: tiles counted in level-0 tiles
+    rows = []
+    for level in range(1, LEVELS + 1):
+        boss = level % BOSS_EVERY == 0
+        if level <= 3:
+            mass += (4, 4, 10)[level - 1] * 2  # the merge tutorials hand out tiles
+        else:
+            while money >= price(buy_level):
+                money -= price(buy_level)
+                mass += 2 ** buy_level
+        merge = max(buy_level, math.log2(max(mass / 5, 1)))
+        star = 1 + 9 * level / LEVELS
+        extra = 1 + 2 * level / LEVELS
+        attack = 14 * ATTACK_PER_STAR ** (star - 1) * 1.5 ** merge * extra
+        health = 100 + 5 * 65 * HEALTH_PER_STAR ** (star - 1) * 1.5 ** merge * extra
+        m = strength(level)
+        enemy_health = (BOSS_HEALTH if boss else ORDINARY_HEALTH) * 1.5 ** m
+        enemy_attack = (BOSS_ATTACK if boss else ORDINARY_ATTACK) * 1.5 ** m
+        enemies = len(level_enemies(level))
+        hits = max(1.0, enemy_health / attack)
+        money += enemies * reward_money(level)
+        if boss:
+            mat += 2 if level % 10 == 0 else 1
+            while mat >= 3 and buy_level < BUY_LEVELS:
+                mat -= 3
+                buy_level += 1
+                mass = max(mass, 5 * 2 ** buy_level)
+        rows.append((level, boss, buy_level, merge, hits, health / enemy_attack, enemies * hits * 3.5 + 2 * enemies,
+                     money))
+    print("| level | kind | buy level | merge level of the equipped tiles | hero turns per enemy | "
+          "enemy turns the hero survives | seconds for the level |")
+    print("|---|---|---|---|---|---|---|")
+    for level, boss, b, merge, hits, survive, seconds, _money in rows:
+        if level in (1, 4, 5, 9, 10, 24, 25, 49, 50, 99, 100, 149, 150, 199, 200, 249, 250, 299, 300):
+            print("| %d | %s | %d | %.1f | %.1f | %.0f | %.0f |" % (level, "boss" if boss else "ordinary", b, merge,
+                                                               hits, survive, seconds))
+    total = sum(r[6] for r in rows)
+    print("\nAll %d levels: about %.1f hours of fighting; money left over at the end about %.3g." %
+          (LEVELS, total / 3600, rows[-1][7]))
+
+
+def main():
+    generate()
+    if "--report" in sys.argv[1:]:
+        pace_report()
+        return 0
+    check = "--check" in sys.argv[1:]
+    # Only the folders written here are swept for stale files; other configuration (school, story) is not ours.
+    generated_dirs = ["Config/" + d for d in ("Skills", "SkillGroup", "Enemy", "SpawnEnemy", "Reward", "Acupoint",
+                                              "Equipment", "Unit", "Table", "Challenge", "Treasure", "HeroSkin")]
+    stale = []
+    for d in generated_dirs:
+        for base, _dirs, names in os.walk(os.path.join(DATA, d)):
+            for n in names:
+                rel = os.path.relpath(os.path.join(base, n), DATA).replace(os.sep, "/")
+                if rel not in files:
+                    stale.append(rel)
+    changed = []
+    for rel, text in sorted(files.items()):
+        full = os.path.join(DATA, rel)
+        old = None
+        if os.path.exists(full):
+            with open(full, encoding="utf-8") as f:
+                old = f.read()
+        if old != text:
+            changed.append(rel)
+            if not check:
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                with open(full, "w", encoding="utf-8", newline="") as f:
+                    f.write(text)
+    if not check:
+        for rel in stale:
+            os.remove(os.path.join(DATA, rel))
+    if check:
+        for rel in changed + stale:
+            print("out of date: data/" + rel)
+        return 1 if changed or stale else 0
+    print("wrote %d files (%d changed, %d removed)" % (len(files), len(changed), len(stale)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
