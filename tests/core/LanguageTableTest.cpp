@@ -130,6 +130,41 @@ void collectConfigTexts(Uses& uses) {
     }
 }
 
+// Scene texts carrying LanText are looked up at start: its LanKey, or the object's own text without one.
+void collectTemplateTexts(const engine::Json& object, const std::string& where, Uses& uses) {
+    if (!object.is_object()) return;
+    if (const auto components = object.find("components");
+        components != object.end() && components->is_array()) {
+        const engine::Json* lanText = nullptr;
+        std::string ownText;
+        for (const auto& c : *components) {
+            if (!c.is_object()) continue;
+            const std::string type = c.value("type", "");
+            if (type == "LanText") lanText = &c;
+            if (type == "Text" && c.contains("text") && c["text"].is_string()) ownText = c["text"];
+        }
+        if (lanText) {
+            const std::string key =
+                lanText->contains("LanKey") && (*lanText)["LanKey"].is_string() ? (*lanText)["LanKey"] : "";
+            const std::string looked = key.empty() ? ownText : key;
+            if (!looked.empty()) uses.emplace(looked, where + ": " + object.value("name", std::string("?")));
+        }
+    }
+    if (const auto children = object.find("children"); children != object.end() && children->is_array())
+        for (const auto& child : *children) collectTemplateTexts(child, where, uses);
+}
+
+void collectPrefabTexts(Uses& uses) {
+    const fs::path prefabs = kRoot / "data/Prefabs";
+    if (!fs::exists(prefabs)) return;
+    for (const auto& file : fs::recursive_directory_iterator(prefabs)) {
+        if (file.path().extension() != ".json") continue;
+        const auto where = fs::relative(file.path(), kRoot).string();
+        if (const auto json = engine::parseJson(readFile(file.path()), where))
+            collectTemplateTexts(*json, where, uses);
+    }
+}
+
 TEST(LanguageTable, TheScanFindsLiteralLookupsOnly) {
     const char* code = R"cpp(
         text->setText(ExtensionLan::Lan("第{0}关"));
@@ -143,6 +178,15 @@ TEST(LanguageTable, TheScanFindsLiteralLookupsOnly) {
     EXPECT_EQ(lookedUpLiterals(code),
               (std::vector<std::string>{"第{0}关", "暴击", "血量: {0}%", "say \"hi\""}));
     EXPECT_EQ(placeholders("{0}% and {1:0.00} {{x}} {a}"), (std::set<std::string>{"{0}", "{1:0.00}"}));
+
+    Uses fromTemplate;
+    collectTemplateTexts(engine::Json::parse(R"({"name": "Panel", "children": [
+        {"name": "Cancel", "components": [{"type": "Text", "text": "取消"}, {"type": "LanText"}]},
+        {"name": "Title", "components": [{"type": "Text", "text": "x"}, {"type": "LanText", "LanKey": "剧情"}]},
+        {"name": "Plain", "components": [{"type": "Text", "text": "不查"}]}]})"),
+                         "Prefabs/UI/Panel", fromTemplate);
+    EXPECT_EQ(fromTemplate.size(), 2u);
+    EXPECT_TRUE(fromTemplate.count("取消") && fromTemplate.count("剧情"));
 }
 
 TEST(LanguageTable, EveryLookedUpTextHasAnEnglishEntry) {
@@ -153,6 +197,7 @@ TEST(LanguageTable, EveryLookedUpTextHasAnEnglishEntry) {
     Uses uses;
     collectCodeLiterals(uses);
     collectConfigTexts(uses);
+    collectPrefabTexts(uses);
     std::string missing;
     for (const auto& [text, where] : uses)
         if (!keys.count(engine::trim(text))) missing += "\n  \"" + text + "\"  (" + where + ")";
