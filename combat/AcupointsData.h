@@ -43,6 +43,6 @@ public:
     int unlockSceneLevel = 0;
     EffectData effectData;
     std::vector<Acupoint> acupoints;
-    std::string acupointUI;
+    std::string acupointUI;  // template path of the line in the meridian panel
     FIELDS(engine::NoBase, uid, totalName, unlockSceneLevel, effectData, acupoints, acupointUI)
 };

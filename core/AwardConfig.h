@@ -34,14 +34,14 @@ public:
         std::vector<LotteryData> Lotteries;
     };
 
-    std::string boxImage;
+    std::string boxImage;  // sprite paths
     std::string boxOpenImage;
     bool showOtherReward = false;
     bool DropAll = false;
     int dropCount = 6;
     std::string awardDesc;
     std::vector<LotteryData> Lottery;
-    std::string LotteryTable;  // used only when Lottery is empty
+    std::string LotteryTable;  // text asset path; used only when Lottery is empty
     int buyMat = 0;
     bool hasMustDrop = false;
     bool dropInGroup = false;

@@ -6,14 +6,15 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 
-void CSVTableManager::LoadTable(std::string_view path, CSVTable& table) {
+bool CSVTableManager::LoadTable(std::string_view path, CSVTable& table) {
     if (table.TableName().empty()) table.SetTableName(std::string(path));
     const auto text = engine::Resources::loadText(path);
     if (!text) {
         engine::Log::error("Table text asset not found: " + std::string(path));
-        return;
+        return false;
     }
     LoadTableDirectly(*text, table);
+    return true;
 }
 
 void CSVTableManager::LoadTableDirectly(std::string_view text, CSVTable& table) {

@@ -8,8 +8,8 @@
 
 class CSVTableManager : public Singlton<CSVTableManager> {
 public:
-    // Loads the text asset at `path` and hands its text to LoadTableDirectly; a missing asset is logged
-    // and leaves the table empty.
-    void LoadTable(std::string_view path, CSVTable& table);
+    // Loads the text asset at `path` and hands its text to LoadTableDirectly; a missing asset is logged,
+    // leaves the table empty and answers false.
+    bool LoadTable(std::string_view path, CSVTable& table);
     void LoadTableDirectly(std::string_view text, CSVTable& table);
 };

@@ -18,8 +18,8 @@ public:
     class EnemySkill {
     public:
         std::string SkillIdentity;
-        std::string SkillIcon;
-        float SkillRate = 1;  // the skill's attack multiplier
+        std::string SkillIcon;  // sprite path
+        float SkillRate = 1;    // the skill's attack multiplier
         bool SpecialInChallengeMode = false;
         BuffData buffData;
         FIELDS(engine::NoBase, SkillIdentity, SkillIcon, SkillRate, SpecialInChallengeMode, buffData)
@@ -28,17 +28,17 @@ public:
     // An item attached to the model under a bone.
     class GearData {
     public:
-        std::string gearObj;
+        std::string gearObj;  // template path
         std::string gearFollowBone;
         engine::Vec3 localPositionOffset;
         FIELDS(engine::NoBase, gearObj, gearFollowBone, localPositionOffset)
     };
 
     std::string Identity;
-    std::string EnemyModel;  // an enemy without a model is never created
+    std::string EnemyModel;  // template path; an enemy without a model is never created
     int EnemyLevel = 0;
     EnemyType enemyType = EnemyType::Snotlings;
-    std::string HeadIcon;
+    std::string HeadIcon;  // sprite path
     GearData gearData;
     int Health = 0;
     int Attack = 0;

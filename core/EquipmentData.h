@@ -43,7 +43,7 @@ public:
     class QualitySetup {
     public:
         std::string equipmentName;
-        std::string icon;
+        std::string icon;  // sprite path
         QualityLevel qualityLevel = QualityLevel::White;
         int needMat = 0;    // equipment material to upgrade a piece to this quality
         int recyleMat = 0;  // equipment material returned when the piece is recycled

@@ -24,7 +24,7 @@ public:
     public:
         std::string levelName;  // language key of the rank's name
         int nextExp = 0;
-        std::string levelIcon;
+        std::string levelIcon;  // sprite path
         std::string LevelSpawnData;
         std::string LevelUpSpawnData;
         FIELDS(engine::NoBase, levelName, nextExp, levelIcon, LevelSpawnData, LevelUpSpawnData)
@@ -40,7 +40,7 @@ public:
     class BuffIcon {
     public:
         CBuffType buffType = CBuffType::Invaild;
-        std::string buffIcon;
+        std::string buffIcon;  // sprite path
         FIELDS(engine::NoBase, buffType, buffIcon)
     };
 
@@ -64,7 +64,7 @@ public:
     bool isOpenGuide = false;
     bool ShowMode = false;
     int minMergeLv = 5;
-    std::string PlayerDefaultModel;
+    std::string PlayerDefaultModel;  // template path
     int autoMergeDuration = 3600;
     int doubleAttackDuration = 3600;
     int doubleMoneyDuration = 3600;
@@ -79,7 +79,7 @@ public:
     std::string BossLevelBgm;
     std::string NormalLevelBgm;
     std::vector<std::shared_ptr<TreasureData>> TreasureDatas;
-    std::string BossLevelSprite;
+    std::string BossLevelSprite;  // sprite paths
     std::string NormalLevelSprite;
     std::vector<std::string> GroupSkillBgSprites;
     std::vector<std::string> GroupSkillDetialBgSprites;

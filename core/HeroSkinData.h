@@ -11,7 +11,7 @@ class HeroSkinData {
 public:
     class HeroInfo {
     public:
-        std::string HeroObject;
+        std::string HeroObject;  // template path of the hero model
         int unLockAdCount = 0;
         std::string heroName;  // language keys
         std::string heroDesc;

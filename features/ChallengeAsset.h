@@ -15,9 +15,9 @@ public:
         std::string mapName;  // looked up in the language table at load
         int unlockLevel = 0;
         std::shared_ptr<AwardConfig> awardId;
-        std::string mapIcon;
+        std::string mapIcon;  // sprite paths
         std::string mapBigIcon;
-        std::string challengeItems;             // the map's stage table
+        std::string challengeItems;             // text asset path of the map's stage table
         std::vector<std::string> chalengeTips;  // tip per stage, shown as written
         FIELDS(engine::NoBase, mapName, unlockLevel, awardId, mapIcon, mapBigIcon, challengeItems,
                chalengeTips)

@@ -33,7 +33,7 @@ public:
     std::string mapName;
     int unlockLevel = 0;
     std::shared_ptr<AwardConfig> awardConfig;
-    std::string mapIcon;
+    std::string mapIcon;  // sprite paths
     std::string mapBigIcon;
     std::vector<ChallengeItem> ChallengeItems;
     std::shared_ptr<std::vector<std::string>>

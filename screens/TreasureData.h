@@ -14,7 +14,7 @@ public:
     int boxId = 0;  // its slot in the player record's box arrays, equal to its place in the list
     std::string title;
     std::string desc;
-    std::string iconPath;
+    std::string iconPath;  // sprite path
     AwardType awardMethod = AwardType::WATCHAD;
     int costCount = 0;
     int awardCount = 0;

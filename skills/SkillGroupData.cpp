@@ -6,8 +6,9 @@
 void SkillGroupData::GroupSkillData::LoadSingleSkillData() {
     if (SingleSkillListTable.empty()) return;
     SingleSkillTable table;
-    CSVTableManager::Instance()->LoadTable(SingleSkillListTable, table);
-    starSkillList = table.GetSingelSkillDatas();
+    // A missing table is logged by the table manager; the authored rows then stay.
+    if (CSVTableManager::Instance()->LoadTable(SingleSkillListTable, table))
+        starSkillList = table.GetSingelSkillDatas();
 }
 
 int SkillGroupData::MaxStarLevel(int index) const {

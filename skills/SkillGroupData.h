@@ -30,9 +30,9 @@ public:
 
     class GroupSkillData {
     public:
-        std::string groupSkillIcon;  // "组技能图标"
+        std::string groupSkillIcon;  // "组技能图标", sprite path
         std::vector<SingleSkillData> starSkillList;
-        std::string SingleSkillListTable;  // "单组技能配置表": replaces starSkillList
+        std::string SingleSkillListTable;  // "单组技能配置表", text asset path: replaces starSkillList
 
         // Reads the star table when there is one; otherwise the authored rows stay.
         void LoadSingleSkillData();

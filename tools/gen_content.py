@@ -673,7 +673,7 @@ def write_shop():
         path = "Config/Treasure/Box_%d" % box_id
         put_json(path, {"boxId": box_id, "title": title, "desc": desc, "iconPath": "Sprites/Treasure/box_%d" % box_id,
                         "awardMethod": method, "costCount": cost, "awardCount": coins, "intervalTime": interval,
-                        "adCount": ads, "earnGem": earn, "soundName": "OpenBox"})
+                        "adCount": ads, "earnGem": earn, "soundName": ""})
         paths.append(path)
     return paths
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/GameConfigMgr.h"
@@ -17,10 +18,12 @@ protected:
     }
 
     // A fresh world per configuration: the manager lives on an object of the world.
-    GameConfigMgr& load(const std::string& name) {
+    // `before` runs in the new world before the manager is made (to place a language manager, say).
+    GameConfigMgr& load(const std::string& name, const std::function<void(engine::World&)>& before = {}) {
         world_.reset();
         engine::Resources::setRoot(fixturePath(name));
         world_ = std::make_unique<engine::World>();
+        if (before) before(*world_);
         return *GameConfigMgr::Instance();
     }
 

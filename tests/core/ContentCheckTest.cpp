@@ -568,7 +568,10 @@ TEST_F(ContentCheck, FeaturesOpenOneAfterAnother) {
     for (int kind = 1; kind <= 12; ++kind)
         p.check(c.GetBuffIcon(static_cast<CBuffType>(kind)) != nullptr, gc, "buffIcons",
                 "no icon for " + std::string(engine::enumName(static_cast<CBuffType>(kind))));
-    p.check(!c.BossLevelBgm.empty() && !c.NormalLevelBgm.empty(), gc, "BossLevelBgm", "no music");
+    for (const auto& [field, clip] :
+         {std::pair{"BossLevelBgm", c.BossLevelBgm}, {"NormalLevelBgm", c.NormalLevelBgm}})
+        p.check(engine::Resources::exists("Sound/" + clip, {".wav", ".ogg"}), gc, field,
+                "no clip " + inQuotes(clip));
     checkSprite(p, gc, "BossLevelSprite", c.BossLevelSprite);
     checkSprite(p, gc, "NormalLevelSprite", c.NormalLevelSprite);
     p.check(c.GroupSkillBgSprites.size() >= 4 && c.GroupSkillDetialBgSprites.size() >= 4, gc,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ConfigFixture.h"
+#include "core/LanManager.h"
 #include "core/Utils.h"
 
 namespace {
@@ -144,6 +145,36 @@ TEST_F(GameConfigMgrTest, RepeatedKeysKeepTheFirstAndLoadingGoesOn) {
     EXPECT_NE(mgr.gameConfig()->GetBuffIcon(CBuffType::xixue), nullptr);  // the step went on past the repeat
     // The last steps ran: equipment sets load after equipment, star tables last of all.
     EXPECT_TRUE(mgr.FindSkillGroup(SkillGroupData::GroupType::A));
+}
+
+// The repeated skill is translated too: the asset is shared with whoever else loads it.
+TEST_F(GameConfigMgrTest, EverySkillNameIsTranslatedEvenARepeatedOne) {
+    auto english = std::make_shared<LanObject>();
+    english->Id = "en";
+    for (const auto& [zh, en] : {std::pair{"罗汉拳", "Arhat Fist"},
+                                 {"拳", "Fist"},
+                                 {"重复的招式", "Repeated Move"},
+                                 {"重", "Rep"},
+                                 {"承浆", "Chengjiang"},
+                                 {"少林寺", "Shaolin"}})
+        english->listLan.push_back({zh, en});
+    auto& mgr = load("faults", [&](engine::World& world) {
+        auto* lan = world.createObject("LanManager").addComponent<LanManager>();
+        lan->lanEn = english;
+    });
+    EXPECT_EQ(errorsWith({"Skill Data Same Identity = SkillA11"}), 1);
+    EXPECT_EQ(mgr.FindSkillData("SkillA11")->skillName, "Arhat Fist");
+    EXPECT_EQ(mgr.FindSkillData("SkillA11")->skillTypeName, "Fist");
+    const auto repeated = engine::Resources::load<SkillData>("Config/Skills/SkillA11_copy");
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated->skillName, "Repeated Move");
+    EXPECT_EQ(repeated->skillTypeName, "Rep");
+    EXPECT_EQ(mgr.ChallengeDatas[0].mapName, "Shaolin");
+    const auto line = load("one_line", [&](engine::World& world) {
+                          world.createObject("LanManager").addComponent<LanManager>()->lanEn = english;
+                      }).FindAcupointsData(1);
+    EXPECT_EQ(line->acupoints[2].acupName, "天突");  // no entry: the Chinese text stays
+    EXPECT_EQ(line->acupoints[0].acupName, "Chengjiang");
 }
 
 TEST_F(GameConfigMgrTest, ARepeatedEquipmentQualityKeepsTheFirstEntry) {

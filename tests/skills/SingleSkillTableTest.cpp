@@ -72,6 +72,16 @@ TEST_F(SingleSkillTableTest, HeaderOnlyGivesNoRows) {
     EXPECT_EQ(group.GetSingleSkillData(0, 1), nullptr);
 }
 
+TEST_F(SingleSkillTableTest, AMissingTableIsLoggedAndKeepsTheAuthoredRows) {
+    SkillGroupData group;
+    group.groupSkillDatas.resize(1);
+    group.groupSkillDatas[0].starSkillList = parse("h\n1,SkillA11,10,50,10,,");
+    group.groupSkillDatas[0].SingleSkillListTable = "Config/Table/Star/Absent";
+    group.groupSkillDatas[0].LoadSingleSkillData();
+    EXPECT_EQ(group.MaxStarLevel(0), 1);
+    EXPECT_EQ(errorsWith({"Config/Table/Star/Absent"}), 1);
+}
+
 TEST_F(SingleSkillTableTest, LookupsGoByStarNumberFirstMatchWhileTheCountCountsRows) {
     SkillGroupData group;
     group.groupSkillDatas.resize(1);

@@ -1,0 +1,5 @@
+#include "skills/SkillCollider.h"
+
+#include "engine/scene/Registry.h"
+
+REGISTER_COMPONENT(SkillCollider)
