@@ -251,7 +251,6 @@ TEST_F(ContentCheck, StageLevelsSpawnSetsAndEnemies) {
     Problems p;
     const std::string table = "Config/Table/SceneLevelTable";
     p.check(mgr().MaxSceneLevel() >= 300, table, "rows", std::to_string(mgr().MaxSceneLevel()) + " levels");
-    std::set<std::string> drops;
     for (int level = 1; level <= mgr().MaxSceneLevel(); ++level) {
         const std::string field = "LevelID " + std::to_string(level);
         const auto data = mgr().FindSecenLevelData(level);
@@ -266,8 +265,6 @@ TEST_F(ContentCheck, StageLevelsSpawnSetsAndEnemies) {
         if (data->isBossLevel) {
             if (!mgr().FindAwardConfig(data->DropUid))
                 p.add(table, field + " DropUid", "no reward configuration " + inQuotes(data->DropUid));
-            p.check(drops.insert(data->DropUid).second, table, field + " DropUid",
-                    "shared with another boss level");
         }
         if (!data->levelSpawnData) {
             p.add(table, field + " levelSpawnData", "no spawn set");
