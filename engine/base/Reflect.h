@@ -44,6 +44,14 @@ inline constexpr bool isReflected = detail::HasVisit<T>::value;
 
 #define ENGINE_FIELD_VISIT_(v, f) v(#f, f);
 
+#define ENGINE_FIELDS_CONST_VISIT_                                                 \
+    template <class EngineVisitor_>                                               \
+    void visitFields(EngineVisitor_&& engineVisitor_) const {                     \
+        const_cast<std::remove_const_t<std::remove_pointer_t<decltype(this)>>*>(  \
+            this)                                                                 \
+            ->visitFields(engineVisitor_);                                        \
+    }
+
 #define FIELDS(Base, ...)                                                         \
 public:                                                                           \
     template <class EngineVisitor_>                                               \
@@ -51,12 +59,7 @@ public:                                                                         
         Base::visitFields(engineVisitor_);                                        \
         ENGINE_FOR_EACH(ENGINE_FIELD_VISIT_, engineVisitor_, __VA_ARGS__)         \
     }                                                                             \
-    template <class EngineVisitor_>                                               \
-    void visitFields(EngineVisitor_&& engineVisitor_) const {                     \
-        const_cast<std::remove_const_t<std::remove_pointer_t<decltype(this)>>*>(  \
-            this)                                                                 \
-            ->visitFields(engineVisitor_);                                        \
-    }
+    ENGINE_FIELDS_CONST_VISIT_
 
 // A reflected class whose base lists fields but which adds none of its own.
 #define FIELDS_NONE(Base)                                                         \
@@ -65,12 +68,7 @@ public:                                                                         
     void visitFields(EngineVisitor_&& engineVisitor_) {                           \
         Base::visitFields(engineVisitor_);                                        \
     }                                                                             \
-    template <class EngineVisitor_>                                               \
-    void visitFields(EngineVisitor_&& engineVisitor_) const {                     \
-        const_cast<std::remove_const_t<std::remove_pointer_t<decltype(this)>>*>(  \
-            this)                                                                 \
-            ->visitFields(engineVisitor_);                                        \
-    }
+    ENGINE_FIELDS_CONST_VISIT_
 
 // ---------------------------------------------------------------------------------------------
 // Enumerations with member names. Declared in the enum's namespace (or class, with the _NESTED form):

@@ -134,11 +134,8 @@ bool Resources::isSafePath(std::string_view path) {
     return true;
 }
 
-std::optional<fs::path> Resources::findFile(std::string_view path, std::initializer_list<const char*> extensions) {
-    if (!isSafePath(path)) {
-        Log::error("Refused resource path \"" + std::string(path) + "\": it leaves the resource folder");
-        return std::nullopt;
-    }
+namespace {
+std::optional<fs::path> existingFile(std::string_view path, std::initializer_list<const char*> extensions) {
     const fs::path base = rootPath() / std::string(path);
     std::error_code ec;
     if (base.has_extension() && fs::is_regular_file(base, ec)) return base;
@@ -149,18 +146,18 @@ std::optional<fs::path> Resources::findFile(std::string_view path, std::initiali
     }
     return std::nullopt;
 }
+}  // namespace
+
+std::optional<fs::path> Resources::findFile(std::string_view path, std::initializer_list<const char*> extensions) {
+    if (!isSafePath(path)) {
+        Log::error("Refused resource path \"" + std::string(path) + "\": it leaves the resource folder");
+        return std::nullopt;
+    }
+    return existingFile(path, extensions);
+}
 
 bool Resources::exists(std::string_view path, std::initializer_list<const char*> extensions) {
-    if (!isSafePath(path)) return false;
-    const fs::path base = rootPath() / std::string(path);
-    std::error_code ec;
-    if (base.has_extension() && fs::is_regular_file(base, ec)) return true;
-    for (const char* ext : extensions) {
-        fs::path candidate = base;
-        candidate += ext;
-        if (fs::is_regular_file(candidate, ec)) return true;
-    }
-    return false;
+    return isSafePath(path) && existingFile(path, extensions).has_value();
 }
 
 std::optional<std::string> Resources::loadText(std::string_view path) {
