@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -26,10 +27,14 @@ public:
         });
     }
 
-    // Binds and listens (connections wait in the backlog until the thread accepts them); -1 on failure.
+    // Binds and listens; -1 on failure. Returns once the server runs: a stop() that came before the
+    // listening thread got going would be lost and leave that thread listening for ever.
     int start() {
         port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port_ < 0) return port_;
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        for (int i = 0; i < 5000 && !server_.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return port_;
     }
 
