@@ -61,6 +61,24 @@ public:                                                                         
     }                                                                             \
     ENGINE_FIELDS_CONST_VISIT_
 
+// Fields kept in private members behind accessors: FIELDS_PRIVATE(Base, size) lists the member size_
+// under the name "size", so that a setter can keep dependent state right.
+#define ENGINE_PRIVATE_FIELD_VISIT_(v, f) v(#f, f##_);
+
+#define FIELDS_PRIVATE(Base, ...)                                                 \
+public:                                                                           \
+    template <class EngineVisitor_>                                               \
+    void visitFields(EngineVisitor_&& engineVisitor_) {                           \
+        Base::visitFields(engineVisitor_);                                        \
+        ENGINE_FOR_EACH(ENGINE_PRIVATE_FIELD_VISIT_, engineVisitor_, __VA_ARGS__) \
+    }                                                                             \
+    template <class EngineVisitor_>                                               \
+    void visitFields(EngineVisitor_&& engineVisitor_) const {                     \
+        const_cast<std::remove_const_t<std::remove_pointer_t<decltype(this)>>*>(  \
+            this)                                                                 \
+            ->visitFields(engineVisitor_);                                        \
+    }
+
 // A reflected class whose base lists fields but which adds none of its own.
 #define FIELDS_NONE(Base)                                                         \
 public:                                                                           \

@@ -1,0 +1,9 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include "engine/scene/Registry.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(VerticalLayoutGroup)
+
+}  // namespace engine
