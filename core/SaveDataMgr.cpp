@@ -1,24 +1,49 @@
 #include "core/SaveDataMgr.h"
 
-#include <cstdlib>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
+#include "engine/base/Number.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "engine/time/DateTime.h"
 
 namespace {
 
 std::string twoDigits(int v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
+    std::string text = std::to_string(v);
+    if (text.size() < 2) text.insert(text.begin(), '0');
+    return text;
 }
 
 }  // namespace
 
 void SaveDataMgr::Init() {
     const std::filesystem::path folder = engine::AppData::path("Save");
-    if (!folder.empty() && !engine::Files::exists(folder)) engine::Files::createDirectories(folder);
+    if (folder.empty()) return;
+    if (!engine::Files::exists(folder)) engine::Files::createDirectories(folder);
+    RemoveStaleTemporaries(folder);
+}
+
+void SaveDataMgr::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    // A write cut short by a crash leaves "<file>.tmp-<pid>-<n>" behind; one whose process is gone is
+    // no one's any more.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const size_t at = name.rfind(".tmp-");
+        if (at == std::string::npos) continue;
+        const std::string rest = name.substr(at + 5);
+        const auto pid = engine::parseInt(rest.substr(0, rest.find('-')));
+        if (!pid || *pid <= 0 || *pid == ::getpid()) continue;
+        if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;
+        engine::Files::remove(entry.path());
+    }
 }
 
 std::filesystem::path SaveDataMgr::FILEPATH(std::string_view fileName) {
@@ -26,8 +51,9 @@ std::filesystem::path SaveDataMgr::FILEPATH(std::string_view fileName) {
 }
 
 std::optional<std::string> SaveDataMgr::AES_KEY() {
-    if (const char* key = std::getenv(AES_KEY_SETTING); key && *key) return std::string(key);
-    return std::nullopt;
+    auto key = engine::Settings::get(AES_KEY_SETTING);
+    if (key && key->empty()) return std::nullopt;
+    return key;
 }
 
 std::optional<std::string> SaveDataMgr::AesEncrypt(std::string_view text, std::string_view key) {

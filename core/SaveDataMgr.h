@@ -1,6 +1,7 @@
 // The save store: reads each record once and keeps it for the run, writes a new-game record when its
 // file is missing, and writes a record as the flag "0" followed by its JSON text. The enciphered form
-// (flag "1", Base64 of AES-128-ECB) is read with the key of the setting WUXIA_SAVE_KEY, never written.
+// (flag "1", Base64 of AES-128-ECB) is read with the key of the setting WUXIA_SAVE_KEY (process, environment
+// or settings file), never written.
 //
 // A file that cannot be read, deciphered or parsed is not overwritten: it is moved aside with a time
 // stamp and the game goes on with a new-game record. Writes are atomic; a failed write is logged.
@@ -50,6 +51,8 @@ private:
                          const std::function<bool(engine::JsonReader&)>& readFields);
     // Moves an unreadable file out of the way; false when it could not be moved.
     static bool MoveAside(const std::filesystem::path& file);
+    // Removes the temporary files of writes whose process died before renaming them.
+    static void RemoveStaleTemporaries(const std::filesystem::path& folder);
     bool Write(std::string_view fileName, const std::string& json);
 
     std::map<std::type_index, std::shared_ptr<SaveJsonData>> saveDataDic;

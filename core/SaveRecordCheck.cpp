@@ -39,10 +39,10 @@ void SaveRecordCheck::Moment(std::string_view member, std::string& text, bool em
 
 void SaveRecordCheck::MoneyText(std::string_view member, std::optional<std::string>& text) const {
     if (!text) {
-        text = "0";
+        text = kSavedZero;
         return;
     }
     if (const auto v = engine::parseDouble(*text); v && std::isfinite(*v)) return;
     Warn(member, "\"" + *text + "\" is no amount");
-    text = "0";
+    text = kSavedZero;
 }

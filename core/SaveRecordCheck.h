@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// The text of a stored moment that means "never" (and of a zero amount).
+inline const std::string kSavedZero = "0";
+
 class SaveRecordCheck {
 public:
     explicit SaveRecordCheck(std::string fileName) : fileName_(std::move(fileName)) {}

@@ -1,0 +1,5 @@
+#include "core/DayRewardManager.h"
+
+#include "engine/scene/Registry.h"
+
+REGISTER_COMPONENT(DayRewardManager)

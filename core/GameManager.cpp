@@ -1,0 +1,317 @@
+#include "core/GameManager.h"
+
+#include <cmath>
+
+#include "combat/BattleManager.h"
+#include "core/AdditionSaveData.h"
+#include "core/DayRewardManager.h"
+#include "core/DebugConsole.h"
+#include "core/GDTAD.h"
+#include "core/GameConfigMgr.h"
+#include "core/PlayerSaveData.h"
+#include "core/SaveDataMgr.h"
+#include "core/SceneLevelData.h"
+#include "core/SoundMgr.h"
+#include "core/TimerManager.h"
+#include "core/UIMgr.h"
+#include "engine/base/Log.h"
+#include "engine/base/Number.h"
+#include "engine/render/Application.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "engine/time/StableClock.h"
+#include "screens/UI_Main.h"
+#include "screens/UI_OP.h"
+
+REGISTER_COMPONENT(GameManager)
+
+namespace {
+
+std::shared_ptr<GameConfig> config() {
+    return GameConfigMgr::Instance()->gameConfig();
+}
+
+const char* trueFalse(bool v) {
+    return v ? "True" : "False";
+}
+
+}  // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void GameManager::onCreate() {
+    MonoSinglton::onCreate();
+    // Making the configuration manager loads the whole configuration.
+    const auto gameConfig = config();
+    if (gameConfig && gameConfig->isOpenDebugConsole) DebugConsole::StartDebugConsole(gameConfig->onlyShowError);
+
+    engine::Screen::setSleepTimeout(engine::SleepTimeout::NeverSleep);
+    engine::Application::setTargetFrameRate(60);
+    engine::Log::info("init target frame rate = " + std::to_string(engine::Application::targetFrameRate()));
+
+    world().keepAcrossScenes(gameObject());
+
+    if (gameConfig && gameConfig->ShowMode) {
+        SetGameMode(GameMode::ShowMode);
+        Test();
+        return;
+    }
+    SetGameMode(GameMode::SceneLevelMode);
+    Load();
+    DayRewardManager::Instance();
+}
+
+void GameManager::onStart() {
+    if (!playerSaveData || playerSaveData->opLoaded != 0)
+        UIMgr::Instance()->OpenUI<UI_Main>("UI_Main");
+    else
+        UIMgr::Instance()->OpenUI<UI_OP>("UI_OP");
+}
+
+void GameManager::Test() {
+    playerSaveData = std::static_pointer_cast<PlayerSaveData>(PlayerSaveData().GetDefault());
+    for (const char* tile : {"A,1", "B,1", "C,1"}) AddPlayerSkill(tile);
+    if (const auto gameConfig = config()) playerSaveData->maxSkillLevel = gameConfig->minMergeLv - 1;
+    // A throw-away addition record, so that what reads it (the main screen's start) finds one; the demo
+    // mode never saves it.
+    additionSaveData = std::static_pointer_cast<AdditionSaveData>(AdditionSaveData().GetDefault());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Per-frame step and application events
+
+void GameManager::onUpdate() {
+    CheckOpenOffline();
+    if (GDTAD::playing)
+        PauseBattle();
+    else
+        CheckResumeBattle();
+    CheckIsHaveEnemyDieEffect();
+    CheckRandomMoney();
+    CheckRandomLvUp();
+}
+
+void GameManager::StampOfflineTime() {
+    if (playerSaveData)
+        playerSaveData->lastOfflineTime = std::to_string(engine::StableClock::now().toBinary());
+}
+
+void GameManager::onApplicationPause(bool paused) {
+    if (paused) {
+        StampOfflineTime();
+        Save();
+        return;
+    }
+    const engine::Ref<GameManager> self(this);
+    TimerManager::Instance()->ApplyTimer(
+        0.5f,
+        [self] {
+            if (GameManager* game = self.get()) game->CheckOfflineMoney();
+        },
+        true);
+}
+
+void GameManager::onApplicationQuit() {
+    StampOfflineTime();
+    Save();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game mode and battles
+
+void GameManager::SetGameMode(GameMode mode) {
+    engine::Log::info("Set Game Mode = " + std::string(engine::enumName(mode)));
+    gameMode_ = mode;
+}
+
+std::shared_ptr<SceneLevelData> GameManager::GetCurrentSceneLevel() const {
+    if (!playerSaveData) return nullptr;
+    return GameConfigMgr::Instance()->FindSecenLevelData(playerSaveData->currentSceneLevel);
+}
+
+bool GameManager::TopIsBattleScreen() const {
+    UIBase* top = UIMgr::Instance()->TopUI.get();
+    return dynamic_cast<UI_Main*>(top) != nullptr || (top && top->typeName() == "UI_ChallengeMode");
+}
+
+void GameManager::PauseBattle() {
+    BattleManager::Instance()->PauseBattle();
+}
+
+void GameManager::ResumeBattle() {
+    BattleManager* battle = BattleManager::Instance();
+    if (!battle->isPauseBattle()) return;
+    if (TopIsBattleScreen()) battle->ResumeBattle();
+}
+
+void GameManager::CheckResumeBattle() {
+    if (TopIsBattleScreen()) ResumeBattle();
+}
+
+void GameManager::BeginBattle(const std::string& spawnIdentity) {
+    BattleManager* battle = BattleManager::Instance();
+    if (battle->isUnderGroupBattle() || battle->isUnderSingleBattle()) {
+        engine::Log::error(std::string("isUnderGroup = ") + trueFalse(battle->isUnderGroupBattle()) +
+                           ",isUnderSingle = " + trueFalse(battle->isUnderSingleBattle()));
+        return;
+    }
+    battle->BeginBattle(spawnIdentity);
+}
+
+void GameManager::BeginShowBattle() {
+    gameMode_ = GameMode::ShowMode;
+    BeginBattle("TestSpawnData");
+}
+
+void GameManager::BeginChallengeBattle(const std::string& spawnIdentity) {
+    if (gameMode_ != GameMode::ChallengeMode) {
+        engine::Log::error("Can't begin Challenge Battle Cause GameMode is Not ChallengeMode!");
+        return;
+    }
+    BattleManager::Instance()->EndBattleAndClearAllEnemy();
+    ResumeBattle();
+    BeginBattle(spawnIdentity);
+}
+
+void GameManager::BeginSceneLevelBattle() {
+    if (gameMode_ != GameMode::SceneLevelMode) {
+        engine::Log::info("Can't begin Scene Level Battle Cause GameMode is Not SceneLevelMode!");
+        return;
+    }
+    const auto level = GetCurrentSceneLevel();
+    if (!level) {
+        engine::Log::error("No stage level " +
+                           std::to_string(playerSaveData ? playerSaveData->currentSceneLevel : 0) +
+                           " in the stage table; no battle begins");
+        return;
+    }
+    if (const auto gameConfig = config()) {
+        const BGMState wanted = level->isBossLevel ? BGMState::Boss : BGMState::Normal;
+        if (bgmState != wanted) {
+            SoundMgr::Instance()->PlayBGM(
+                level->isBossLevel ? gameConfig->BossLevelBgm : gameConfig->NormalLevelBgm, 1, true);
+            bgmState = wanted;
+        }
+    }
+    const std::string spawn = level->levelSpawnData ? level->levelSpawnData->Identity : std::string();
+    const engine::Ref<GameManager> self(this);
+    auto begin = [self, spawn] {
+        GameManager* game = self.get();
+        if (!game || game->gameMode_ != GameMode::SceneLevelMode) return;
+        BattleManager::Instance()->EndBattleAndClearAllEnemy();
+        game->BeginBattle(spawn);
+    };
+    if (UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main"))
+        main->ShowLevelFade(level->LevelID, begin);
+    else
+        begin();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stage ladder
+
+void GameManager::NextSceneLevel() {
+    if (!playerSaveData) return;
+    PlayerSaveData& player = *playerSaveData;
+    if (player.currentSceneLevel >= GameConfigMgr::Instance()->MaxSceneLevel()) return;
+    const int next = player.currentSceneLevel + 1;
+    const auto nextLevel = GameConfigMgr::Instance()->FindSecenLevelData(next);
+    if (nextLevel && nextLevel->isBossLevel && player.failedBossLevel == next) return;
+    player.currentSceneLevel = next;
+    player.maxPassedSceneLevel = std::max(player.maxPassedSceneLevel, player.currentSceneLevel);
+    if (UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main")) main->RefreshButtonUnlock();
+}
+
+void GameManager::LastSceneLevel() {
+    if (!playerSaveData) return;
+    PlayerSaveData& player = *playerSaveData;
+    if (player.currentSceneLevel < 2) return;
+    const auto below = GameConfigMgr::Instance()->FindSecenLevelData(player.currentSceneLevel - 1);
+    if (below && below->isBossLevel) return;
+    player.currentSceneLevel -= 1;
+    UIMgr::Instance()->OpenUI<UI_Main>("UI_Main");
+}
+
+int GameManager::GetEquipmentSlotCount() const {
+    const int level = playerSaveData ? playerSaveData->maxPassedSceneLevel : 1;
+    engine::Log::info("max level = " + std::to_string(level));
+    if (level < 3) return 1;
+    if (level < 7) return 2;
+    if (level < 12) return 3;
+    if (level <= 16) return 4;
+    return 5;
+}
+
+void GameManager::CheckIsHaveEnemyDieEffect() {
+    if (dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get())) return;
+    // The enemy-death particles under "DieEffect" stop while another panel covers the fight.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+void GameManager::Load() {
+    if (gameMode_ == GameMode::ShowMode) return;
+    SaveDataMgr* store = SaveDataMgr::Instance();
+    playerSaveData = store->LoadPlayerData<PlayerSaveData>();
+    playerSaveData->onLoadData();
+    onMoneyChanged();
+    additionSaveData = store->LoadPlayerData<AdditionSaveData>();
+}
+
+void GameManager::Save() {
+    if (gameMode_ == GameMode::ShowMode || !CanSave_ || !playerSaveData || !additionSaveData) return;
+    playerSaveData->saveMoney = engine::formatDoubleGeneral(playerSaveData->GetMoney());
+    playerSaveData->saveCoin = engine::formatDoubleGeneral(playerSaveData->GetCoin());
+    SaveDataMgr* store = SaveDataMgr::Instance();
+    store->SavePlayerData(*playerSaveData);
+    store->SavePlayerData(*additionSaveData);
+}
+
+void GameManager::SetCanSave(bool canSave) {
+    if (!canSave) Save();
+    CanSave_ = canSave;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Economy operations of the start-up
+
+void GameManager::onMoneyChanged() {
+    double value = playerSaveData ? playerSaveData->GetMoney() : 0;
+    int unit = -1;
+    while (value / 10000 >= 1) {
+        value /= 10000;
+        ++unit;
+    }
+    displayMoney_ = value;
+    moneyUnit_ = unit;
+}
+
+bool GameManager::AddPlayerSkill(const std::string& tile) {
+    if (!playerSaveData) return false;
+    for (auto& slot : playerSaveData->playerSkills) {
+        if (slot != "Null") continue;
+        slot = tile;
+        return true;
+    }
+    return false;
+}
+
+void GameManager::SetCurGuideState(int guideState) {
+    if (!playerSaveData) return;
+    playerSaveData->curGuideState = guideState;
+    Save();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Offline earnings and random offers
+
+void GameManager::CheckOfflineMoney() {}
+void GameManager::CheckOpenOffline() {}
+void GameManager::CheckRandomMoney() {}
+void GameManager::CheckRandomLvUp() {}

@@ -1,0 +1,104 @@
+// The game manager: holds the player's two save records for the run, starts the game (configuration,
+// records, the first panel), keeps the stage ladder, begins every battle and pauses and resumes it by
+// the top panel, and stamps the offline moment and saves when the application is paused or quits.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/MonoSinglton.h"
+#include "engine/base/Reflect.h"
+
+class SceneLevelData;
+
+class GameManager : public MonoSinglton<GameManager> {
+public:
+    class PlayerSaveData;
+    class AdditionSaveData;
+
+    enum class GameMode : int { ShowMode = 0, SceneLevelMode = 1, ChallengeMode = 2 };
+    ENUM_NAMES_NESTED(GameMode, ShowMode, SceneLevelMode, ChallengeMode)
+    enum class BGMState : int { Invaild = 0, Normal = 1, Boss = 2 };
+    ENUM_NAMES_NESTED(BGMState, Invaild, Normal, Boss)
+
+    GameManager();
+    ~GameManager() override;
+
+    BGMState bgmState = BGMState::Invaild;
+    bool inAutoMergingAnima = false;
+
+    GameMode gameMode() const { return gameMode_; }
+    double displayMoney() const { return displayMoney_; }
+    int moneyUnit() const { return moneyUnit_; }
+    bool isShowOffline() const { return isShowOffline_; }
+    bool CanSave() const { return CanSave_; }
+    bool ShowEQGuide() const { return ShowEQGuide_; }
+    bool hasRandomMoney() const { return hasRandomMoney_; }
+    bool hasRandomLvUp() const { return hasRandomLvUp_; }
+
+    // The records held for the run; the addition record is none in the demo mode.
+    PlayerSaveData* GetPlayerData() const { return playerSaveData.get(); }
+    AdditionSaveData* GetAdditionData() const { return additionSaveData.get(); }
+
+    void SetGameMode(GameMode mode);
+    std::shared_ptr<SceneLevelData> GetCurrentSceneLevel() const;
+
+    void PauseBattle();
+    void ResumeBattle();
+    void CheckResumeBattle();
+    void BeginBattle(const std::string& spawnIdentity);
+    void BeginShowBattle();
+    void BeginChallengeBattle(const std::string& spawnIdentity);
+    void BeginSceneLevelBattle();
+    void NextSceneLevel();
+    void LastSceneLevel();
+    int GetEquipmentSlotCount() const;
+    void CheckIsHaveEnemyDieEffect();
+    // Builds the demo mode's player record.
+    void Test();
+
+    // Saving.
+    void Load();
+    void Save();
+    void SetCanSave(bool canSave);
+
+    // Economy operations the start-up needs.
+    void onMoneyChanged();
+    bool AddPlayerSkill(const std::string& tile);
+    void SetCurGuideState(int guideState);
+
+    // Offline earnings: computed at the main screen's start and after a resume.
+    void CheckOfflineMoney();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+
+private:
+    void StampOfflineTime();
+    void CheckOpenOffline();
+    void CheckRandomMoney();
+    void CheckRandomLvUp();
+    bool TopIsBattleScreen() const;
+
+    std::shared_ptr<PlayerSaveData> playerSaveData;
+    std::shared_ptr<AdditionSaveData> additionSaveData;
+    double offlineMoney = 0;
+    bool openOffline = false;
+    float randomMoneyGenTimer = 0, randomMoneyShowTimer = 0;
+    float randomMoneyGenHeap = -1;
+    float randomLvUpGenTimer = 0, randomLvUpShowTimer = 0;
+    float randomLvUpGenHeap = -1;
+    GameMode gameMode_ = GameMode::ShowMode;
+    double displayMoney_ = 0;
+    int moneyUnit_ = -1;
+    bool isShowOffline_ = false;
+    bool CanSave_ = true;
+    bool ShowEQGuide_ = false;
+    bool hasRandomMoney_ = false;
+    bool hasRandomLvUp_ = false;
+    bool startedUp_ = false;
+};

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/AdditionSaveData.h"
+#include "core/GameConfigMgr.h"
+#include "core/PlayerSaveData.h"
+#include "core/SaveDataMgr.h"
+#include "engine/TestEnv.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Number.h"
+#include "engine/platform/AppData.h"
+#include "engine/platform/Files.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+using Player = GameManager::PlayerSaveData;
+using Addition = GameManager::AdditionSaveData;
+
+// The save records against the small configuration of tests/fixtures/spine (three groups of four
+// skills, three disciples, 25 stage levels).
+class SaveRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Resources::clearCache();
+        engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/spine");
+        SaveDataMgr::DestroyInstance();
+        engine::AppData::setRoot(folder.path());
+        engine::Log::setEcho(false);
+    }
+    void TearDown() override {
+        SaveDataMgr::DestroyInstance();
+        engine::Resources::clearCache();
+        engine::AppData::setRoot({});
+        engine::Log::setEcho(true);
+    }
+
+    void writeSave(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(folder / "Save");
+        ASSERT_TRUE(engine::Files::writeText(folder / "Save" / name, text));
+    }
+    std::string readSave(const std::string& name) const {
+        return engine::Files::readText(folder / "Save" / name).value_or("<none>");
+    }
+    template <class T>
+    std::shared_ptr<T> load() {
+        return SaveDataMgr::Instance()->LoadPlayerData<T>();
+    }
+    int warnings(std::string_view fragment) const {
+        int n = 0;
+        for (const auto& m : log.messages())
+            n += m.level == engine::LogLevel::Warning && m.text.find(fragment) != std::string::npos;
+        return n;
+    }
+
+    engine::World world;
+    enginetest::TempFolder folder;
+    engine::LogCapture log;
+};
+
+TEST_F(SaveRecordsTest, MissingMembersKeepTheBareValuesNotTheNewGameOnes) {
+    writeSave("playerData.json", R"(0{"opLoaded":1})");
+    const auto player = load<Player>();
+    EXPECT_EQ(player->shortageLevel, 0);  // five storage slots, not the new game's ten
+    EXPECT_EQ(player->saveMoney, "0");    // missing money reads as 0
+    EXPECT_EQ(player->currentSceneLevel, 1);
+    EXPECT_EQ(player->storyShowCount, 8);
+    EXPECT_EQ(player->maxSkillLevel, 1);
+    EXPECT_EQ(player->ADIntervalTime, (std::vector<std::string>{"0", "0", "0", "0"}));
+    EXPECT_FALSE(player->isFirstLoad);
+    // The lists a new game fills are replaced when the file lacks them.
+    EXPECT_EQ(player->equipSkills.size(), 5u);
+    EXPECT_EQ(player->playerSkills.size(), 10u);
+    EXPECT_EQ(player->playerSkillGroups.size(), 3u);
+}
+
+TEST_F(SaveRecordsTest, ImpossibleValuesAreReplacedWithAWarning) {
+    writeSave(
+        "playerData.json",
+        R"(0{"saveMoney":null,"saveCoin":"lots","equipSkills":["A,1","Z,2","Null","B,0","C,3"],)"
+        R"("playerSkills":["Null"],"purchaseList":["a"],"purchaseCountList":[],"level":-2,)"
+        R"("currentSceneLevel":99,"maxPassedSceneLevel":0,"buyLevel":0,"shortageLevel":9,"curGuideState":12,)"
+        R"("lastAutoMergeTime":"soon","lastOfflineTime":"","ADIntervalTime":["0"],"BoxAdCount":[1,2,3,4],)"
+        R"("playerSkillGroups":[{"groupType":0,"skillStarLevel":[1,0,0,0],"skillStarMats":[0,0,0,0]},)"
+        R"({"groupType":2,"skillStarLevel":[0,0,0,0],"skillStarMats":[0,0,0,0]},)"
+        R"({"groupType":2,"groupIndex":7,"skillStarLevel":[0,0,0,0],"skillStarMats":[0,0,0,0]}],)"
+        R"("newSkillHint":["A#1","junk"],"failedBossLevel":-5})");
+    const auto p = load<Player>();
+    EXPECT_EQ(p->saveMoney, "0");
+    EXPECT_EQ(p->saveCoin, "0");
+    EXPECT_EQ(p->equipSkills, (std::vector<std::string>{"A,1", "Null", "Null", "Null", "C,3"}));
+    EXPECT_EQ(p->playerSkills, std::vector<std::string>(10, "Null"));
+    EXPECT_TRUE(p->purchaseList.empty());
+    EXPECT_EQ(p->level, 0);
+    EXPECT_EQ(p->currentSceneLevel, 1);
+    EXPECT_EQ(p->maxPassedSceneLevel, 1);
+    EXPECT_EQ(p->buyLevel, 1);
+    EXPECT_EQ(p->shortageLevel, 5);
+    EXPECT_EQ(p->curGuideState, 0);
+    EXPECT_EQ(p->lastAutoMergeTime, "0");
+    EXPECT_EQ(p->lastOfflineTime, "");  // empty text is "never" here
+    EXPECT_EQ(p->ADIntervalTime, (std::vector<std::string>{"0", "0", "0", "0"}));
+    EXPECT_EQ(p->BoxAdCount, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(p->playerSkillGroups[0].skillStarLevel, (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(p->playerSkillGroups[1].groupType, 1);  // group C where B belongs: B's new-game record
+    EXPECT_EQ(p->playerSkillGroups[2].groupIndex, 0);
+    EXPECT_EQ(p->newSkillHint, std::vector<std::string>{"A#1"});
+    EXPECT_EQ(p->failedBossLevel, -1);
+    EXPECT_GE(warnings("Save playerData.json:"), 15);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save" / "playerData.json"));  // checked, not moved aside
+}
+
+TEST_F(SaveRecordsTest, TheAdditionRecordIsCheckedToo) {
+    writeSave(
+        "additionData.json",
+        R"(0{"SortType":7,"playerAcupoints":[{"uid":1,"unlockIndex":3},{"uid":0,"unlockIndex":1},{"uid":2}],)"
+        R"("acuPower":-1,"curHeroSkinIndex":-1,"conditionGuideState":["TrashCanGuide","Nope"],)"
+        R"("schoolData":{"discipleSavaData":[{"level":1,"state":1}],"eachMissionInfo":[{"missionIndex":1},{"missionIndex":9}]}})");
+    const auto a = load<Addition>();
+    EXPECT_EQ(a->SortType, SortType::SortByEquip);
+    ASSERT_EQ(a->playerAcupoints.size(), 2u);
+    EXPECT_EQ(a->playerAcupoints[1].unlockIndex, -1);  // the bare value of a line without points
+    EXPECT_EQ(a->acuPower, 0);
+    EXPECT_EQ(a->curHeroSkinIndex, 0);
+    EXPECT_EQ(a->conditionGuideState, std::vector<std::string>{"TrashCanGuide"});
+    ASSERT_TRUE(a->schoolData);
+    EXPECT_EQ(a->schoolData->discipleSavaData.size(), 3u);  // one per configured disciple
+    ASSERT_EQ(a->schoolData->eachMissionInfo.size(), 1u);
+    EXPECT_EQ(a->schoolData->eachMissionInfo[0].missionBeginTime, "0");
+    EXPECT_EQ(a->schoolData->cutdownBeginTime, "0");
+
+    SaveDataMgr::DestroyInstance();
+    writeSave("additionData.json", R"(0{"schoolData":null})");
+    EXPECT_EQ(load<Addition>()->schoolData->discipleSavaData.size(), 3u);
+}
+
+TEST_F(SaveRecordsTest, NumbersAndTextsKeepTheirFileForms) {
+    writeSave(
+        "additionData.json",
+        R"(0{"acuPower":3,"schoolData":{"schoolName":"\u5C11\u6797\u5BFA","discipleSavaData":[{},{},{}]}})");
+    auto a = load<Addition>();
+    EXPECT_EQ(a->acuPower, 3.0);
+    EXPECT_EQ(a->schoolData->schoolName, "少林寺");
+    ASSERT_TRUE(SaveDataMgr::Instance()->SavePlayerData(*a));
+    const std::string text = readSave("additionData.json");
+    EXPECT_NE(text.find(R"("acuPower":3.0,)"), std::string::npos);
+    EXPECT_NE(text.find(R"("schoolName":"\u5C11\u6797\u5BFA")"), std::string::npos);
+
+    auto p = load<Player>();
+    p->AddMoney(123456789012345678.0);  // eighteen digits
+    p->saveMoney = engine::formatDoubleGeneral(p->GetMoney());
+    ASSERT_TRUE(SaveDataMgr::Instance()->SavePlayerData(*p));
+    EXPECT_NE(readSave("playerData.json").find(R"("saveMoney":"1.23456789012346E+17")"), std::string::npos);
+    SaveDataMgr::DestroyInstance();
+    auto back = load<Player>();
+    back->onLoadData();
+    EXPECT_EQ(back->GetMoney(), 123456789012346000.0);
+}
+
+TEST_F(SaveRecordsTest, ANewGameRecordFollowsTheTutorialSwitch) {
+    GameConfigMgr::Instance()->gameConfig()->isOpenGuide = true;
+    const auto guided = std::static_pointer_cast<Player>(Player().GetDefault());
+    EXPECT_EQ(guided->equipSkills, std::vector<std::string>(5, "Null"));
+    GameConfigMgr::Instance()->gameConfig()->isOpenGuide = false;
+    const auto open = std::static_pointer_cast<Player>(Player().GetDefault());
+    EXPECT_EQ(open->equipSkills, (std::vector<std::string>{"A,1", "Null", "Null", "Null", "Null"}));
+}
+
+TEST_F(SaveRecordsTest, LevelStepsMoneyUnitsAndPurchaseCounts) {
+    writeSave(
+        "playerData.json",
+        R"(0{"exp":25,"level":1,"saveMoney":"12.5","purchaseList":["a","b"],"purchaseCountList":[2,5]})");
+    auto p = load<Player>();
+    p->onLoadData();
+    EXPECT_EQ(p->GetMoney(), 12.5);
+    EXPECT_EQ(p->GetCurExp(), 15);    // 25 - 10
+    EXPECT_EQ(p->GetCurUpExp(), 20);  // 30 - 10
+    EXPECT_FALSE(p->canLvUp());
+    EXPECT_TRUE(log.contains("Cur Exp = 25   => 10/30"));
+    p->AddBuySkillCount("b");
+    p->AddBuySkillCount("c");
+    EXPECT_EQ(p->GetSkillBuyCount("b"), 6);
+    EXPECT_EQ(p->GetSkillBuyCount("c"), 1);
+    EXPECT_EQ(p->GetSkillBuyCount("d"), 0);
+    EXPECT_EQ(p->purchaseList, (std::vector<std::string>{"a", "b", "c"}));
+
+    p->SubMoney(20);
+    EXPECT_EQ(p->GetMoney(), 0);
+    p->SubCoin(3);
+    EXPECT_EQ(p->GetCoin(), -3);  // coin has no floor
+
+    const struct {
+        double money;
+        double shown;
+        int unit;
+    } cases[] = {{9999, 9999, -1}, {10000, 1, 0}, {123456789, 1.23456789, 1}, {1e8, 1, 1}, {2.5e12, 2.5, 2}};
+    for (const auto& c : cases) {
+        int unit = -1;
+        EXPECT_DOUBLE_EQ(Player::onMoneyChange(c.money, unit), c.shown) << c.money;
+        EXPECT_EQ(unit, c.unit) << c.money;
+    }
+}
+
+}  // namespace

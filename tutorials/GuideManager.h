@@ -1,0 +1,64 @@
+// Decides which tutorial opens and records the progress: the story tutorials, one per stage level in a
+// fixed order, and the one-time condition tutorials.
+#pragma once
+
+#include <string>
+
+#include "core/MonoSinglton.h"
+#include "engine/base/Reflect.h"
+
+class GuideManager : public MonoSinglton<GuideManager> {
+public:
+    enum class GuideState : int {
+        Guide1 = 0,
+        Guide2 = 1,
+        Guide3 = 2,
+        Guide4 = 3,
+        Guide6 = 4,
+        Guide6_1 = 5,
+        Guide7 = 6,
+        Guide8 = 7,
+        Guide9 = 8,
+        Guide10 = 9,
+        Guide12 = 10,
+        Max = 11,
+    };
+    ENUM_NAMES_NESTED(GuideState, Guide1, Guide2, Guide3, Guide4, Guide6, Guide6_1, Guide7, Guide8, Guide9,
+                      Guide10, Guide12, Max)
+
+    enum class ConditionGuideState : int {
+        TrashCanGuide = 0,
+        BossButtonGuide = 1,
+        OpenAcupointGuide = 2,
+        OpenChallengeGuide = 3,
+        OpenEquipmentGuide = 4,
+        OpenSchoolGuide = 5,
+    };
+    ENUM_NAMES_NESTED(ConditionGuideState, TrashCanGuide, BossButtonGuide, OpenAcupointGuide,
+                      OpenChallengeGuide, OpenEquipmentGuide, OpenSchoolGuide)
+
+    // The next story tutorial due.
+    GuideState curGuideState = GuideState::Max;
+
+    bool inGuide() const { return inGuide_; }
+    void SetInGuide(bool value) { inGuide_ = value; }
+
+    // Opens the story tutorial of the current stage level when it is the one due; true when it opened,
+    // and the tutorial then begins the stage battle itself.
+    bool CheckGuideState();
+    bool StartGuide(GuideState step);
+    void NextGuide(GuideState finished);
+
+    bool isFinishConditionGuide(ConditionGuideState condition) const;
+    void FinishConditionGuide(ConditionGuideState condition);
+    void StartConditionGuide(ConditionGuideState condition);
+
+    // The story tutorial tied to a stage level, when there is one.
+    static bool GuideOfLevel(int levelId, GuideState& step);
+
+protected:
+    void onCreate() override;
+
+private:
+    bool inGuide_ = false;
+};
