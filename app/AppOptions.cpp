@@ -10,9 +10,13 @@ std::optional<AppOptions> parseCommandLine(int argc, char** argv, int& exitCode)
         ->check(CLI::Range(0.001, 1.0e7));
     cli.add_option("--seed", options.seed, "Seed of the random source");
     cli.add_option("--data-dir", options.dataDir, "Application data folder (saves and preferences)");
-    cli.add_option("--resources", options.resources, "Resource folder (default: data/ beside the executable)");
+    cli.add_option("--resources", options.resources,
+                   "Resource folder (default: data/ beside the executable)");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window after --frames frames");
-    cli.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", options.frames, "Run this many frames, then quit")
+        ->check(CLI::NonNegativeNumber);
+    // Not in the help: a test kills the process at random moments of this loop.
+    cli.add_flag("--save-loop", options.saveLoop)->group("");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

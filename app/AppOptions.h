@@ -13,6 +13,7 @@ struct AppOptions {
     std::string resources;              // resource folder (default: data/ beside the executable)
     std::string screenshot;             // desktop: write a PNG of the window after `frames` frames
     int frames = 0;                     // run this many frames, then quit (0: no limit)
+    bool saveLoop = false;              // tests: start, then save again and again until killed
 };
 
 // Parses the command line; on --help or an error, prints and returns nothing with the exit code set.

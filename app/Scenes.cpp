@@ -1,8 +1,10 @@
 #include "app/Scenes.h"
 
-#include "engine/base/Log.h"
+#include "app/GameScene.h"
+#include "app/SplashScene.h"
 #include "engine/scene/World.h"
 
 void registerGameScenes(engine::World& world) {
-    world.registerScene(0, "Splash", [](engine::World&) { engine::Log::info("wuxia-merge started"); });
+    world.registerScene(0, "Splash", buildSplashScene);
+    world.registerScene(1, "Game", buildGameScene);
 }

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 #include "app/QuitSignals.h"
+#include "app/SaveLoop.h"
 #include "engine/base/Log.h"
 
 #ifdef WUXIA_HAVE_DESKTOP
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
     QuitSignals::install();
     GameApp app(*options);
+    if (options->saveLoop) {
+        app.start();
+        return runSaveLoop(app);
+    }
 #ifdef WUXIA_HAVE_DESKTOP
     if (!options->headless) {
         if (auto host = desktop::DesktopHost::open(app)) {

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "app/SpineGame.h"
+#include "combat/BattleManager.h"
+#include "core/PlayerSaveData.h"
+#include "engine/TestEnv.h"
+#include "engine/base/Crypto.h"
+#include "engine/platform/Settings.h"
+#include "engine/time/StableClock.h"
+#include "engine/ui/InputInjector.h"
+#include "screens/UI_Main.h"
+#include "screens/UI_OP.h"
+
+namespace {
+
+class GameStartTest : public ::testing::Test {
+protected:
+    enginetest::TempFolder folder;
+};
+
+TEST_F(GameStartTest, TheSplashLeadsToTheGameSceneAfterASecond) {
+    SpineGame run(folder.path());
+    run.harness->boot([] { return true; }, 1);
+    EXPECT_TRUE(run.harness->log().contains("开始播放闪屏"));
+    run.harness->seconds(0.9);
+    EXPECT_EQ(run.harness->world().activeScene(), 0);
+    run.harness->seconds(0.2);
+    EXPECT_EQ(run.harness->world().activeScene(), 1);
+    for (const char* object : {"UI", "UICamera", "DieEffect"})
+        EXPECT_NE(run.harness->world().find(object), nullptr);
+}
+
+TEST_F(GameStartTest, TheFirstRunWritesBothNewGameFilesInTheirExactForm) {
+    SpineGame run(folder.path());
+    ASSERT_TRUE(run.boot());
+    EXPECT_EQ(run.save("playerData.json"), golden("playerData.json"));
+    EXPECT_EQ(run.save("additionData.json"), golden("additionData.json"));
+    EXPECT_TRUE(run.harness->log().contains("Set Game Mode = SceneLevelMode"));
+    EXPECT_TRUE(run.harness->log().contains("init target frame rate = 60"));
+}
+
+TEST_F(GameStartTest, ANewPlayerSeesTheOpeningPicturesThenTheMainScreen) {
+    SpineGame run(folder.path());
+    ASSERT_TRUE(run.bootUntilTop<UI_OP>());
+    auto* op = dynamic_cast<UI_OP*>(run.top());
+    EXPECT_EQ(op->shownSteps(), 1);
+    // Pictures at 0, 1.5, 3, 4.5 and 6 s; the main screen 2 s after the fifth picture's wait, at 9.5 s.
+    run.harness->seconds(6.05);
+    EXPECT_EQ(op->shownSteps(), 5);
+    run.harness->seconds(3.3);
+    EXPECT_NE(dynamic_cast<UI_OP*>(run.top()), nullptr);
+    EXPECT_NE(run.save("playerData.json").find(R"("opLoaded":0)"), std::string::npos);
+    run.harness->seconds(0.3);
+    EXPECT_NE(dynamic_cast<UI_Main*>(run.top()), nullptr);
+    EXPECT_FALSE(run.ui().ContainUI("UI_OP"));
+    EXPECT_EQ(run.game().GetPlayerData()->opLoaded, 1);
+    EXPECT_NE(run.save("playerData.json").find(R"("opLoaded":1)"), std::string::npos);
+}
+
+TEST_F(GameStartTest, TappingMovesThroughTheOpeningAtOnce) {
+    SpineGame run(folder.path());
+    ASSERT_TRUE(run.bootUntilTop<UI_OP>());
+    auto* op = dynamic_cast<UI_OP*>(run.top());
+    run.harness->frames(15);  // the first picture's pop (0.2 s) is over
+    engine::InputInjector input(run.harness->host());
+    ASSERT_TRUE(input.click("UI/UI_OP/Mask"));
+    EXPECT_EQ(op->shownSteps(), 2);
+    ASSERT_TRUE(input.click("UI/UI_OP/Mask"));  // during the new picture's pop: not taken
+    EXPECT_EQ(op->shownSteps(), 2);
+    for (int picture = 3; picture <= 5; ++picture) {
+        run.harness->frames(15);
+        ASSERT_TRUE(input.click("UI/UI_OP/Mask"));
+        EXPECT_EQ(op->shownSteps(), picture);
+    }
+    run.harness->frames(15);
+    ASSERT_TRUE(input.click("UI/UI_OP/Mask"));  // after the last picture: the main screen 1 s later
+    run.harness->seconds(0.9);
+    EXPECT_EQ(dynamic_cast<UI_Main*>(run.top()), nullptr);
+    run.harness->seconds(0.2);
+    EXPECT_NE(dynamic_cast<UI_Main*>(run.top()), nullptr);
+}
+
+TEST_F(GameStartTest, ASecondRunReadsTheFilesAndOpensTheMainScreenStraightAway) {
+    {
+        SpineGame first(folder.path());
+        ASSERT_TRUE(first.bootUntilTop<UI_OP>());
+        first.harness->seconds(10);
+        ASSERT_NE(dynamic_cast<UI_Main*>(first.top()), nullptr);
+    }
+    SpineGame second(folder.path());
+    ASSERT_TRUE(second.bootUntilTop<UI_Main>());
+    EXPECT_FALSE(second.ui().ContainUI("UI_OP"));
+    EXPECT_EQ(second.game().GetPlayerData()->opLoaded, 1);
+    EXPECT_FALSE(second.harness->log().contains(engine::LogLevel::Error, "cannot be read"));
+    // The stage caption runs 2 s of real time, then the level's battle begins.
+    second.harness->seconds(1.9);
+    EXPECT_FALSE(BattleManager::Instance()->isUnderGroupBattle());
+    second.harness->seconds(0.2);
+    EXPECT_TRUE(BattleManager::Instance()->isUnderGroupBattle());
+    EXPECT_EQ(BattleManager::Instance()->currentSpawnData(), "Spawn1");
+}
+
+TEST_F(GameStartTest, TheEncipheredFormIsReadWithTheKeySetting) {
+    const std::string key = "k3y-for-the-test";
+    const std::string json =
+        R"({"opLoaded":1,"currentSceneLevel":7,"maxPassedSceneLevel":9,"saveMoney":"250"})";
+    std::filesystem::create_directories(folder / "Save");
+    ASSERT_TRUE(engine::Files::writeText(folder / "Save" / "playerData.json",
+                                         "1" + engine::base64Encode(*engine::aes128EcbEncrypt(json, key))));
+    engine::Settings::set(SaveDataMgr::AES_KEY_SETTING, key);
+    SpineGame run(folder.path());
+    ASSERT_TRUE(run.bootUntilTop<UI_Main>());
+    engine::Settings::unset(SaveDataMgr::AES_KEY_SETTING);
+    const auto* player = run.game().GetPlayerData();
+    EXPECT_EQ(player->currentSceneLevel, 7);
+    EXPECT_EQ(player->maxPassedSceneLevel, 9);
+    EXPECT_EQ(player->GetMoney(), 250);
+    EXPECT_EQ(run.game().GetEquipmentSlotCount(), 3);
+}
+
+TEST_F(GameStartTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsNew) {
+    std::filesystem::create_directories(folder / "Save");
+    ASSERT_TRUE(engine::Files::writeText(folder / "Save" / "playerData.json", "0{\"opLoaded\":1,"));
+    SpineGame run(folder.path());
+    ASSERT_TRUE(run.bootUntilTop<UI_OP>());
+    EXPECT_TRUE(run.harness->log().contains(engine::LogLevel::Error, "cannot be read"));
+    EXPECT_EQ(run.save("playerData.json"), golden("playerData.json"));
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder / "Save"))
+        aside += e.path().filename().string().starts_with("playerData.json.corrupt-");
+    EXPECT_EQ(aside, 1);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "core/AdditionSaveData.h"
+#include "core/PlayerSaveData.h"
+#include "engine/TestEnv.h"
+#include "engine/base/Json.h"
+#include "engine/base/Number.h"
+#include "engine/platform/Files.h"
+
+namespace {
+
+// Starts the game in its save loop; its output goes nowhere.
+pid_t startSaveLoop(const std::filesystem::path& dataDir) {
+    const std::string data = dataDir.string();
+    const std::string resources = std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/spine";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl(WUXIA_BINARY, WUXIA_BINARY, "--headless", "--save-loop", "--data-dir", data.c_str(),
+                "--resources", resources.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// A save file as the game reads it: the flag "0" and a JSON object that reads into the record.
+template <class Record>
+::testing::AssertionResult readable(const std::filesystem::path& file, std::string* money = nullptr) {
+    const auto text = engine::Files::readText(file);
+    if (!text) return ::testing::AssertionSuccess();  // not written yet
+    if (text->empty() || (*text)[0] != '0') return ::testing::AssertionFailure() << file << ": bad flag";
+    const auto json = engine::parseJson(std::string_view(*text).substr(1));
+    if (!json || !json->is_object()) return ::testing::AssertionFailure() << file << ": not a JSON object";
+    Record record;
+    engine::JsonReader reader(file.string());
+    reader.setLogErrors(false);
+    if (!reader.read(*json, record))
+        return ::testing::AssertionFailure() << file << ": " << reader.errors().front();
+    if constexpr (requires { record.saveMoney; })
+        if (money) *money = record.saveMoney.value_or("");
+    return ::testing::AssertionSuccess();
+}
+
+TEST(SaveKillTest, KillingTheGameAtAnyMomentOfASaveLeavesReadableFiles) {
+    enginetest::TempFolder folder;
+    const auto save = folder / "Save";
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<int> moment(0, 300);
+    int advances = 0;
+    double lastMoney = 0;
+    for (int round = 0; round < 50; ++round) {
+        const pid_t pid = startSaveLoop(folder.path());
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the game ended by itself";
+
+        std::string money;
+        ASSERT_TRUE(readable<GameManager::PlayerSaveData>(save / "playerData.json", &money))
+            << "round " << round;
+        ASSERT_TRUE(readable<GameManager::AdditionSaveData>(save / "additionData.json")) << "round " << round;
+        if (const auto amount = engine::parseDouble(money); amount && *amount > lastMoney) {
+            lastMoney = *amount;
+            ++advances;
+        }
+    }
+    // The kills fell inside the loop often enough to matter: each run went on from the last one's file.
+    EXPECT_GE(advances, 10);
+
+    // The next start clears what the killed runs left behind half-written.
+    const pid_t pid = startSaveLoop(folder.path());
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    int leftovers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(save))
+        leftovers += entry.path().filename().string().find(".tmp-") != std::string::npos;
+    EXPECT_LE(leftovers, 1);  // at most the one the last kill cut short
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Runs the whole game headless on the small configuration of tests/fixtures/spine, with its data folder
+// kept across runs so that a second run reads what the first one wrote.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GDTAD.h"
+#include "core/GameManager.h"
+#include "core/SaveDataMgr.h"
+#include "core/UIMgr.h"
+#include "engine/platform/Files.h"
+#include "engine/resources/Resources.h"
+#include "support/Harness.h"
+
+class SpineGame {
+public:
+    explicit SpineGame(const std::filesystem::path& dataDir) {
+        // Stores that outlive a world start afresh for every run.
+        SaveDataMgr::DestroyInstance();
+        engine::Resources::clearCache();
+        GDTAD::playing = false;
+        GameHarness::Options options;
+        options.resources = std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/spine";
+        options.dataDir = dataDir.string();
+        harness = std::make_unique<GameHarness>(options);
+    }
+    ~SpineGame() {
+        harness.reset();
+        SaveDataMgr::DestroyInstance();
+        engine::Resources::clearCache();
+        GDTAD::playing = false;
+    }
+
+    // Boots until the game manager holds its records.
+    bool boot() {
+        return harness->boot(
+            [] { return GameManager::HasInstance() && GameManager::Instance()->GetPlayerData(); });
+    }
+    // Boots until a panel is the top panel.
+    template <class T>
+    bool bootUntilTop() {
+        return harness->boot(
+            [] { return UIMgr::HasInstance() && dynamic_cast<T*>(UIMgr::Instance()->TopUI.get()); });
+    }
+
+    GameManager& game() { return *GameManager::Instance(); }
+    UIMgr& ui() { return *UIMgr::Instance(); }
+    UIBase* top() { return ui().TopUI.get(); }
+
+    std::string save(const std::string& name) const {
+        return engine::Files::readText(harness->dataDir() / "Save" / name).value_or("<none>");
+    }
+
+    std::unique_ptr<GameHarness> harness;
+};
+
+inline std::string golden(const std::string& name) {
+    return engine::Files::readText(std::filesystem::path(WUXIA_SOURCE_DIR) / "tests/golden" / name)
+        .value_or("<none>");
+}
