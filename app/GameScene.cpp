@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "core/GameManager.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -22,8 +23,14 @@ void buildGameScene(engine::World& world) {
 
     engine::SceneObject& camera = world.createObject("UICamera");
     camera.setLayer(kUiLayer);
+    camera.addComponent<engine::Camera>()->orthographic = true;
 
-    world.createObject("DieEffect");
+    // The coin orbs of dead enemies are placed here in the interface's units.
+    engine::SceneObject& dieEffect = world.createObject("DieEffect", &ui);
+    dieEffect.setLayer(kUiLayer);
+    auto* dieRect = dieEffect.addComponent<engine::RectTransform>();
+    dieRect->setAnchors({0, 0}, {1, 1});
+    dieRect->setSizeDelta({0, 0});
 
     // The language tables, before anything looks a display text up.
     engine::Resources::instantiate("Prefabs/LanManager");

@@ -16,11 +16,13 @@
 #include "core/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/time/StableClock.h"
+#include "features/UI_ChallengeMode.h"
 #include "screens/UI_Main.h"
 #include "screens/UI_OP.h"
 
@@ -48,7 +50,8 @@ void GameManager::onCreate() {
     MonoSinglton::onCreate();
     // Making the configuration manager loads the whole configuration.
     const auto gameConfig = config();
-    if (gameConfig && gameConfig->isOpenDebugConsole) DebugConsole::StartDebugConsole(gameConfig->onlyShowError);
+    if (gameConfig && gameConfig->isOpenDebugConsole)
+        DebugConsole::StartDebugConsole(gameConfig->onlyShowError);
 
     engine::Screen::setSleepTimeout(engine::SleepTimeout::NeverSleep);
     engine::Application::setTargetFrameRate(60);
@@ -136,7 +139,7 @@ std::shared_ptr<SceneLevelData> GameManager::GetCurrentSceneLevel() const {
 
 bool GameManager::TopIsBattleScreen() const {
     UIBase* top = UIMgr::Instance()->TopUI.get();
-    return dynamic_cast<UI_Main*>(top) != nullptr || (top && top->typeName() == "UI_ChallengeMode");
+    return dynamic_cast<UI_Main*>(top) != nullptr || dynamic_cast<UI_ChallengeMode*>(top) != nullptr;
 }
 
 void GameManager::PauseBattle() {
@@ -249,7 +252,10 @@ int GameManager::GetEquipmentSlotCount() const {
 
 void GameManager::CheckIsHaveEnemyDieEffect() {
     if (dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get())) return;
-    // The enemy-death particles under "DieEffect" stop while another panel covers the fight.
+    engine::SceneObject* dieEffect = world().find("DieEffect");
+    if (!dieEffect) return;
+    for (const auto& child : dieEffect->children())
+        if (auto* particles = child->getComponent<engine::ParticleSystem>()) particles->stop();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Json.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/time/StableClock.h"
 #include "screens/UI_Main.h"
 
@@ -88,12 +89,30 @@ TEST_F(GameFlowTest, APausedBattleResumesOnlyOnceTheMainScreenIsOnTopAgain) {
     run->harness->frames(1);
     EXPECT_FALSE(battle().isPauseBattle());
 
+    // The challenge screen uncovers the fight as the main screen does.
+    game().PauseBattle();
+    run->ui().OpenUI<UIBase>("UI_ChallengeMode");
+    run->harness->frames(1);
+    EXPECT_FALSE(battle().isPauseBattle());
+
     GDTAD::playing = true;  // an advert holds the battle paused whatever is on top
     run->harness->frames(2);
     EXPECT_TRUE(battle().isPauseBattle());
     GDTAD::playing = false;
     run->harness->frames(1);
     EXPECT_FALSE(battle().isPauseBattle());
+}
+
+TEST_F(GameFlowTest, TheEnemyDeathParticlesStopWhileAnotherPanelIsOnTop) {
+    engine::SceneObject* dieEffect = run->harness->world().find("DieEffect");
+    ASSERT_NE(dieEffect, nullptr);
+    auto* orb = run->harness->world().createObject("Orb", dieEffect).addComponent<engine::ParticleSystem>();
+    orb->play();
+    run->harness->frames(2);
+    EXPECT_TRUE(orb->isPlaying());
+    run->ui().OpenUI<UIBase>("UI_Cover");
+    run->harness->frames(1);
+    EXPECT_FALSE(orb->isPlaying());
 }
 
 TEST_F(GameFlowTest, ABattleIsNotBegunTwiceNorInTheWrongMode) {
