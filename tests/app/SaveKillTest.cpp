@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,20 +19,41 @@
 
 namespace {
 
-// Starts the game in its save loop; its output goes nowhere.
-pid_t startSaveLoop(const std::filesystem::path& dataDir) {
+// Starts the game in its save loop; its log comes back through `logPipe` (or goes nowhere).
+pid_t startSaveLoop(const std::filesystem::path& dataDir, int* logPipe = nullptr) {
     const std::string data = dataDir.string();
     const std::string resources = std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/spine";
+    int fds[2] = {-1, -1};
+    if (logPipe && ::pipe(fds) != 0) return -1;
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
-        ::dup2(null, 2);
+        ::dup2(logPipe ? fds[1] : null, 2);
         ::execl(WUXIA_BINARY, WUXIA_BINARY, "--headless", "--save-loop", "--data-dir", data.c_str(),
                 "--resources", resources.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    if (logPipe) {
+        ::close(fds[1]);
+        *logPipe = fds[0];
+    }
     return pid;
+}
+
+// Reads the game's log until the save loop says it runs; false after ten seconds or at the log's end.
+bool waitForLoop(int logPipe) {
+    std::string seen;
+    char buffer[4096];
+    for (;;) {
+        pollfd wait{logPipe, POLLIN, 0};
+        if (::poll(&wait, 1, 10000) <= 0) return false;
+        const ssize_t got = ::read(logPipe, buffer, sizeof buffer);
+        if (got <= 0) return false;
+        seen.append(buffer, static_cast<size_t>(got));
+        if (seen.find("save loop: running") != std::string::npos) return true;
+        if (seen.size() > 4096) seen.erase(0, seen.size() - 64);
+    }
 }
 
 // A save file as the game reads it: the flag "0" and a JSON object that reads into the record.
@@ -56,16 +78,27 @@ TEST(SaveKillTest, KillingTheGameAtAnyMomentOfASaveLeavesReadableFiles) {
     enginetest::TempFolder folder;
     const auto save = folder / "Save";
     std::mt19937 random(20240601);
-    std::uniform_int_distribution<int> moment(0, 300);
+    std::uniform_int_distribution<int> startMoment(0, 200);     // milliseconds after the start
+    std::uniform_int_distribution<int> loopMoment(500, 20000);  // microseconds into the loop
     int advances = 0;
     double lastMoney = 0;
     for (int round = 0; round < 50; ++round) {
-        const pid_t pid = startSaveLoop(folder.path());
+        // Even rounds kill at any moment from the start (start-up writes new-game files too); odd rounds
+        // kill a few milliseconds into the save loop.
+        const bool inLoop = round % 2 == 1;
+        int logPipe = -1;
+        const pid_t pid = startSaveLoop(folder.path(), inLoop ? &logPipe : nullptr);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        if (inLoop) {
+            ASSERT_TRUE(waitForLoop(logPipe)) << "round " << round << ": the save loop did not start";
+            std::this_thread::sleep_for(std::chrono::microseconds(loopMoment(random)));
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(startMoment(random)));
+        }
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        if (logPipe >= 0) ::close(logPipe);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the game ended by itself";
 
         std::string money;
