@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/UIMgr.h"
+#include "engine/base/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+// Every part of the start-up panels lies on a portrait phone screen, at the reference size and at a
+// smaller 9:16 screen, with a size of its own.
+TEST(PanelLayoutTest, TheStartUpPanelsFitAPortraitScreen) {
+    engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
+    for (const auto [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
+        engine::Screen::setSize(width, height);
+        engine::World world;
+        engine::LogCapture log;
+        engine::SceneObject& ui = world.createObject("UI");
+        ui.addComponent<engine::RectTransform>();
+        ui.addComponent<engine::CanvasScaler>()->setReferenceResolution({1080, 1920});
+        ui.addComponent<engine::Canvas>();
+        for (const char* name : {"UI_Main", "UI_OP"}) {
+            UIBase* panel = UIMgr::Instance()->OpenUI<UIBase>(name);
+            ASSERT_NE(panel, nullptr) << name;
+            EXPECT_EQ(panel->Identity, name);
+            for (auto* rect : panel->gameObject().getComponentsInChildren<engine::RectTransform>(true)) {
+                const auto corners = rect->worldCorners();
+                const std::string where = rect->gameObject().path() + " at " + std::to_string(width);
+                EXPECT_GT(rect->width(), 0) << where;
+                EXPECT_GT(rect->height(), 0) << where;
+                for (const auto& c : corners) {
+                    EXPECT_GE(c.x, -0.5f) << where;
+                    EXPECT_LE(c.x, width + 0.5f) << where;
+                    EXPECT_GE(c.y, -0.5f) << where;
+                    EXPECT_LE(c.y, height + 0.5f) << where;
+                }
+            }
+        }
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+    }
+    engine::Screen::reset();
+    engine::Resources::clearCache();
+}
+
+}  // namespace
