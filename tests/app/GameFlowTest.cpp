@@ -3,6 +3,7 @@
 #include "app/SpineGame.h"
 #include "combat/BattleManager.h"
 #include "core/AdditionSaveData.h"
+#include "core/ApplicationManager.h"
 #include "core/GameConfigMgr.h"
 #include "core/PlayerSaveData.h"
 #include "engine/TestEnv.h"
@@ -193,6 +194,16 @@ TEST_F(GameFlowTest, TheMusicChangesOnlyWithTheKindOfLevel) {
     EXPECT_EQ(musicStarts("NormalBgm"), 2);
     EXPECT_EQ(musicStarts("BossBgm"), 1);
     EXPECT_EQ(game().bgmState, GameManager::BGMState::Normal);
+}
+
+TEST_F(GameFlowTest, TheQuitControlEndsTheApplicationAndTheGameSaves) {
+    auto* quit = run->harness->world().createObject("Quit").addComponent<ApplicationManager>();
+    player().AddMoney(9);
+    quit->Quit();
+    run->harness->frames(5);  // the host stops running frames
+    EXPECT_TRUE(run->harness->world().quitRequested());
+    run->harness->app().quit();
+    EXPECT_EQ(savedPlayer()["saveMoney"], "109");
 }
 
 TEST(GameDemoTest, TheDemoModeWritesNothingAndHoldsAThrowAwayAdditionRecord) {
