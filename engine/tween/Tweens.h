@@ -1,6 +1,7 @@
 // Finding tweens by target in the current world: kill every tween of an object, ask whether it has any.
-// Transform tweens (position, scale, rotation, anchored position) have the scene object as target;
-// colour and alpha tweens have the interface part they colour.
+// Transform tweens (position, scale, rotation, anchored position) have the scene object as target, and
+// a rectangle transform given as target stands for its object; colour and alpha tweens have the
+// interface part they colour.
 #pragma once
 
 #include "engine/scene/Ref.h"
