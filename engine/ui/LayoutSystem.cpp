@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRole.h"
 
 namespace engine {
 namespace {
@@ -53,17 +54,18 @@ void LayoutSystem::settle() {
         RectTransform* rect = r.get();
         if (!rect || rect->isDestroyPending() || rect->parentRect()) continue;
         if (!rect->gameObject().activeInHierarchy()) continue;
-        settleTree(*rect);
+        settleTree(*rect, Rect{});
     }
 }
 
-void LayoutSystem::settleTree(RectTransform& rect) {
-    rect.apply();
-    for (LayoutGroup* group : rect.gameObject().getComponents<LayoutGroup>())
-        if (group->isActiveAndEnabled()) group->applyLayout();
+void LayoutSystem::settleTree(RectTransform& rect, const Rect& parentRect) {
+    Rect own = rect.applyWithin(parentRect);
+    for (const auto& c : rect.gameObject().components())
+        if (uiRoleOf(*c) == UiRole::Layout && c->enabled() && !c->isDestroyPending())
+            static_cast<LayoutGroup*>(c.get())->applyLayout();
     for (const auto& child : rect.gameObject().children()) {
         if (!child->activeSelf()) continue;
-        if (RectTransform* rt = rectTransformOf(*child)) settleTree(*rt);
+        if (RectTransform* rt = rectTransformOf(*child)) settleTree(*rt, own);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/base/Rect.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 
@@ -28,7 +29,7 @@ public:
     void settle();
 
 private:
-    void settleTree(RectTransform& rect);
+    void settleTree(RectTransform& rect, const Rect& parentRect);
     std::vector<Ref<RectTransform>> rects_;
     std::vector<Ref<Canvas>> canvases_;
 };

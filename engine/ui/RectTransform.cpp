@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/LayoutSystem.h"
+#include "engine/ui/UiRole.h"
 
 namespace engine {
 
@@ -38,9 +39,12 @@ Rect RectTransform::parentRectOrEmpty() const {
 }
 
 Rect RectTransform::rect() const {
-    const Vec2 parentSize = parentRectOrEmpty().size();
-    const float w = (anchorMax_.x - anchorMin_.x) * parentSize.x + sizeDelta_.x;
-    const float h = (anchorMax_.y - anchorMin_.y) * parentSize.y + sizeDelta_.y;
+    return rectWithin(parentRectOrEmpty());
+}
+
+Rect RectTransform::rectWithin(const Rect& parentRect) const {
+    const float w = (anchorMax_.x - anchorMin_.x) * parentRect.width + sizeDelta_.x;
+    const float h = (anchorMax_.y - anchorMin_.y) * parentRect.height + sizeDelta_.y;
     return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
@@ -64,8 +68,21 @@ void RectTransform::adoptTransform() const {
 }
 
 void RectTransform::apply(bool children) {
+    if (children)
+        applyTreeWithin(parentRectOrEmpty());
+    else
+        applyWithin(parentRectOrEmpty());
+}
+
+void RectTransform::applyTreeWithin(const Rect& parentRect) {
+    const Rect own = applyWithin(parentRect);
+    for (const auto& child : gameObject().children())
+        if (RectTransform* rt = rectTransformOf(*child)) rt->applyTreeWithin(own);
+}
+
+Rect RectTransform::applyWithin(const Rect& parentRect) {
     adoptTransform();
-    const Vec2 reference = referencePoint(parentRectOrEmpty());
+    const Vec2 reference = referencePoint(parentRect);
     const Vec2 local = reference + anchoredPosition_;
     Transform& t = gameObject().transform();
     const Vec3 old = t.localPosition();
@@ -74,9 +91,7 @@ void RectTransform::apply(bool children) {
     appliedLocal_ = local;
     appliedReference_ = reference;
     appliedParent_ = gameObject().parent();
-    if (children)
-        for (const auto& child : gameObject().children())
-            if (RectTransform* rt = rectTransformOf(*child)) rt->apply(true);
+    return rectWithin(parentRect);
 }
 
 void RectTransform::applyTree() {

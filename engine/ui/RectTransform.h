@@ -40,6 +40,8 @@ public:
 
     // The own rectangle in local space (the pivot at the origin).
     Rect rect() const;
+    // The same for a given parent rectangle (walkers that already know it pass it down).
+    Rect rectWithin(const Rect& parentRect) const;
     float width() const { return rect().width; }
     float height() const { return rect().height; }
     // Corners in local space and in the world: bottom-left, top-left, top-right, bottom-right.
@@ -51,6 +53,8 @@ public:
 
     // Recomputes the local position from the placement (and the children's when `children`).
     void apply(bool children = false);
+    // The same with the parent rectangle known; returns the own rectangle.
+    Rect applyWithin(const Rect& parentRect);
 
     FIELDS_PRIVATE(Component, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)
 
@@ -64,6 +68,7 @@ private:
     // Takes over a local position that code set on the transform since the last recomputation.
     void adoptTransform() const;
     void applyTree();
+    void applyTreeWithin(const Rect& parentRect);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRole.h"
 
 namespace engine {
 namespace {
@@ -47,20 +48,29 @@ NodeParts partsOf(const SceneObject& object) {
     for (const auto& c : object.components()) {
         Component* comp = c.get();
         if (comp->isDestroyPending()) continue;
-        if (auto* rt = dynamic_cast<RectTransform*>(comp)) {
-            if (!parts.rect) parts.rect = rt;
-        } else if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            if (!parts.graphic && g->enabled()) parts.graphic = g;
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
-            if (group->enabled() && !group->blocksRaycasts()) parts.passesPointer = true;
-        } else if (dynamic_cast<Mask*>(comp) || dynamic_cast<RectMask2D*>(comp)) {
-            if (comp->enabled()) parts.clips = true;
+        switch (uiRoleOf(*comp)) {
+            case UiRole::Rect:
+                if (!parts.rect) parts.rect = static_cast<RectTransform*>(comp);
+                break;
+            case UiRole::Graphic:
+                if (!parts.graphic && comp->enabled()) parts.graphic = static_cast<Graphic*>(comp);
+                break;
+            case UiRole::Group:
+                if (comp->enabled() && !static_cast<CanvasGroup*>(comp)->blocksRaycasts())
+                    parts.passesPointer = true;
+                break;
+            case UiRole::Clip:
+                if (comp->enabled()) parts.clips = true;
+                break;
+            default:
+                break;
         }
     }
     return parts;
 }
 
-std::optional<RaycastResult> hitTree(SceneObject& object, Vec3 inParent, Vec2 screen) {
+std::optional<RaycastResult> hitTree(SceneObject& object, Vec3 inParent, const Rect& parentRect,
+                                     Vec2 screen) {
     if (!object.activeSelf() || object.isDestroyPending()) return std::nullopt;
     const Transform& t = object.transform();
     // A rectangle scaled flat covers nothing (a tile shrinking away must not catch the pointer).
@@ -68,11 +78,13 @@ std::optional<RaycastResult> hitTree(SceneObject& object, Vec3 inParent, Vec2 sc
     const Vec3 local = toLocal(t, inParent);
     const NodeParts parts = partsOf(object);
     if (parts.passesPointer) return std::nullopt;
-    const bool inside = parts.rect && parts.rect->rect().contains(local.xy());
+    // Children of an object without a rectangle see an empty parent rectangle, as they lay out.
+    const Rect own = parts.rect ? parts.rect->rectWithin(parentRect) : Rect{};
+    const bool inside = parts.rect && own.contains(local.xy());
     if (!parts.clips || inside) {
         const auto& children = object.children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (auto hit = hitTree(**it, local, screen)) return hit;
+            if (auto hit = hitTree(**it, local, own, screen)) return hit;
     }
     if (parts.graphic && parts.graphic->raycastTarget() && inside) {
         RaycastResult hit;
@@ -110,7 +122,8 @@ RaycastResult UiRaycaster::raycast(World& world, Vec2 screen) {
         const Vec3 worldPoint = (*it)->screenToWorld(screen);
         const SceneObject* parent = root.parent();
         const Vec3 inParent = parent ? parent->transform().inverseTransformPoint(worldPoint) : worldPoint;
-        if (auto hit = hitTree(root, inParent, screen)) return *hit;
+        const RectTransform* parentRect = parent ? rectTransformOf(*parent) : nullptr;
+        if (auto hit = hitTree(root, inParent, parentRect ? parentRect->rect() : Rect{}, screen)) return *hit;
     }
     RaycastResult none;
     none.screenPosition = screen;

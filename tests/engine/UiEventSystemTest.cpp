@@ -98,6 +98,11 @@ TEST_F(EventSystemTest, AShortWobbleIsStillAClick) {
     image("A", nullptr, {100, 100}).addComponent<Recorder>();
     input.dragBetween(screen({0, 0}), screen({6, 0}), 3);  // under the 10-pixel threshold
     EXPECT_EQ(log, (std::vector<std::string>{"down:A:A", "up:A:A", "click:A:A"}));
+    // A longer one is a drag, even when it ends over the same object: no click then.
+    log.clear();
+    input.dragBetween(screen({-40, 0}), screen({40, 0}), 4);
+    EXPECT_EQ(eventsWithout("drag:"),
+              (std::vector<std::string>{"down:A:A", "begin:A:A", "up:A:A", "drop:A:A:A", "end:A:A"}));
 }
 
 TEST_F(EventSystemTest, AButtonClicksOnlyWhenReleasedOverItself) {
