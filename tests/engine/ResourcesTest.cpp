@@ -4,6 +4,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Sprite.h"
 
 using namespace engine;
 
@@ -113,4 +114,17 @@ TEST(HeadlessHost, RunsBySecondsAndUntilAConditionWithAFixedStep) {
     int frames = 0;
     EXPECT_TRUE(host.runUntil([&] { return ++frames == 3; }));
     EXPECT_FALSE(host.runUntil([] { return false; }, 4));
+}
+
+TEST_F(ResourcesFixture, SpritesFallBackToAPlaceholderNamedAfterThePath) {
+    const auto a = Resources::load<Sprite>("Sprites/UI/btn_buy");
+    const auto b = Resources::load<Sprite>("Sprites/UI/btn_sell");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->label, "btn_buy");
+    EXPECT_FALSE(a->file);
+    EXPECT_FALSE(a->placeholderColor == b->placeholderColor);
+    EXPECT_EQ(Resources::load<Sprite>("Sprites/UI/btn_buy"), a);  // cached
+    LogCapture log;
+    EXPECT_EQ(Resources::load<Sprite>("../Sprites/x"), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Refused"));
 }
