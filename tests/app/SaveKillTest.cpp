@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -56,6 +58,25 @@ bool waitForLoop(int logPipe) {
     }
 }
 
+// The saved money, or nothing while the file cannot be read.
+std::optional<double> savedMoney(const std::filesystem::path& file) {
+    const auto text = engine::Files::readText(file);
+    if (!text || text->size() < 2) return std::nullopt;
+    const auto json = engine::parseJson(std::string_view(*text).substr(1));
+    if (!json || !json->is_object() || !(*json)["saveMoney"].is_string()) return std::nullopt;
+    return engine::parseDouble((*json)["saveMoney"].get<std::string>());
+}
+
+// Waits (ten seconds at most) until the running game has saved more money than `above`.
+bool waitForMoneyAbove(const std::filesystem::path& file, double above) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+        if (const auto money = savedMoney(file); money && *money > above) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
 // A save file as the game reads it: the flag "0" and a JSON object that reads into the record.
 template <class Record>
 ::testing::AssertionResult readable(const std::filesystem::path& file, std::string* money = nullptr) {
@@ -91,6 +112,8 @@ TEST(SaveKillTest, KillingTheGameAtAnyMomentOfASaveLeavesReadableFiles) {
         ASSERT_GT(pid, 0);
         if (inLoop) {
             ASSERT_TRUE(waitForLoop(logPipe)) << "round " << round << ": the save loop did not start";
+            // Once the loop has saved past the last round's money, any moment of it will do.
+            ASSERT_TRUE(waitForMoneyAbove(save / "playerData.json", lastMoney)) << "round " << round;
             std::this_thread::sleep_for(std::chrono::microseconds(loopMoment(random)));
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(startMoment(random)));
@@ -110,14 +133,16 @@ TEST(SaveKillTest, KillingTheGameAtAnyMomentOfASaveLeavesReadableFiles) {
             ++advances;
         }
     }
-    // The kills fell inside the loop often enough to matter: each run went on from the last one's file.
-    EXPECT_GE(advances, 10);
+    // Every run went on from the last one's file.
+    EXPECT_GE(advances, 25);
 
     // The next start clears what the killed runs left behind half-written.
-    const pid_t pid = startSaveLoop(folder.path());
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    int logPipe = -1;
+    const pid_t pid = startSaveLoop(folder.path(), &logPipe);
+    EXPECT_TRUE(waitForLoop(logPipe));
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
+    ::close(logPipe);
     int leftovers = 0;
     for (const auto& entry : std::filesystem::directory_iterator(save))
         leftovers += entry.path().filename().string().find(".tmp-") != std::string::npos;
