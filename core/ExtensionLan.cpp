@@ -2,10 +2,15 @@
 
 #include "core/LanManager.h"
 #include "engine/base/Utf.h"
+#include "engine/ui/Text.h"
 
 std::string ExtensionLan::Lan(std::string_view txt) {
     if (!LanManager::Instance) return std::string(txt);
     return LanManager::Instance->Get(txt);
+}
+
+void ExtensionLan::SafeSet(engine::Text* txt, std::string_view str) {
+    if (txt) txt->setText(std::string(str));
 }
 
 std::string ExtensionLan::Cut(std::string_view str, int len) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(LanManager)
 
@@ -28,4 +29,21 @@ std::string LanManager::Get(std::string_view lanKey) const {
         return std::string(lanKey);
     }
     return (*table)->Get(lanKey);
+}
+
+void LanManager::AddText(engine::Text* text, std::string str) {
+    if (!text) return;
+    // Texts destroyed without unregistering leave dead entries; drop them as new ones come.
+    std::erase_if(dicText, [](const auto& entry) { return !entry.second.text; });
+    dicText.try_emplace(text->instanceId(), TextKey{engine::Ref<engine::Text>(text), std::move(str)});
+}
+
+void LanManager::DelText(engine::Text* text) {
+    if (text) dicText.erase(text->instanceId());
+}
+
+void LanManager::UpdateTextAll() {
+    for (auto& [id, entry] : dicText)
+        if (engine::Text* text = entry.text.get()) text->setText(Get(entry.key));
+    dicText.clear();
 }
