@@ -1,0 +1,26 @@
+// The game's own tween helpers: the colour of a text shadow, and the press animation every panel button
+// plays when clicked.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace engine {
+class Button;
+class Shadow;
+}  // namespace engine
+
+class VantoCustomExtion {
+public:
+    // Button key (object name followed by the local y) → the button's resting local scale.
+    static std::map<std::string, engine::Vec3> btnScales;
+
+    // From the shadow's present colour to `endValue`; the tween's target is the shadow.
+    static engine::TweenHandle DOColor(engine::Shadow& target, engine::Color endValue, float duration);
+    // Shrinks the button to 0.9 of its resting scale and back; a press while the button is away from
+    // its resting scale does nothing.
+    static void DoClick(engine::Button& btn);
+};
