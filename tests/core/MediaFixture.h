@@ -19,7 +19,8 @@ protected:
         write(
             "Prefabs/Effect/Spark.json",
             R"({"name": "Spark", "rotation": [0, 90, 0], "scale": [2, 2, 2], "children": [{"name": "Glow"}]})");
-        write("Prefabs/UI/EquipItem.json", R"({"name": "EquipItem", "scale": [1, 1, 1]})");
+        write("Prefabs/UI/EquipItem.json",
+              R"({"name": "EquipItem", "components": [{"type": "RectTransform"}]})");
         engine::Resources::clearCache();
         engine::Resources::setRoot(folder_.path());
     }
