@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
 
 namespace desktop {
 namespace {
@@ -35,10 +36,10 @@ std::optional<FontFile> matchFont(FcConfig* config, const char* pattern) {
 }  // namespace
 
 std::optional<FontFile> locateInterfaceFont() {
-    if (const char* configured = std::getenv("WUXIA_FONT"); configured && *configured) {
+    if (const auto configured = engine::Settings::get(kFontSetting); configured && !configured->empty()) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(configured, ec)) return FontFile{configured, 0};
-        engine::Log::warning(std::string("WUXIA_FONT names no font file: ") + configured);
+        if (std::filesystem::is_regular_file(*configured, ec)) return FontFile{*configured, 0};
+        engine::Log::warning(std::string(kFontSetting) + " names no font file: " + *configured);
     }
     if (!FcInit()) {
         engine::Log::warning("fontconfig could not start; texts are not drawn");

@@ -12,6 +12,9 @@ struct FontFile {
     int faceIndex = 0;  // the face inside a collection (.ttc)
 };
 
+// The setting naming a font file (a path) to use instead of fontconfig's choice.
+inline constexpr const char* kFontSetting = "WUXIA_FONT";
+
 std::optional<FontFile> locateInterfaceFont();
 
 }  // namespace desktop
