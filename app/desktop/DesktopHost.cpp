@@ -9,16 +9,19 @@
 #include "app/GameApp.h"
 #include "app/QuitSignals.h"
 #include "app/desktop/AdvertOverlay.h"
+#include "app/desktop/CanvasLayer.h"
 #include "app/desktop/DebugViewLayer.h"
 #include "app/desktop/FontLocator.h"
 #include "app/desktop/MixerAudioBackend.h"
 #include "app/desktop/Painter.h"
 #include "app/desktop/PngWriter.h"
+#include "app/desktop/WorldLayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/render/Application.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 
 namespace desktop {
 namespace {
@@ -114,6 +117,9 @@ bool DesktopHost::create() {
     }
 
     // Bottom to top.
+    auto canvases = std::make_unique<CanvasLayer>();
+    addLayer(std::make_unique<WorldLayer>(*canvases));
+    addLayer(std::move(canvases));
     addLayer(std::make_unique<DebugViewLayer>());
     addLayer(std::make_unique<AdvertOverlay>());
     return true;
@@ -176,11 +182,14 @@ int DesktopHost::run() {
         last = now;
         world.step(realDelta);
         ++frames;
-        drawFrame();
+        const double drawn = drawFrame();
         if (scripted_ && frames >= options.frames && !options.screenshot.empty() &&
             !writeScreenshot(options.screenshot))
             exitCode = 1;
+        const Uint64 presentStart = SDL_GetPerformanceCounter();
         present();
+        // With a GPU renderer much of the drawing happens in the present, so both are counted.
+        shownTimes_.add(drawn + millisecondsSince(presentStart));
         frameTimes_.add(millisecondsSince(frameStart));
         if (world.quitRequested()) break;
         if (scripted_ && frames >= options.frames) break;
@@ -188,6 +197,7 @@ int DesktopHost::run() {
     }
     app_.quit();
     engine::Log::info("Drawing: " + drawTimes_.summary());
+    engine::Log::info("Drawing and presenting: " + shownTimes_.summary());
     engine::Log::info("Whole frames: " + frameTimes_.summary());
     return exitCode;
 }
@@ -247,6 +257,7 @@ bool DesktopHost::pumpEvents() {
             case SDL_RENDER_DEVICE_RESET:
                 // Every texture is gone with the device; the caches make them again.
                 texts_->clear();
+                for (auto& layer : layers_) layer->texturesLost();
                 createScreenTexture();
                 break;
             default:
@@ -325,9 +336,16 @@ void DesktopHost::wheel(float windowX, float windowY, float pixels) {
         if ((*it)->wheel(app_.world(), screen, pixels)) return;
 }
 
-void DesktopHost::gamePointer(engine::World&, PointerPhase, engine::Vec2) {}
+void DesktopHost::gamePointer(engine::World& world, PointerPhase phase, engine::Vec2 screen) {
+    engine::EventSystem& events = engine::EventSystem::of(world);
+    switch (phase) {
+        case PointerPhase::Down: events.pointerDown(screen); break;
+        case PointerPhase::Move: events.pointerMove(screen); break;
+        case PointerPhase::Up: events.pointerUp(screen); break;
+    }
+}
 
-void DesktopHost::drawFrame() {
+double DesktopHost::drawFrame() {
     const Uint64 start = SDL_GetPerformanceCounter();
     SDL_SetRenderTarget(renderer_, screen_);
     Painter painter(renderer_, *texts_, screenWidth_, screenHeight_);
@@ -337,7 +355,9 @@ void DesktopHost::drawFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
     texts_->endFrame();
-    drawTimes_.add(millisecondsSince(start));
+    const double spent = millisecondsSince(start);
+    drawTimes_.add(spent);
+    return spent;
 }
 
 void DesktopHost::present() {

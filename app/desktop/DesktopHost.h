@@ -50,7 +50,8 @@ private:
     void pointer(PointerPhase phase, float windowX, float windowY);
     void wheel(float windowX, float windowY, float pixels);
     void gamePointer(engine::World& world, PointerPhase phase, engine::Vec2 screen);
-    void drawFrame();
+    // Milliseconds spent.
+    double drawFrame();
     void present();
     bool writeScreenshot(const std::string& file);
     void waitForNextFrame(Uint64 frameStart);
@@ -72,6 +73,7 @@ private:
     bool paused_ = false;
     bool scripted_ = false;  // --frames: fixed steps, no waiting, focus changes ignored
     FrameTimes drawTimes_;
+    FrameTimes shownTimes_;
     FrameTimes frameTimes_;
     bool sdlStarted_ = false;
     bool ttfStarted_ = false;

@@ -22,6 +22,8 @@ public:
     virtual bool pointer(engine::World& /*world*/, PointerPhase /*phase*/, engine::Vec2 /*screen*/) {
         return false;
     }
+    // The renderer lost every texture (a graphics device reset); cached ones must be made again.
+    virtual void texturesLost() {}
     // A mouse wheel turn over the point (pixels, positive towards the end of the contents); true if taken.
     virtual bool wheel(engine::World& /*world*/, engine::Vec2 /*screen*/, float /*pixels*/) { return false; }
 };

@@ -34,8 +34,8 @@ public:
     std::string summary() const {
         char text[160];
         std::snprintf(text, sizeof text,
-                      "%zu frames, average %.3f ms, 95th percentile %.3f ms, longest %.3f ms", count(),
-                      average(), percentile(95), longest());
+                      "%zu frames, median %.3f ms, average %.3f ms, 95th percentile %.3f ms, longest %.3f ms",
+                      count(), percentile(50), average(), percentile(95), longest());
         return text;
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace desktop {
 namespace {
@@ -26,6 +27,25 @@ float placed(BoxAlign align, float start, float room, float size) {
     return start;
 }
 
+struct AxisPart {
+    SDL_FRect dst;
+    float u0, u1, v0, v1;
+};
+
+// When the rectangle is upright (not turned) and the part is a rectangle of it, that part as a picture
+// rectangle and its span of fractions.
+std::optional<AxisPart> axisAlignedPart(const std::array<SDL_FPoint, 4>& c, const std::vector<engine::Vec2>& f) {
+    if (f.size() != 4) return std::nullopt;
+    if (c[0].x != c[1].x || c[2].x != c[3].x || c[1].y != c[2].y || c[0].y != c[3].y) return std::nullopt;
+    if (f[0].x != f[1].x || f[2].x != f[3].x || f[0].y != f[3].y || f[1].y != f[2].y) return std::nullopt;
+    AxisPart p{{}, std::min(f[0].x, f[2].x), std::max(f[0].x, f[2].x), std::min(f[0].y, f[1].y), std::max(f[0].y, f[1].y)};
+    // A mirrored rectangle (negative scale) would need a flipped copy; the general path draws it.
+    if (c[3].x < c[0].x || c[1].y > c[0].y) return std::nullopt;
+    const float w = c[3].x - c[0].x, h = c[0].y - c[1].y;
+    p.dst = {c[0].x + p.u0 * w, c[0].y - p.v1 * h, (p.u1 - p.u0) * w, (p.v1 - p.v0) * h};
+    return p;
+}
+
 }  // namespace
 
 Rgba Painter::toRgba(const engine::Color& c, float alpha) {
@@ -43,7 +63,8 @@ void Painter::clear(Rgba color) {
 
 void Painter::fillRect(const SDL_FRect& r, Rgba color) {
     if (color.a == 0 || r.w <= 0 || r.h <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Opaque fills need no blending, which the software renderer does much faster.
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &r);
 }
@@ -90,6 +111,38 @@ void Painter::frame(const SDL_FRect& r, Rgba color, float t) {
     fillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, color);
 }
 
+void Painter::rectPart(const std::array<SDL_FPoint, 4>& c, const std::vector<engine::Vec2>& fractions,
+                       SDL_Texture* texture, Rgba tint) {
+    if (tint.a == 0 || fractions.size() < 3) return;
+    if (const auto box = axisAlignedPart(c, fractions)) {
+        // The common case, an upright rectangle or a bar of one, goes the renderer's fast way.
+        if (!texture) return fillRect(box->dst, tint);
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect src{static_cast<int>(std::lround(box->u0 * w)), static_cast<int>(std::lround((1 - box->v1) * h)),
+                           std::max(1, static_cast<int>(std::lround((box->u1 - box->u0) * w))),
+                           std::max(1, static_cast<int>(std::lround((box->v1 - box->v0) * h)))};
+        return this->texture(texture, &src, box->dst, tint);
+    }
+    // Affine rectangles: a point is the bottom-left corner plus u along the bottom edge and v up the left.
+    const SDL_FPoint origin = c[0];
+    const SDL_FPoint across{c[3].x - c[0].x, c[3].y - c[0].y};
+    const SDL_FPoint up{c[1].x - c[0].x, c[1].y - c[0].y};
+    vertices_.clear();
+    indices_.clear();
+    for (const engine::Vec2& f : fractions)
+        vertices_.push_back(SDL_Vertex{{origin.x + across.x * f.x + up.x * f.y, origin.y + across.y * f.x + up.y * f.y},
+                                       sdl(tint),
+                                       {f.x, 1 - f.y}});
+    for (int i = 1; i + 1 < static_cast<int>(fractions.size()); ++i) {
+        indices_.push_back(0);
+        indices_.push_back(i);
+        indices_.push_back(i + 1);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
 void Painter::texture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, Rgba tint,
                       double angle) {
     if (!texture || tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
@@ -102,13 +155,15 @@ void Painter::texture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect
 }
 
 SDL_FRect Painter::text(const TextLook& look, const SDL_FRect& box, BoxAlign horizontal, BoxAlign vertical,
-                        float alpha) {
+                        float alpha, float scale) {
     const TextTexture* picture = texts_.get(look);
-    if (!picture) return {box.x, box.y, 0, 0};
-    const float left = std::round(placed(horizontal, box.x, box.w, static_cast<float>(picture->blockWidth)));
-    const float top = std::round(placed(vertical, box.y, box.h, static_cast<float>(picture->blockHeight)));
-    const SDL_FRect dst{left - picture->originX, top - picture->originY, static_cast<float>(picture->width),
-                        static_cast<float>(picture->height)};
+    if (!picture || !(scale > 0)) return {box.x, box.y, 0, 0};
+    float left = placed(horizontal, box.x, box.w, picture->blockWidth * scale);
+    float top = placed(vertical, box.y, box.h, picture->blockHeight * scale);
+    // Unscaled texts land on whole pixels, so that their glyphs stay sharp.
+    if (scale == 1) left = std::round(left), top = std::round(top);
+    const SDL_FRect dst{left - picture->originX * scale, top - picture->originY * scale, picture->width * scale,
+                        picture->height * scale};
     texture(picture->texture, nullptr, dst, Rgba{255, 255, 255, byte(alpha)});
     return dst;
 }

@@ -38,13 +38,20 @@ public:
     void fillCircle(SDL_FPoint centre, float radius, Rgba color);
     void line(SDL_FPoint a, SDL_FPoint b, Rgba color, float thickness = 1);
     void frame(const SDL_FRect& r, Rgba color, float thickness = 1);
+    // A convex part of a rectangle, given as points in the rectangle's own fractions (u to the right, v
+    // upwards, a fan around the first point), mapped through the rectangle's corners (bottom-left,
+    // top-left, top-right, bottom-right, in picture pixels) and textured with the matching part of the
+    // texture (plain colour when null), tinted.
+    void rectPart(const std::array<SDL_FPoint, 4>& corners, const std::vector<engine::Vec2>& fractions,
+                  SDL_Texture* texture, Rgba tint);
     // The part `src` of a texture (all of it when null) into `dst`, tinted; turned by `angle` degrees
     // clockwise around the middle of `dst`.
     void texture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, Rgba tint,
                  double angle = 0);
     // A text placed in a box by its alignment; the whole picture of the text is returned (or an empty one).
+    // `scale` enlarges the picture over its drawn size (a text on a scaled object).
     SDL_FRect text(const TextLook& look, const SDL_FRect& box, BoxAlign horizontal, BoxAlign vertical,
-                   float alpha = 1);
+                   float alpha = 1, float scale = 1);
 
     // Clip rectangles nest: each is cut to the one around it.
     void pushClip(const SDL_FRect& r);
@@ -59,6 +66,8 @@ private:
     TextCache& texts_;
     int width_, height_;
     std::vector<SDL_Rect> clips_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace desktop

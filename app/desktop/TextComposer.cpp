@@ -84,8 +84,9 @@ std::vector<Line> breakLines(const std::vector<Glyph>& glyphs, TTF_Font* font, i
                     (c == U' ' || isWide(c) || isWide(glyphs[j - 1].code) || glyphs[j - 1].code == U' '))
                     lastBreak = j;
                 width += advanceOf(font, c);
-                if (width > wrapWidth && j > lineStart && c != U' ') {
-                    const size_t cut = lastBreak > lineStart ? lastBreak : j;
+                // A word longer than the line is not cut: it runs over, as a single word would.
+                if (width > wrapWidth && lastBreak > lineStart && c != U' ') {
+                    const size_t cut = lastBreak;
                     lines.push_back(trimmed(glyphs, {lineStart, cut}));
                     lineStart = cut;
                     while (lineStart < i && glyphs[lineStart].code == U' ') ++lineStart;

@@ -1,0 +1,234 @@
+#include "app/desktop/CanvasLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/desktop/Painter.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace desktop {
+namespace {
+
+using Corners = CanvasLayer::Corners;
+
+SDL_FRect bounds(const Corners& c) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const SDL_FPoint& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Corners shifted(Corners c, float dx, float dy) {
+    for (SDL_FPoint& p : c) p.x += dx, p.y += dy;
+    return c;
+}
+
+const std::vector<engine::Vec2> kWhole{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+
+// The point where a ray from the middle of the unit square, `degrees` clockwise from straight up, leaves it.
+engine::Vec2 edgePoint(double degrees) {
+    const double a = degrees * M_PI / 180;
+    const double dx = std::sin(a), dy = std::cos(a);
+    const double t = 0.5 / std::max(std::abs(dx), std::abs(dy));
+    return {static_cast<float>(0.5 + dx * t), static_cast<float>(0.5 + dy * t)};
+}
+
+// The shown part of a filled image, in the rectangle's own fractions.
+std::vector<engine::Vec2> filledPart(engine::Image::FillMethod method, int origin, float amount) {
+    using Method = engine::Image::FillMethod;
+    if (amount <= 0) return {};
+    if (amount >= 1) return kWhole;
+    switch (method) {
+        case Method::Horizontal: {
+            const float a = origin == 1 ? 1 - amount : 0, b = origin == 1 ? 1 : amount;
+            return {{a, 0}, {a, 1}, {b, 1}, {b, 0}};
+        }
+        case Method::Vertical: {
+            const float a = origin == 1 ? 1 - amount : 0, b = origin == 1 ? 1 : amount;
+            return {{0, a}, {0, b}, {1, b}, {1, a}};
+        }
+        case Method::Radial360: {
+            // Clockwise from the top (0), right (1), bottom (2) or left (3); square corners are kept
+            // exactly, so the edges stay straight.
+            const double start = std::clamp(origin, 0, 3) * 90.0, end = start + 360.0 * amount;
+            std::vector<engine::Vec2> fan{{0.5f, 0.5f}, edgePoint(start)};
+            for (double corner = 45; corner < 720; corner += 90)
+                if (corner > start && corner < end) fan.push_back(edgePoint(corner));
+            fan.push_back(edgePoint(end));
+            return fan;
+        }
+    }
+    return kWhole;
+}
+
+engine::Color scaled(engine::Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+BoxAlign columnOf(engine::Vec2 fractions) {
+    return fractions.x == 0 ? BoxAlign::Start : fractions.x == 1 ? BoxAlign::End : BoxAlign::Center;
+}
+BoxAlign rowOf(engine::Vec2 fractions) {
+    return fractions.y == 0 ? BoxAlign::Start : fractions.y == 1 ? BoxAlign::End : BoxAlign::Center;
+}
+
+// A colour with the text's own alpha taken out: fading a text changes only how its picture is drawn,
+// not the picture, so the cache keeps it.
+Rgba withoutAlpha(engine::Color c, float textAlpha) {
+    if (textAlpha > 0) c.a = std::min(1.0f, c.a / textAlpha);
+    return Painter::toRgba(c);
+}
+
+}  // namespace
+
+void CanvasLayer::draw(engine::World& world, Painter& painter) {
+    if (!sprites_) sprites_ = std::make_unique<SpriteTextures>(painter.renderer());
+    for (engine::Canvas* canvas : engine::UiRaycaster::canvasesInDrawOrder(world))
+        drawTree(canvas->gameObject(), painter, 1, canvas->scaleFactor());
+}
+
+void CanvasLayer::drawTree(engine::SceneObject& object, Painter& painter, float alpha, float canvasScale) {
+    if (!object.activeSelf() || object.isDestroyPending()) return;
+    const engine::Vec3 scale = object.transform().localScale();
+    if (scale.x == 0 || scale.y == 0) return;  // flat: nothing of it or below it shows
+
+    engine::RectTransform* rect = nullptr;
+    engine::Graphic* graphic = nullptr;
+    const engine::Mask* mask = nullptr;
+    bool clips = false;
+    for (const auto& c : object.components()) {
+        engine::Component* comp = c.get();
+        if (comp->isDestroyPending()) continue;
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(comp)) {
+            if (!rect) rect = rt;
+        } else if (!comp->enabled()) {
+            continue;
+        } else if (auto* g = dynamic_cast<engine::Graphic*>(comp)) {
+            if (!graphic) graphic = g;
+        } else if (auto* group = dynamic_cast<engine::CanvasGroup*>(comp)) {
+            alpha *= group->alpha();
+        } else if (auto* m = dynamic_cast<engine::Mask*>(comp)) {
+            mask = m;
+            clips = true;
+        } else if (dynamic_cast<engine::RectMask2D*>(comp)) {
+            clips = true;
+        }
+    }
+    if (alpha <= 0) return;
+    if (!rect) {
+        for (const auto& child : object.children()) drawTree(*child, painter, alpha, canvasScale);
+        return;
+    }
+    Corners corners;
+    const auto world = rect->worldCorners();
+    for (int i = 0; i < 4; ++i) corners[i] = painter.fromScreen(engine::Vec2{world[i].x, world[i].y});
+    const SDL_FRect box = bounds(corners);
+
+    if (graphic && (!mask || mask->showMaskGraphic()) && painter.visible(box))
+        drawGraphic(*graphic, corners, painter, alpha, canvasScale,
+                    std::abs(object.transform().lossyScale().y) / canvasScale);
+
+    if (clips) painter.pushClip(box);
+    if (!clips || painter.visible(box))
+        for (const auto& child : object.children()) drawTree(*child, painter, alpha, canvasScale);
+    if (clips) painter.popClip();
+}
+
+void CanvasLayer::drawGraphic(engine::Graphic& graphic, const Corners& corners, Painter& painter, float alpha,
+                              float unitPixels, float scale) {
+    if (!sprites_) sprites_ = std::make_unique<SpriteTextures>(painter.renderer());
+    std::vector<const engine::Shadow*> effects;
+    for (const auto& c : graphic.gameObject().components())
+        if (auto* effect = dynamic_cast<const engine::Shadow*>(c.get()); effect && effect->enabled() && !effect->isDestroyPending())
+            effects.push_back(effect);
+    if (auto* image = dynamic_cast<engine::Image*>(&graphic))
+        drawImage(*image, corners, effects, painter, alpha, unitPixels * scale);
+    else if (auto* text = dynamic_cast<engine::Text*>(&graphic))
+        drawText(*text, corners, effects, painter, alpha, unitPixels, scale);
+}
+
+void CanvasLayer::drawImage(const engine::Image& image, const Corners& corners,
+                            const std::vector<const engine::Shadow*>& effects, Painter& painter, float alpha,
+                            float unitPixels) {
+    const engine::Sprite* sprite = image.sprite().get();
+    SDL_Texture* texture = sprite ? sprites_->get(*sprite) : nullptr;
+    engine::Color color = image.color();
+    // A sprite that has no picture shows its placeholder colour under the image's tint.
+    if (sprite && !texture) {
+        const engine::Color& p = sprite->placeholderColor;
+        color = {color.r * p.r, color.g * p.g, color.b * p.b, color.a * p.a};
+    }
+    const std::vector<engine::Vec2> part = image.type() == engine::Image::Type::Filled
+                                               ? filledPart(image.fillMethod(), image.fillOrigin(), image.fillAmount())
+                                               : kWhole;
+    if (part.empty()) return;
+    for (const engine::Shadow* effect : effects) {
+        const Rgba shade = Painter::toRgba(effect->drawColor(color.a * alpha));
+        auto drawAt = [&](engine::Vec2 d) {
+            painter.rectPart(shifted(corners, d.x * unitPixels, -d.y * unitPixels), part, texture, shade);
+        };
+        if (auto* outline = dynamic_cast<const engine::Outline*>(effect))
+            for (const engine::Vec2 d : outline->offsets()) drawAt(d);
+        else
+            drawAt(effect->effectDistance());
+    }
+    painter.rectPart(corners, part, texture, Painter::toRgba(scaled(color, alpha)));
+
+    if (sprite && !texture && !sprite->label.empty()) {
+        const SDL_FRect box = bounds(corners);
+        TextLook look;
+        const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+        look.runs.push_back({sprite->label, luminance > 0.55f ? Rgba{20, 20, 20, 255} : Rgba{245, 245, 245, 255}});
+        look.pixelSize = std::clamp(static_cast<int>(std::min(box.h * 0.35f, 18 * unitPixels)), 6, 64);
+        look.wrapWidth = static_cast<int>(box.w);
+        look.lineAlign = LineAlign::Center;
+        painter.pushClip(box);
+        painter.text(look, box, BoxAlign::Center, BoxAlign::Center, color.a * alpha);
+        painter.popClip();
+    }
+}
+
+void CanvasLayer::drawText(const engine::Text& text, const Corners& corners,
+                           const std::vector<const engine::Shadow*>& effects, Painter& painter, float alpha,
+                           float unitPixels, float scale) {
+    const float textAlpha = text.color().a;
+    const float drawnAlpha = textAlpha * alpha;
+    if (drawnAlpha <= 0 || text.fontSize() <= 0 || !(unitPixels > 0) || !(scale > 0)) return;
+    TextLook look;
+    for (const engine::TextRun& run : text.runs()) look.runs.push_back({run.text, withoutAlpha(run.color, textAlpha)});
+    if (look.empty()) return;
+    // The picture is made at the canvas's scale; scaling the object itself (a pop-in tween) scales the
+    // picture, so that it is not made again for every step of the tween.
+    look.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * unitPixels)));
+    look.wrapWidth = std::max(1, static_cast<int>(std::lround(text.rectTransform().width() * unitPixels)));
+    const engine::Vec2 anchor = engine::anchorFractionsFromTopLeft(text.alignment());
+    const BoxAlign column = columnOf(anchor);
+    look.lineAlign = column == BoxAlign::Start ? LineAlign::Left : column == BoxAlign::End ? LineAlign::Right : LineAlign::Center;
+    for (const engine::Shadow* effect : effects) {
+        const engine::Vec2 d = effect->effectDistance();
+        if (dynamic_cast<const engine::Outline*>(effect)) {
+            look.outline = std::max(1, static_cast<int>(std::lround(std::max(std::abs(d.x), std::abs(d.y)) * unitPixels)));
+            look.outlineColor = withoutAlpha(effect->drawColor(textAlpha), textAlpha);
+        } else {
+            look.shadow = true;
+            look.shadowX = static_cast<int>(std::lround(d.x * unitPixels));
+            look.shadowY = static_cast<int>(std::lround(-d.y * unitPixels));
+            look.shadowColor = withoutAlpha(effect->drawColor(textAlpha), textAlpha);
+        }
+    }
+    painter.text(look, bounds(corners), column, rowOf(anchor), drawnAlpha, scale);
+}
+
+}  // namespace desktop

@@ -1,0 +1,49 @@
+// Draws every interface canvas in draw order (canvases by sorting order, then tree order; children over
+// their parent, later siblings over earlier ones): images as their sprite or placeholder colour with
+// fill and tint, texts in the interface font with their outline and shadow, masks as clip rectangles,
+// canvas groups fading what lies below them.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "app/desktop/DrawLayer.h"
+#include "app/desktop/SpriteTextures.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class SceneObject;
+class Shadow;
+class Text;
+}  // namespace engine
+
+namespace desktop {
+
+class CanvasLayer : public DrawLayer {
+public:
+    using Corners = std::array<SDL_FPoint, 4>;  // picture pixels: bottom-left, top-left, top-right, bottom-right
+
+    void draw(engine::World& world, Painter& painter) override;
+    void texturesLost() override { sprites_.reset(); }
+
+    // One image or text whose rectangle shows at these corners. `unitPixels` is the picture pixels per
+    // unit of the graphic's rectangle that its texts are made at, `scale` how much larger the graphic
+    // shows than that (an object scaled by a tween).
+    void drawGraphic(engine::Graphic& graphic, const Corners& corners, Painter& painter, float alpha,
+                     float unitPixels, float scale);
+
+private:
+    void drawTree(engine::SceneObject& object, Painter& painter, float alpha, float canvasScale);
+    void drawImage(const engine::Image& image, const Corners& corners, const std::vector<const engine::Shadow*>& effects,
+                   Painter& painter, float alpha, float unitPixels);
+    void drawText(const engine::Text& text, const Corners& corners, const std::vector<const engine::Shadow*>& effects,
+                  Painter& painter, float alpha, float unitPixels, float scale);
+
+    std::unique_ptr<SpriteTextures> sprites_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,55 @@
+// Draws the world through every active camera, before the interface: graphics that sit under no canvas
+// (background layers, floating texts) as pictures in the world, fighters (objects with an animator) as
+// simple figures whose colour and pose follow the animator's current state and whose facing follows the
+// object's, and the particles of particle systems as short-lived dots. Farther things are drawn first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/desktop/DrawLayer.h"
+#include "engine/base/Mat4.h"
+
+namespace engine {
+class Animator;
+class Camera;
+class Graphic;
+class ParticleSystem;
+class SceneObject;
+}  // namespace engine
+
+namespace desktop {
+
+class CanvasLayer;
+
+class WorldLayer : public DrawLayer {
+public:
+    // World graphics are drawn the way the canvas layer draws interface graphics.
+    explicit WorldLayer(CanvasLayer& graphics) : graphics_(graphics) {}
+    void draw(engine::World& world, Painter& painter) override;
+
+    // The pose a figure takes for an animator state, read from the state's name.
+    enum class Pose { Stand, Move, Attack, Hit, Down };
+    static Pose poseOf(const std::string& stateName);
+
+private:
+    struct Projector;
+    struct Item {
+        float depth;
+        engine::Graphic* graphic = nullptr;
+        engine::Animator* animator = nullptr;
+        engine::ParticleSystem* particles = nullptr;
+    };
+    void collect(engine::SceneObject& object);
+    void drawFigure(const engine::Animator& animator, const Projector& view, Painter& painter);
+    void drawParticles(const engine::ParticleSystem& system, const Projector& view, Painter& painter);
+    void drawGraphic(engine::Graphic& graphic, const Projector& view, Painter& painter);
+
+    CanvasLayer& graphics_;
+    std::vector<engine::Graphic*> graphicsFound_;
+    std::vector<engine::Animator*> animators_;
+    std::vector<engine::ParticleSystem*> systems_;
+    std::vector<Item> items_;
+};
+
+}  // namespace desktop
