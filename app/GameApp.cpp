@@ -47,7 +47,10 @@ int GameApp::runHeadless() {
     engine::HeadlessHost host(*world_);
     // SIGINT and SIGTERM end the run as a phone's quit does, so the game saves.
     host.onFrame([this](double) {
-        if (QuitSignals::received()) world_->requestQuit();
+        if (QuitSignals::received() && !world_->quitRequested()) {
+            engine::Log::info("Quit signal received");
+            world_->requestQuit();
+        }
     });
     if (options_.frames > 0) host.runFrames(options_.frames);
     else host.runSeconds(options_.seconds);

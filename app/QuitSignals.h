@@ -8,7 +8,5 @@ namespace QuitSignals {
 void install();
 // Whether one of the signals came since start-up.
 bool received();
-// Forgets a received signal (tests).
-void reset();
 
 }  // namespace QuitSignals

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
             return host->run();
         }
     }
+#else
+    if (!options->headless) engine::Log::info("Built without the desktop window: running headless");
 #endif
     // The game still runs without a window; only the picture asked for cannot be made.
     const bool screenshotMissed = !options->screenshot.empty();

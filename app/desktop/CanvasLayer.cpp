@@ -75,7 +75,9 @@ std::vector<engine::Vec2> filledPart(engine::Image::FillMethod method, int origi
     return kWhole;
 }
 
-engine::Color scaled(engine::Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+engine::Color scaled(engine::Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 
 BoxAlign columnOf(engine::Vec2 fractions) {
     return fractions.x == 0 ? BoxAlign::Start : fractions.x == 1 ? BoxAlign::End : BoxAlign::Center;
@@ -151,7 +153,8 @@ void CanvasLayer::drawGraphic(engine::Graphic& graphic, const Corners& corners, 
     if (!sprites_) sprites_ = std::make_unique<SpriteTextures>(painter.renderer());
     std::vector<const engine::Shadow*> effects;
     for (const auto& c : graphic.gameObject().components())
-        if (auto* effect = dynamic_cast<const engine::Shadow*>(c.get()); effect && effect->enabled() && !effect->isDestroyPending())
+        if (auto* effect = dynamic_cast<const engine::Shadow*>(c.get());
+            effect && effect->enabled() && !effect->isDestroyPending())
             effects.push_back(effect);
     if (auto* image = dynamic_cast<engine::Image*>(&graphic))
         drawImage(*image, corners, effects, painter, alpha, unitPixels * scale);
@@ -170,9 +173,10 @@ void CanvasLayer::drawImage(const engine::Image& image, const Corners& corners,
         const engine::Color& p = sprite->placeholderColor;
         color = {color.r * p.r, color.g * p.g, color.b * p.b, color.a * p.a};
     }
-    const std::vector<engine::Vec2> part = image.type() == engine::Image::Type::Filled
-                                               ? filledPart(image.fillMethod(), image.fillOrigin(), image.fillAmount())
-                                               : kWhole;
+    const std::vector<engine::Vec2> part =
+        image.type() == engine::Image::Type::Filled
+            ? filledPart(image.fillMethod(), image.fillOrigin(), image.fillAmount())
+            : kWhole;
     if (part.empty()) return;
     for (const engine::Shadow* effect : effects) {
         const Rgba shade = Painter::toRgba(effect->drawColor(color.a * alpha));
@@ -190,7 +194,8 @@ void CanvasLayer::drawImage(const engine::Image& image, const Corners& corners,
         const SDL_FRect box = bounds(corners);
         TextLook look;
         const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-        look.runs.push_back({sprite->label, luminance > 0.55f ? Rgba{20, 20, 20, 255} : Rgba{245, 245, 245, 255}});
+        look.runs.push_back(
+            {sprite->label, luminance > 0.55f ? Rgba{20, 20, 20, 255} : Rgba{245, 245, 245, 255}});
         look.pixelSize = std::clamp(static_cast<int>(std::min(box.h * 0.35f, 18 * unitPixels)), 6, 64);
         look.wrapWidth = static_cast<int>(box.w);
         look.lineAlign = LineAlign::Center;
@@ -207,7 +212,8 @@ void CanvasLayer::drawText(const engine::Text& text, const Corners& corners,
     const float drawnAlpha = textAlpha * alpha;
     if (drawnAlpha <= 0 || text.fontSize() <= 0 || !(unitPixels > 0) || !(scale > 0)) return;
     TextLook look;
-    for (const engine::TextRun& run : text.runs()) look.runs.push_back({run.text, withoutAlpha(run.color, textAlpha)});
+    for (const engine::TextRun& run : text.runs())
+        look.runs.push_back({run.text, withoutAlpha(run.color, textAlpha)});
     if (look.empty()) return;
     // The picture is made at the canvas's scale; scaling the object itself (a pop-in tween) scales the
     // picture, so that it is not made again for every step of the tween.
@@ -215,11 +221,14 @@ void CanvasLayer::drawText(const engine::Text& text, const Corners& corners,
     look.wrapWidth = std::max(1, static_cast<int>(std::lround(text.rectTransform().width() * unitPixels)));
     const engine::Vec2 anchor = engine::anchorFractionsFromTopLeft(text.alignment());
     const BoxAlign column = columnOf(anchor);
-    look.lineAlign = column == BoxAlign::Start ? LineAlign::Left : column == BoxAlign::End ? LineAlign::Right : LineAlign::Center;
+    look.lineAlign = column == BoxAlign::Start ? LineAlign::Left
+                     : column == BoxAlign::End ? LineAlign::Right
+                                               : LineAlign::Center;
     for (const engine::Shadow* effect : effects) {
         const engine::Vec2 d = effect->effectDistance();
         if (dynamic_cast<const engine::Outline*>(effect)) {
-            look.outline = std::max(1, static_cast<int>(std::lround(std::max(std::abs(d.x), std::abs(d.y)) * unitPixels)));
+            look.outline = std::max(
+                1, static_cast<int>(std::lround(std::max(std::abs(d.x), std::abs(d.y)) * unitPixels)));
             look.outlineColor = withoutAlpha(effect->drawColor(textAlpha), textAlpha);
         } else {
             look.shadow = true;

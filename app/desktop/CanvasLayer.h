@@ -4,11 +4,11 @@
 // canvas groups fading what lies below them.
 #pragma once
 
+#include <SDL2/SDL.h>
+
 #include <array>
 #include <memory>
 #include <vector>
-
-#include <SDL2/SDL.h>
 
 #include "app/desktop/DrawLayer.h"
 #include "app/desktop/SpriteTextures.h"
@@ -25,7 +25,8 @@ namespace desktop {
 
 class CanvasLayer : public DrawLayer {
 public:
-    using Corners = std::array<SDL_FPoint, 4>;  // picture pixels: bottom-left, top-left, top-right, bottom-right
+    using Corners =
+        std::array<SDL_FPoint, 4>;  // picture pixels: bottom-left, top-left, top-right, bottom-right
 
     void draw(engine::World& world, Painter& painter) override;
     void texturesLost() override { sprites_.reset(); }
@@ -38,10 +39,12 @@ public:
 
 private:
     void drawTree(engine::SceneObject& object, Painter& painter, float alpha, float canvasScale);
-    void drawImage(const engine::Image& image, const Corners& corners, const std::vector<const engine::Shadow*>& effects,
-                   Painter& painter, float alpha, float unitPixels);
-    void drawText(const engine::Text& text, const Corners& corners, const std::vector<const engine::Shadow*>& effects,
-                  Painter& painter, float alpha, float unitPixels, float scale);
+    void drawImage(const engine::Image& image, const Corners& corners,
+                   const std::vector<const engine::Shadow*>& effects, Painter& painter, float alpha,
+                   float unitPixels);
+    void drawText(const engine::Text& text, const Corners& corners,
+                  const std::vector<const engine::Shadow*>& effects, Painter& painter, float alpha,
+                  float unitPixels, float scale);
 
     std::unique_ptr<SpriteTextures> sprites_;
 };

@@ -339,9 +339,15 @@ void DesktopHost::wheel(float windowX, float windowY, float pixels) {
 void DesktopHost::gamePointer(engine::World& world, PointerPhase phase, engine::Vec2 screen) {
     engine::EventSystem& events = engine::EventSystem::of(world);
     switch (phase) {
-        case PointerPhase::Down: events.pointerDown(screen); break;
-        case PointerPhase::Move: events.pointerMove(screen); break;
-        case PointerPhase::Up: events.pointerUp(screen); break;
+        case PointerPhase::Down:
+            events.pointerDown(screen);
+            break;
+        case PointerPhase::Move:
+            events.pointerMove(screen);
+            break;
+        case PointerPhase::Up:
+            events.pointerUp(screen);
+            break;
     }
 }
 

@@ -34,11 +34,16 @@ struct AxisPart {
 
 // When the rectangle is upright (not turned) and the part is a rectangle of it, that part as a picture
 // rectangle and its span of fractions.
-std::optional<AxisPart> axisAlignedPart(const std::array<SDL_FPoint, 4>& c, const std::vector<engine::Vec2>& f) {
+std::optional<AxisPart> axisAlignedPart(const std::array<SDL_FPoint, 4>& c,
+                                        const std::vector<engine::Vec2>& f) {
     if (f.size() != 4) return std::nullopt;
     if (c[0].x != c[1].x || c[2].x != c[3].x || c[1].y != c[2].y || c[0].y != c[3].y) return std::nullopt;
     if (f[0].x != f[1].x || f[2].x != f[3].x || f[0].y != f[3].y || f[1].y != f[2].y) return std::nullopt;
-    AxisPart p{{}, std::min(f[0].x, f[2].x), std::max(f[0].x, f[2].x), std::min(f[0].y, f[1].y), std::max(f[0].y, f[1].y)};
+    AxisPart p{{},
+               std::min(f[0].x, f[2].x),
+               std::max(f[0].x, f[2].x),
+               std::min(f[0].y, f[1].y),
+               std::max(f[0].y, f[1].y)};
     // A mirrored rectangle (negative scale) would need a flipped copy; the general path draws it.
     if (c[3].x < c[0].x || c[1].y > c[0].y) return std::nullopt;
     const float w = c[3].x - c[0].x, h = c[0].y - c[1].y;
@@ -119,7 +124,8 @@ void Painter::rectPart(const std::array<SDL_FPoint, 4>& c, const std::vector<eng
         if (!texture) return fillRect(box->dst, tint);
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        const SDL_Rect src{static_cast<int>(std::lround(box->u0 * w)), static_cast<int>(std::lround((1 - box->v1) * h)),
+        const SDL_Rect src{static_cast<int>(std::lround(box->u0 * w)),
+                           static_cast<int>(std::lround((1 - box->v1) * h)),
                            std::max(1, static_cast<int>(std::lround((box->u1 - box->u0) * w))),
                            std::max(1, static_cast<int>(std::lround((box->v1 - box->v0) * h)))};
         return this->texture(texture, &src, box->dst, tint);
@@ -131,16 +137,17 @@ void Painter::rectPart(const std::array<SDL_FPoint, 4>& c, const std::vector<eng
     vertices_.clear();
     indices_.clear();
     for (const engine::Vec2& f : fractions)
-        vertices_.push_back(SDL_Vertex{{origin.x + across.x * f.x + up.x * f.y, origin.y + across.y * f.x + up.y * f.y},
-                                       sdl(tint),
-                                       {f.x, 1 - f.y}});
+        vertices_.push_back(
+            SDL_Vertex{{origin.x + across.x * f.x + up.x * f.y, origin.y + across.y * f.x + up.y * f.y},
+                       sdl(tint),
+                       {f.x, 1 - f.y}});
     for (int i = 1; i + 1 < static_cast<int>(fractions.size()); ++i) {
         indices_.push_back(0);
         indices_.push_back(i);
         indices_.push_back(i + 1);
     }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void Painter::texture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, Rgba tint,
@@ -162,8 +169,8 @@ SDL_FRect Painter::text(const TextLook& look, const SDL_FRect& box, BoxAlign hor
     float top = placed(vertical, box.y, box.h, picture->blockHeight * scale);
     // Unscaled texts land on whole pixels, so that their glyphs stay sharp.
     if (scale == 1) left = std::round(left), top = std::round(top);
-    const SDL_FRect dst{left - picture->originX * scale, top - picture->originY * scale, picture->width * scale,
-                        picture->height * scale};
+    const SDL_FRect dst{left - picture->originX * scale, top - picture->originY * scale,
+                        picture->width * scale, picture->height * scale};
     texture(picture->texture, nullptr, dst, Rgba{255, 255, 255, byte(alpha)});
     return dst;
 }

@@ -18,7 +18,9 @@ bool isBmp(const std::string& file) {
 
 }  // namespace
 
-SpriteTextures::~SpriteTextures() { clear(); }
+SpriteTextures::~SpriteTextures() {
+    clear();
+}
 
 void SpriteTextures::clear() {
     for (auto& [file, texture] : textures_)
@@ -40,7 +42,8 @@ SDL_Texture* SpriteTextures::get(const engine::Sprite& sprite) {
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     if (!texture && isBmp(file))
-        engine::Log::warning("Sprite " + sprite.name + " cannot be read from " + file + ": " + SDL_GetError());
+        engine::Log::warning("Sprite " + sprite.name + " cannot be read from " + file + ": " +
+                             SDL_GetError());
     textures_.emplace(file, texture);
     return texture;
 }

@@ -28,7 +28,8 @@ std::string lower(std::string text) {
 }
 
 bool has(const std::string& text, std::initializer_list<const char*> words) {
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return text.find(w) != std::string::npos; });
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* w) { return text.find(w) != std::string::npos; });
 }
 
 // A bright colour of its own for each state name.
@@ -36,12 +37,18 @@ Rgba stateColor(const std::string& state) {
     const double hue = static_cast<double>(std::hash<std::string>{}(state) % 360);
     const double h = hue / 60, x = 1 - std::abs(std::fmod(h, 2) - 1);
     double r = 0, g = 0, b = 0;
-    if (h < 1) r = 1, g = x;
-    else if (h < 2) r = x, g = 1;
-    else if (h < 3) g = 1, b = x;
-    else if (h < 4) g = x, b = 1;
-    else if (h < 5) r = x, b = 1;
-    else r = 1, b = x;
+    if (h < 1)
+        r = 1, g = x;
+    else if (h < 2)
+        r = x, g = 1;
+    else if (h < 3)
+        g = 1, b = x;
+    else if (h < 4)
+        g = x, b = 1;
+    else if (h < 5)
+        r = x, b = 1;
+    else
+        r = 1, b = x;
     auto channel = [](double v) { return static_cast<std::uint8_t>(70 + v * 185); };
     return {channel(r), channel(g), channel(b), 255};
 }
@@ -121,7 +128,8 @@ void WorldLayer::draw(engine::World& world, Painter& painter) {
         for (engine::Animator* a : animators_) items_.push_back({depthOf(*a), nullptr, a, nullptr});
         for (engine::ParticleSystem* p : systems_)
             if (p->particleCount() > 0) items_.push_back({depthOf(*p), nullptr, nullptr, p});
-        std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const Item& a, const Item& b) { return a.depth > b.depth; });
         const float nearest = camera->nearClipPlane;
         for (const Item& item : items_) {
             if (item.depth < nearest) continue;  // behind the camera or too close to show
@@ -166,7 +174,9 @@ void WorldLayer::drawFigure(const engine::Animator& animator, const Projector& v
     float lean = 0, frontHandU = 0.15f, frontHandV = 0.45f, backHandU = -0.15f, backHandV = 0.45f;
     float frontFoot = 0.12f, backFoot = -0.12f;
     switch (pose) {
-        case Pose::Stand: frontHandV = backHandV = 0.45f + 0.02f * std::sin(cycle * 6.2832f); break;
+        case Pose::Stand:
+            frontHandV = backHandV = 0.45f + 0.02f * std::sin(cycle * 6.2832f);
+            break;
         case Pose::Move: {
             const float swing = 0.2f * std::sin(cycle * 6.2832f);
             frontFoot = swing, backFoot = -swing;
@@ -185,7 +195,8 @@ void WorldLayer::drawFigure(const engine::Animator& animator, const Projector& v
             frontHandU = 0.05f, frontHandV = 0.85f;
             backHandU = -0.25f, backHandV = 0.8f;
             break;
-        case Pose::Down: break;
+        case Pose::Down:
+            break;
     }
     const SDL_FPoint hip = at(0, 0.45f), neck = at(lean, 0.78f), shoulder = at(lean * 0.9f, 0.72f);
     painter.line(hip, at(frontFoot, 0), color, thickness);
@@ -196,7 +207,8 @@ void WorldLayer::drawFigure(const engine::Animator& animator, const Projector& v
     painter.fillCircle(at(lean * 1.1f, 0.88f), height * 0.09f, color);
 }
 
-void WorldLayer::drawParticles(const engine::ParticleSystem& system, const Projector& view, Painter& painter) {
+void WorldLayer::drawParticles(const engine::ParticleSystem& system, const Projector& view,
+                               Painter& painter) {
     const float unit = view.pixelsPerUnit(system.transform().position());
     for (const auto& p : system.particles()) {
         const float life = p.lifetime > 0 ? std::clamp(1 - p.age / p.lifetime, 0.0f, 1.0f) : 0;
