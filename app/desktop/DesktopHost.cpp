@@ -159,6 +159,7 @@ int DesktopHost::run() {
     engine::World& world = app_.world();
     int frames = 0;
     int exitCode = 0;
+    bool screenshotTaken = false;
     Uint64 last = SDL_GetPerformanceCounter();
     while (true) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -183,9 +184,10 @@ int DesktopHost::run() {
         world.step(realDelta);
         ++frames;
         const double drawn = drawFrame();
-        if (scripted_ && frames >= options.frames && !options.screenshot.empty() &&
-            !writeScreenshot(options.screenshot))
-            exitCode = 1;
+        if (scripted_ && frames >= options.frames && !options.screenshot.empty()) {
+            if (!writeScreenshot(options.screenshot)) exitCode = 1;
+            screenshotTaken = true;
+        }
         const Uint64 presentStart = SDL_GetPerformanceCounter();
         present();
         // With a GPU renderer much of the drawing happens in the present, so both are counted.
@@ -195,6 +197,9 @@ int DesktopHost::run() {
         if (scripted_ && frames >= options.frames) break;
         if (!scripted_) waitForNextFrame(frameStart);
     }
+    // Without a frame count the picture is of the last frame before the quit.
+    if (!options.screenshot.empty() && !screenshotTaken && frames > 0 && !writeScreenshot(options.screenshot))
+        exitCode = 1;
     app_.quit();
     engine::Log::info("Drawing: " + drawTimes_.summary());
     engine::Log::info("Drawing and presenting: " + shownTimes_.summary());
