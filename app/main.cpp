@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     const bool screenshotMissed = !options->screenshot.empty();
     if (screenshotMissed) engine::Log::error("No window, so no screenshot: " + options->screenshot);
     app.start();
+    engine::Log::info("Running headless");
     const int code = app.runHeadless();
     return screenshotMissed ? 1 : code;
 }

@@ -160,6 +160,7 @@ int DesktopHost::run() {
     int frames = 0;
     int exitCode = 0;
     bool screenshotTaken = false;
+    engine::Log::info("Window running");
     Uint64 last = SDL_GetPerformanceCounter();
     while (true) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();

@@ -1,15 +1,20 @@
 // The desktop window under a virtual X display: a scripted run writes a picture of the first screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/TestEnv.h"
+#include "engine/base/Json.h"
 
 namespace {
 
@@ -84,26 +89,158 @@ std::string readAll(const std::string& file) {
     return s.str();
 }
 
+struct Rgb {
+    int r, g, b;
+    bool operator<(const Rgb& o) const { return std::tie(r, g, b) < std::tie(o.r, o.g, o.b); }
+    bool operator==(const Rgb&) const = default;
+};
+
+Rgb at(const Picture& p, int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * p.width + x) * 3;
+    return {p.rgb[i], p.rgb[i + 1], p.rgb[i + 2]};
+}
+
+bool near(Rgb a, Rgb b, int tolerance = 8) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+std::ostream& operator<<(std::ostream& out, Rgb c) {
+    return out << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// Runs the game in a window under a virtual display for 120 frames and reads the picture it wrote; the
+// run's log is kept in `output`. Nothing is read when the build has no desktop host.
+class DesktopScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xvfb-run is not installed";
+    }
+
+    Picture run(const std::string& extraArguments = "") {
+        const std::string picture = (temp / "screen.png").string();
+        const std::string log = (temp / "log.txt").string();
+        // Leaks are not looked for here: the X, GL and desktop-bus libraries keep memory until exit.
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy xvfb-run -a " +
+            std::string(WUXIA_BINARY) + " --screenshot " + picture + " --frames 120 --seed 1 --data-dir " +
+            (temp / "data").string() + " " + extraArguments + " >" + log + " 2>&1";
+        status = std::system(command.c_str());
+        output = readAll(log);
+        withoutWindow = output.find("No window") != std::string::npos;
+        return readPng(picture);
+    }
+
+    enginetest::TempFolder temp;
+    int status = -1;
+    std::string output;
+    bool withoutWindow = false;
+};
+
 }  // namespace
 
-TEST(DesktopWindow, ScreenshotShowsTheFirstScreen) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    enginetest::TempFolder temp;
-    const std::string picture = (temp / "first.png").string();
-    const std::string log = (temp / "log.txt").string();
-    // Leaks are not looked for here: the X, GL and desktop-bus libraries keep memory until exit.
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy xvfb-run -a " +
-        std::string(WUXIA_BINARY) + " --screenshot " + picture + " --frames 120 --seed 1 --data-dir " +
-        (temp / "data").string() + " >" + log + " 2>&1";
-    const int status = std::system(command.c_str());
-    const std::string output = readAll(log);
-    if (output.find("No window") != std::string::npos) GTEST_SKIP() << "built without the desktop host";
+TEST_F(DesktopScreenshot, ShowsTheFirstScreen) {
+    const Picture p = run();
+    if (withoutWindow) GTEST_SKIP() << "built without the desktop host";
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Screenshot written"), std::string::npos) << output;
-
-    const Picture p = readPng(picture);
+    EXPECT_NE(output.find("Drawing: 120 frames"), std::string::npos) << "the drawing times are printed\n"
+                                                                     << output;
     ASSERT_EQ(p.error, "");
-    EXPECT_EQ(p.width, 720);
-    EXPECT_EQ(p.height, 1280);
+    ASSERT_EQ(p.width, 720);
+    ASSERT_EQ(p.height, 1280);
+    // The first screen after the splash is the opening's first picture over the whole screen: not the
+    // empty black of a window nothing was drawn in.
+    std::map<Rgb, int> counts;
+    for (int y = 0; y < p.height; y += 4)
+        for (int x = 0; x < p.width; x += 4) ++counts[at(p, x, y)];
+    const auto top = std::max_element(counts.begin(), counts.end(),
+                                      [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_FALSE(near(top->first, Rgb{0, 0, 0}, 2)) << "most of the picture is " << top->first;
+}
+
+// The same run with a resource folder whose opening panel carries a test card over its first picture:
+// known shapes at known places check images, fills, masks and texts as drawn.
+TEST_F(DesktopScreenshot, DrawsImagesFillsMasksAndTexts) {
+    const std::filesystem::path resources = temp / "resources";
+    std::filesystem::copy(std::string(WUXIA_SOURCE_DIR) + "/data", resources,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path panel = resources / "Prefabs/UI/UI_OP.json";
+    engine::Json json = engine::Json::parse(readAll(panel.string()));
+    // Canvas units from the screen's centre, y upwards; the canvas is 1080 units wide on the 720-pixel
+    // screen.
+    auto rect = [](double x, double y, double w, double h) {
+        return engine::Json::parse(R"({"type":"RectTransform","anchorMin":[0.5,0.5],"anchorMax":[0.5,0.5],
+            "pivot":[0.5,0.5],"anchoredPosition":[)" +
+                                   std::to_string(x) + "," + std::to_string(y) + "],\"sizeDelta\":[" +
+                                   std::to_string(w) + "," + std::to_string(h) + "]}");
+    };
+    auto object = [&](const std::string& name, engine::Json rectangle, std::vector<std::string> components,
+                      engine::Json children = engine::Json::array()) {
+        engine::Json o{{"name", name}, {"layer", 5}, {"components", engine::Json::array({rectangle})}};
+        for (const auto& c : components) o["components"].push_back(engine::Json::parse(c));
+        o["children"] = children;
+        return o;
+    };
+    engine::Json card = object("TestCard", engine::Json::parse(R"({"type":"RectTransform","anchorMin":[0,0],
+        "anchorMax":[1,1],"pivot":[0.5,0.5],"anchoredPosition":[0,0],"sizeDelta":[0,0]})"),
+                               {}, engine::Json::array());
+    card["children"].push_back(object("Red", rect(-300, 600, 300, 150),
+                                      {R"({"type":"Image","color":[1,0,0,1],"raycastTarget":false})"}));
+    card["children"].push_back(
+        object("Bar", rect(0, 300, 600, 60), {R"({"type":"Image","color":[0,1,0,1],"raycastTarget":false,
+                                           "imageType":"Filled","fillMethod":"Horizontal","fillAmount":0.5})"}));
+    card["children"].push_back(object(
+        "Window", rect(0, 0, 300, 150),
+        {R"({"type":"Image","color":[0,0,1,1],"raycastTarget":false})", R"({"type":"Mask"})"},
+        engine::Json::array({object("Wide", rect(0, 0, 900, 60),
+                                    {R"({"type":"Image","color":[1,1,0,1],"raycastTarget":false})"})})));
+    card["children"].push_back(
+        object("Caption", rect(300, -400, 400, 160),
+               {R"({"type":"Text","text":"武侠","fontSize":100,"color":[1,1,1,1],
+                                           "alignment":"MiddleCenter","raycastTarget":false})",
+                R"({"type":"Outline","effectColor":[0,0,0,1],"effectDistance":[3,-3]})"}));
+    json["children"].push_back(card);
+    std::ofstream(panel) << json.dump();
+
+    const Picture p = run("--resources " + resources.string());
+    if (withoutWindow) GTEST_SKIP() << "built without the desktop host";
+    ASSERT_EQ(status, 0) << output;
+    ASSERT_EQ(p.error, "");
+    ASSERT_EQ(p.width, 720);
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, yellow{255, 255, 0};
+    // Canvas point to picture pixel: 720 / 1080 pixels per unit, y downwards from the top.
+    auto pixel = [&](double x, double y) {
+        return at(p, static_cast<int>(360 + x * 2 / 3), static_cast<int>(640 - y * 2 / 3));
+    };
+
+    EXPECT_EQ(pixel(-300, 600), red);
+    EXPECT_EQ(pixel(-300 - 140, 600 + 65), red) << "near the corner";
+    EXPECT_NE(pixel(-300 - 160, 600), red) << "beside it";
+
+    EXPECT_EQ(pixel(-250, 300), green);
+    EXPECT_EQ(pixel(-50, 300), green);
+    EXPECT_NE(pixel(50, 300), green) << "the bar is filled halfway";
+    EXPECT_NE(pixel(250, 300), green);
+
+    EXPECT_EQ(pixel(0, 0), yellow) << "the child over its mask";
+    EXPECT_EQ(pixel(0, 60), blue) << "the mask's own image above the child";
+    EXPECT_NE(pixel(-250, 0), yellow) << "the child is cut at the mask's edge";
+    EXPECT_NE(pixel(250, 0), yellow);
+
+    int white = 0, black = 0;
+    for (int y = 640 + 400 * 2 / 3 - 50; y < 640 + 400 * 2 / 3 + 50; ++y)
+        for (int x = 360 + 200 - 130; x < 360 + 200 + 130; ++x) {
+            const Rgb c = at(p, x, y);
+            white += near(c, {255, 255, 255}, 30);
+            black += near(c, {0, 0, 0}, 30);
+        }
+    EXPECT_GT(white, 400) << "the caption's letters";
+    EXPECT_GT(black, 200) << "their outline";
+
+    std::set<Rgb> colours;
+    for (int y = 0; y < p.height; y += 2)
+        for (int x = 0; x < p.width; x += 2) colours.insert(at(p, x, y));
+    EXPECT_GE(colours.size(), 6u);
 }

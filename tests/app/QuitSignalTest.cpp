@@ -19,10 +19,11 @@ std::string readAll(const std::string& file) {
     return s.str();
 }
 
-// A shell script that starts the game in the background, waits until it has started (its handlers are
-// in place by then), sends SIGTERM and exits with the game's exit status. A game that does not end
-// within a minute is stopped, so that a failing test leaves nothing running.
-std::string writeTerminateScript(const enginetest::TempFolder& temp, const std::string& gameArguments) {
+// A shell script that starts the game in the background, waits until its host says it runs (the
+// handlers are in place by then), sends SIGTERM and exits with the game's exit status. A game that does not
+// end within a minute is stopped, so that a failing test leaves nothing running.
+std::string writeTerminateScript(const enginetest::TempFolder& temp, const std::string& gameArguments,
+                                 const std::string& runningLine) {
     const std::string log = (temp / "log.txt").string();
     const std::string script = (temp / "terminate.sh").string();
     // timeout passes the SIGTERM on to the game, twice (to the game and to its process group, as process
@@ -31,7 +32,7 @@ std::string writeTerminateScript(const enginetest::TempFolder& temp, const std::
                           << " 2>&1 &\n"
                           << "pid=$!\n"
                           << "i=0\n"
-                          << "while ! grep -q 'wuxia-merge started' " << log << " && [ $i -lt 600 ]; do\n"
+                          << "while ! grep -q '" << runningLine << "' " << log << " && [ $i -lt 600 ]; do\n"
                           << "  sleep 0.05; i=$((i+1))\n"
                           << "done\n"
                           << "kill -TERM $pid\n"
@@ -47,8 +48,8 @@ int exitStatus(int systemResult) {
 
 TEST(QuitSignal, TerminateEndsAHeadlessRunCleanly) {
     enginetest::TempFolder temp;
-    const std::string script =
-        writeTerminateScript(temp, "--headless --seconds 100000 --data-dir " + (temp / "data").string());
+    const std::string script = writeTerminateScript(
+        temp, "--headless --seconds 100000 --data-dir " + (temp / "data").string(), "Running headless");
     const int status = std::system(("sh " + script).c_str());
     const std::string output = readAll((temp / "log.txt").string());
     EXPECT_EQ(exitStatus(status), 0) << output;
@@ -58,7 +59,8 @@ TEST(QuitSignal, TerminateEndsAHeadlessRunCleanly) {
 TEST(QuitSignal, TerminateClosesTheWindowCleanly) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     enginetest::TempFolder temp;
-    const std::string script = writeTerminateScript(temp, "--data-dir " + (temp / "data").string());
+    const std::string script =
+        writeTerminateScript(temp, "--data-dir " + (temp / "data").string(), "Window running");
     const int status = std::system(
         ("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy xvfb-run -a sh " + script)
             .c_str());
