@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/VantoCustomExtion.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
@@ -12,14 +13,14 @@ REGISTER_COMPONENT(UIBase)
 namespace {
 
 std::function<void(engine::Button&)>& pressFeedback() {
-    static std::function<void(engine::Button&)> feedback;
+    static std::function<void(engine::Button&)> feedback = VantoCustomExtion::DoClick;
     return feedback;
 }
 
 }  // namespace
 
 void UIBase::SetPressFeedback(std::function<void(engine::Button&)> feedback) {
-    pressFeedback() = std::move(feedback);
+    pressFeedback() = feedback ? std::move(feedback) : VantoCustomExtion::DoClick;
 }
 
 void UIBase::OnView() {

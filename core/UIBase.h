@@ -23,7 +23,8 @@ public:
     // The press feedback of the button just pressed (the event system's selected object).
     void DoClick();
 
-    // The animation DoClick plays on a pressed button.
+    // The animation DoClick plays on a pressed button (the shrink-and-back of VantoCustomExtion; none
+    // given puts that back).
     static void SetPressFeedback(std::function<void(engine::Button&)> feedback);
 
     FIELDS(engine::Component, Identity)

@@ -176,6 +176,20 @@ TEST_F(UIMgrTest, EveryButtonGetsThePressFeedbackOncePerShowing) {
     EXPECT_TRUE(pressed.empty());
 }
 
+TEST_F(UIMgrTest, ThePressFeedbackShrinksTheButtonAndBringsItBack) {
+    UIBase::SetPressFeedback(nullptr);  // the game's own animation
+    mgr().OpenUI<ProbePanel>("PanelA");
+    host.frame();
+    engine::Transform& ok = world.find("UI/PanelA/Ok")->transform();
+    ASSERT_TRUE(input.press("UI/PanelA/Ok"));
+    ASSERT_TRUE(input.release("UI/PanelA/Ok"));
+    host.runFrames(3);
+    EXPECT_LT(ok.localScale().x, 0.99f);
+    EXPECT_GE(ok.localScale().x, 0.9f);
+    host.runFrames(12);  // 0.1 s down and 0.05 s back
+    EXPECT_FLOAT_EQ(ok.localScale().x, 1.0f);
+}
+
 TEST_F(UIMgrTest, AHiddenPanelsButtonsHaveNoFeedbackAndAClickWithoutSelectionIsHarmless) {
     ProbePanel* a = mgr().OpenUI<ProbePanel>("PanelA");
     engine::Button* ok = a->gameObject().find("Ok")->getComponent<engine::Button>();
