@@ -25,10 +25,6 @@ void Canvas::onCreate() {
     if (isRootCanvas()) refresh();
 }
 
-void Canvas::onDestroy() {
-    if (LayoutSystem* layout = world().findSystem<LayoutSystem>()) layout->remove(*this);
-}
-
 RectTransform& Canvas::rect() {
     RectTransform* rt = rectTransformOf(gameObject());
     return rt ? *rt : *gameObject().addComponent<RectTransform>();

@@ -57,7 +57,6 @@ public:
 
 protected:
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     RectTransform& rect();

@@ -11,24 +11,16 @@
 namespace engine {
 namespace {
 template <class T>
-void eraseDeadOr(std::vector<Ref<T>>& list, const T* also) {
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [&](const Ref<T>& r) { return !r || r.get() == also; }),
-        list.end());
+void eraseDead(std::vector<Ref<T>>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
 }
 }  // namespace
 
 void LayoutSystem::add(RectTransform& rect) {
     rects_.emplace_back(&rect);
 }
-void LayoutSystem::remove(RectTransform& rect) {
-    eraseDeadOr<RectTransform>(rects_, &rect);
-}
 void LayoutSystem::add(Canvas& canvas) {
     canvases_.emplace_back(&canvas);
-}
-void LayoutSystem::remove(Canvas& canvas) {
-    eraseDeadOr<Canvas>(canvases_, &canvas);
 }
 
 std::vector<Canvas*> LayoutSystem::canvases() const {
@@ -44,14 +36,13 @@ void LayoutSystem::layout(World&) {
 }
 
 void LayoutSystem::settle() {
-    eraseDeadOr<Canvas>(canvases_, nullptr);
-    eraseDeadOr<RectTransform>(rects_, nullptr);
+    eraseDead(canvases_);
+    eraseDead(rects_);
     for (Canvas* canvas : canvases())
         if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvas->refresh();
-    // Work on a copy: a layout group may make or destroy objects while it arranges its children.
-    const std::vector<Ref<RectTransform>> rects = rects_;
-    for (const auto& r : rects) {
-        RectTransform* rect = r.get();
+    // By index: a layout group may make objects (and so rectangles) while it arranges its children.
+    for (size_t i = 0; i < rects_.size(); ++i) {
+        RectTransform* rect = rects_[i].get();
         if (!rect || rect->isDestroyPending() || rect->parentRect()) continue;
         if (!rect->gameObject().activeInHierarchy()) continue;
         settleTree(*rect, Rect{});

@@ -1,6 +1,7 @@
 // Keeps interface rectangles settled: in the layout step of every frame, each canvas takes the screen
 // size, then every rectangle tree is recomputed from the top down, layout groups placing their children
-// before the children place theirs. Rectangles and canvases sign in when they are created.
+// before the children place theirs. Rectangles and canvases sign in when they are created; destroyed ones
+// drop out of the lists by themselves (their references go empty).
 #pragma once
 
 #include <vector>
@@ -17,9 +18,7 @@ class Canvas;
 class LayoutSystem : public System {
 public:
     void add(RectTransform& rect);
-    void remove(RectTransform& rect);
     void add(Canvas& canvas);
-    void remove(Canvas& canvas);
 
     // The live canvases, in the order they were created.
     std::vector<Canvas*> canvases() const;

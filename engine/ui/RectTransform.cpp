@@ -19,10 +19,6 @@ void RectTransform::onCreate() {
     apply();
 }
 
-void RectTransform::onDestroy() {
-    if (LayoutSystem* layout = world().findSystem<LayoutSystem>()) layout->remove(*this);
-}
-
 RectTransform* RectTransform::parentRect() const {
     const SceneObject* parent = gameObject().parent();
     if (!parent) return nullptr;

@@ -60,7 +60,6 @@ public:
 
 protected:
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     Rect parentRectOrEmpty() const;

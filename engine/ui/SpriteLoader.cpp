@@ -12,7 +12,9 @@ namespace {
 Color placeholderFor(std::string_view path) {
     // A stable, muted colour per path, so different pictures stay apart on screen.
     const size_t h = std::hash<std::string_view>{}(path);
-    auto channel = [&](int shift) { return 0.35f + static_cast<float>((h >> shift) & 0xFF) / 255.0f * 0.45f; };
+    auto channel = [&](int shift) {
+        return 0.35f + static_cast<float>((h >> shift) & 0xFF) / 255.0f * 0.45f;
+    };
     return {channel(0), channel(8), channel(16), 1};
 }
 

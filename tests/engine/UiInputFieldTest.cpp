@@ -55,7 +55,9 @@ TEST_F(InputFieldTest, TheLimitCountsUtf16UnitsAndNeverSplitsACharacter) {
         for (const std::string& t : c.typed) field->appendText(t);
         EXPECT_EQ(field->text(), c.kept);
         EXPECT_TRUE(isValidUtf8(field->text()));
-        if (c.limit > 0) EXPECT_LE(utf16Length(field->text()), static_cast<size_t>(c.limit));
+        if (c.limit > 0) {
+            EXPECT_LE(utf16Length(field->text()), static_cast<size_t>(c.limit));
+        }
     }
 }
 
