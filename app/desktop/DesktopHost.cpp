@@ -72,6 +72,14 @@ bool DesktopHost::create() {
         return false;
     }
     sdlStarted_ = true;
+    // When the display cannot be reached SDL falls back to drawing off screen; nobody would see that
+    // window, so the game runs headless instead, unless that driver was asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!envSet("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver.empty())) {
+        engine::Log::warning("The display cannot be reached (SDL offers only \"" + driver + "\")");
+        return false;
+    }
+    engine::Log::info("Video driver: " + driver);
     if (TTF_Init() != 0) {
         engine::Log::warning(std::string("SDL_ttf could not start; texts are not drawn: ") + TTF_GetError());
     } else {
