@@ -67,7 +67,9 @@ TEST(SaveJsonWriterTest, TextsEscapeEverythingOutsidePrintableAscii) {
     for (const auto& c : cases) {
         EXPECT_EQ(textOf(c.in), c.out) << c.in;
         // Whatever is written reads back as the (valid) text.
-        if (c.in != "\xFF") EXPECT_EQ(engine::Json::parse(textOf(c.in)).get<std::string>(), c.in);
+        if (c.in != "\xFF") {
+            EXPECT_EQ(engine::Json::parse(textOf(c.in)).get<std::string>(), c.in);
+        }
     }
 }
 

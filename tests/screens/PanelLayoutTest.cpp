@@ -17,7 +17,7 @@ namespace {
 // smaller 9:16 screen, with a size of its own.
 TEST(PanelLayoutTest, TheStartUpPanelsFitAPortraitScreen) {
     engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
-    for (const auto [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
         engine::Screen::setSize(width, height);
         engine::World world;
         engine::LogCapture log;
