@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,8 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     engine::Resources::setRoot(options_.resources.empty() ? defaultResourceFolder() : options_.resources);
     engine::AppData::setRoot(options_.dataDir);
     engine::Prefs::open(engine::AppData::path("prefs.json"));
+    // Keys, identifiers and service addresses a deployment sets (the environment wins over the file).
+    engine::Settings::loadFile(engine::AppData::path("settings.json"));
     if (options_.seed) engine::Random::setSeed(*options_.seed);
     world_ = std::make_unique<engine::World>();
     registerGameScenes(*world_);
