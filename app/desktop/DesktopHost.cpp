@@ -268,6 +268,17 @@ bool DesktopHost::pumpEvents() {
                 }
                 break;
             }
+            case SDL_TEXTINPUT:
+                // Typing goes to the focused input field (a name, a code).
+                if (!paused_) engine::EventSystem::of(app_.world()).textInput(event.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (paused_) break;
+                if (event.key.keysym.sym == SDLK_BACKSPACE)
+                    engine::EventSystem::of(app_.world()).keyDown(engine::UiKey::Backspace);
+                else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+                    engine::EventSystem::of(app_.world()).keyDown(engine::UiKey::Return);
+                break;
             case SDL_RENDER_DEVICE_RESET:
                 // Every texture is gone with the device; the caches make them again.
                 texts_->clear();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 
 namespace desktop {
@@ -30,7 +31,19 @@ void SpriteTextures::clear() {
 
 SDL_Texture* SpriteTextures::get(const engine::Sprite& sprite) {
     if (!sprite.file || sprite.file->empty()) return nullptr;
-    const std::string& file = *sprite.file;
+    // A file named inside the resource store is found there, wherever the game was started from; a
+    // name that would leave the store is refused.
+    std::filesystem::path path(*sprite.file);
+    if (path.is_relative()) {
+        if (!engine::Resources::isSafePath(*sprite.file)) {
+            if (textures_.emplace(*sprite.file, nullptr).second)
+                engine::Log::warning("Sprite " + sprite.name + ": the file " + *sprite.file +
+                                     " is outside the store");
+            return nullptr;
+        }
+        path = engine::Resources::root() / path;
+    }
+    const std::string file = path.string();
     if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
     SDL_Texture* texture = nullptr;
     if (!isBmp(file)) {

@@ -89,6 +89,29 @@ std::string readAll(const std::string& file) {
     return s.str();
 }
 
+// A 24-bit BMP of two pixels side by side: magenta, cyan.
+void writeTwoPixelBmp(const std::string& file) {
+    auto le32 = [](std::string& out, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto le16 = [](std::string& out, std::uint16_t v) {
+        out.push_back(static_cast<char>(v));
+        out.push_back(static_cast<char>(v >> 8));
+    };
+    std::string bmp = "BM";
+    le32(bmp, 14 + 40 + 8);
+    le32(bmp, 0);
+    le32(bmp, 14 + 40);
+    le32(bmp, 40);
+    le32(bmp, 2);  // width
+    le32(bmp, 1);  // height
+    le16(bmp, 1);
+    le16(bmp, 24);
+    for (int i = 0; i < 6; ++i) le32(bmp, 0);
+    bmp += std::string("\xff\x00\xff\xff\xff\x00\x00\x00", 8);  // blue-green-red per pixel, row padded to 8
+    std::ofstream(file, std::ios::binary) << bmp;
+}
+
 struct Rgb {
     int r, g, b;
     bool operator<(const Rgb& o) const { return std::tie(r, g, b) < std::tie(o.r, o.g, o.b); }
@@ -201,6 +224,19 @@ TEST_F(DesktopScreenshot, DrawsImagesFillsMasksAndTexts) {
                {R"({"type":"Text","text":"武侠","fontSize":100,"color":[1,1,1,1],
                                            "alignment":"MiddleCenter","raycastTarget":false})",
                 R"({"type":"Outline","effectColor":[0,0,0,1],"effectDistance":[3,-3]})"}));
+    // A sprite with a picture (two pixels: magenta, cyan) and one without, shown as its placeholder.
+    std::filesystem::create_directories(resources / "Sprites/Test");
+    writeTwoPixelBmp((resources / "Sprites/Test/pair.bmp").string());
+    std::ofstream(resources / "Sprites/Test/pair.json")
+        << R"({"name":"Sprites/Test/pair","file":"Sprites/Test/pair.bmp"})";
+    std::ofstream(resources / "Sprites/Test/none.json")
+        << R"({"name":"Sprites/Test/none","placeholderColor":[1,0.5,0,1],"label":"BUY"})";
+    card["children"].push_back(
+        object("Pair", rect(-300, -400, 300, 150),
+               {R"({"type":"Image","color":[1,1,1,1],"sprite":"Sprites/Test/pair","raycastTarget":false})"}));
+    card["children"].push_back(
+        object("Placeholder", rect(-300, -650, 300, 150),
+               {R"({"type":"Image","color":[1,1,1,1],"sprite":"Sprites/Test/none","raycastTarget":false})"}));
     json["children"].push_back(card);
     std::ofstream(panel) << json.dump();
 
@@ -238,6 +274,15 @@ TEST_F(DesktopScreenshot, DrawsImagesFillsMasksAndTexts) {
         }
     EXPECT_GT(white, 400) << "the caption's letters";
     EXPECT_GT(black, 200) << "their outline";
+
+    EXPECT_EQ(pixel(-300 - 100, -400), (Rgb{255, 0, 255})) << "the sprite's left pixel";
+    EXPECT_EQ(pixel(-300 + 100, -400), (Rgb{0, 255, 255})) << "the sprite's right pixel";
+    const Rgb orange{255, 128, 0};
+    EXPECT_TRUE(near(pixel(-300 - 140, -650 + 60), orange)) << pixel(-300 - 140, -650 + 60);
+    int label = 0;
+    for (int y = 640 + 650 * 2 / 3 - 40; y < 640 + 650 * 2 / 3 + 40; ++y)
+        for (int x = 360 - 200 - 80; x < 360 - 200 + 80; ++x) label += at(p, x, y).r < 100;
+    EXPECT_GT(label, 30) << "the placeholder's label in dark letters";
 
     std::set<Rgb> colours;
     for (int y = 0; y < p.height; y += 2)
