@@ -8,20 +8,14 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Shadow.h"
 
 std::map<std::string, engine::Vec3> VantoCustomExtion::btnScales;
 
-engine::TweenHandle VantoCustomExtion::DOColor(engine::Shadow& target, engine::Color endValue,
-                                               float duration) {
-    const engine::Ref<engine::Shadow> shadow(&target);
-    return engine::Tween::to([shadow] { return shadow ? shadow->effectColor() : engine::Color{}; },
-                             [shadow](engine::Color c) {
-                                 if (shadow) shadow->setEffectColor(c);
-                             },
-                             endValue, duration)
-        .setTarget(target);
+engine::TweenHandle VantoCustomExtion::DOColor(engine::Shadow& target, engine::Color endValue, float duration) {
+    return engine::tweenColor(target, endValue, duration);
 }
 
 void VantoCustomExtion::DoClick(engine::Button& btn) {
