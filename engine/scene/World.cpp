@@ -55,7 +55,7 @@ void World::destroy(SceneObject* object, float delay) {
         for (auto& c : o->components_) c->markDestroyPending();
     }
     destroyObjects_.emplace_back(object);
-    if (!inFrame_) processDestroys();
+    if (!inFrame_ && lifecycleDepth_ == 0) processDestroys();
 }
 
 void World::destroy(Component* component, float delay) {
@@ -66,7 +66,7 @@ void World::destroy(Component* component, float delay) {
     }
     component->markDestroyPending();
     destroyComponents_.emplace_back(component);
-    if (!inFrame_) processDestroys();
+    if (!inFrame_ && lifecycleDepth_ == 0) processDestroys();
 }
 
 void World::keepAcrossScenes(SceneObject& object) { object.root().kept_ = true; }
@@ -241,12 +241,17 @@ void World::registerComponent(Component* c) {
 void World::runCreation(Component* c) {
     if (c->created_) return;
     c->created_ = true;
+    // A destroy asked for inside the step waits for the end of a frame: the caller still holds `c`.
+    ++lifecycleDepth_;
     guarded(c, "create", [&] { c->onCreate(); });
+    --lifecycleDepth_;
 }
 
 void World::runEnable(Component* c) {
     c->enabledCalled_ = true;
+    ++lifecycleDepth_;
     guarded(c, "enable", [&] { c->onEnable(); });
+    --lifecycleDepth_;
 }
 
 void World::runDisable(Component* c) {

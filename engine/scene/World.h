@@ -155,6 +155,7 @@ private:
     SceneObject* templateStore_ = nullptr;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
+    int lifecycleDepth_ = 0;  // creation and enable steps running (destroys asked there are deferred)
     bool quitRequested_ = false;
     bool tearingDown_ = false;
     World* previous_ = nullptr;
