@@ -3,8 +3,12 @@
 #include <climits>
 #include <cmath>
 
+#include "core/AssetsManager.h"
 #include "core/TextFormat.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 
 float Utils::frameRate = 30;
 
@@ -12,6 +16,19 @@ namespace {
 std::vector<std::string>& moneyUnitNames() {
     static std::vector<std::string> names;
     return names;
+}
+
+void showNotice(const std::string AssetsManager::*prefab, const char* which, float height,
+                std::string_view str) {
+    const AssetsManager* assets = AssetsManager::Ins.get();
+    engine::SceneObject* copy = assets ? engine::Resources::instantiate(assets->*prefab) : nullptr;
+    if (!copy) {
+        engine::Log::error(std::string("No notice template ") + which + " in the scene's AssetsManager");
+        return;
+    }
+    if (engine::SceneObject* ui = engine::World::current().find("UI")) copy->setParent(ui, true);
+    copy->transform().setLocalPosition({0, height, -500});
+    if (auto* text = copy->getComponentInChildren<engine::Text>(true)) text->setText(std::string(str));
 }
 }  // namespace
 
@@ -118,4 +135,12 @@ void Utils::SetMoneyUnit(std::vector<std::string> unitNames) {
 
 const std::vector<std::string>& Utils::MoneyUnit() {
     return moneyUnitNames();
+}
+
+void Utils::ShowSignPopups(std::string_view str) {
+    showNotice(&AssetsManager::prefab_SignPopups, "prefab_SignPopups", 100, str);
+}
+
+void Utils::ShowSignPopups2(std::string_view str) {
+    showNotice(&AssetsManager::prefab_SignPopups2, "prefab_SignPopups2", 200, str);
 }

@@ -52,6 +52,10 @@ public:
     }
     static bool ContainBuffType(CBuffType type, int filter);
 
+    // Floating notices: a copy of the registry's notice template under "UI", showing `str`.
+    static void ShowSignPopups(std::string_view str);
+    static void ShowSignPopups2(std::string_view str);
+
     // The unit names of large amounts, set from the game configuration when it loads.
     static void SetMoneyUnit(std::vector<std::string> unitNames);
     static const std::vector<std::string>& MoneyUnit();
