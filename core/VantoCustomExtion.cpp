@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/TextFormat.h"
+#include "core/UIBase.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
@@ -14,7 +15,16 @@
 
 std::map<std::string, engine::Vec3> VantoCustomExtion::btnScales;
 
-engine::TweenHandle VantoCustomExtion::DOColor(engine::Shadow& target, engine::Color endValue, float duration) {
+namespace {
+// Every button below a shown panel plays the press animation.
+const bool installed = [] {
+    UIBase::SetPressFeedback([](engine::Button& button) { VantoCustomExtion::DoClick(button); });
+    return true;
+}();
+}  // namespace
+
+engine::TweenHandle VantoCustomExtion::DOColor(engine::Shadow& target, engine::Color endValue,
+                                               float duration) {
     return engine::tweenColor(target, endValue, duration);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the effect templates data/Prefabs/Effect/<name>.json that the skill moves and buffs name.
 
-Each is one particle burst whose colour, size and spread follow its name. Looping glows (the charge
+Each is one particle burst (the coin orb PowerOrbSmallYellow also carries its flight) whose colour, size and spread follow its name. Looping glows (the charge
 glow effect_C4) keep emitting until hidden. Run: python3 tools/gen_effects.py
 """
 import json
@@ -54,12 +54,23 @@ def template(name):
     return {"name": name, "components": [system]}
 
 
+def coin_orb():
+    """The coin orb of a dead enemy: a small golden glow that flies to the money icon."""
+    glow = {"type": "ParticleSystem", "duration": 1.0, "loop": True, "playOnAwake": True, "startLifetime": 0.3,
+            "startSpeed": 0.2, "startSize": 0.08, "startColor": [1, 0.85, 0.2, 1], "rateOverTime": 30,
+            "burstCount": 0, "maxParticles": 50}
+    return {"name": "PowerOrbSmallYellow", "components": [glow, {"type": "EnemyDieEffect", "timeval": 0.3}]}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name in NAMES:
         with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(template(name), f, indent=1)
             f.write("\n")
+    with open(os.path.join(OUT, "PowerOrbSmallYellow.json"), "w", encoding="utf-8") as f:
+        json.dump(coin_orb(), f, indent=1)
+        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -30,16 +30,21 @@ protected:
     }
 
     void frame() { world.step(1.0 / 60); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
 
     engine::World world;
     engine::LogCapture log;
 
-private:
+    // Adds a file to the store (before the first load of that path).
     void write(const std::string& path, const std::string& bytes) {
         const auto file = folder_ / path;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
+
+private:
     static std::string le(uint64_t value, int bytes) {
         std::string out;
         for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/UIBase.h"
 #include "core/VantoCustomExtion.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputInjector.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
@@ -80,6 +85,33 @@ TEST_F(VantoTest, ShadowColourTweensToItsEnd) {
     frames(1);
     world.destroy(shadow);
     frames(40);
+}
+
+TEST_F(VantoTest, EveryButtonOfAShownPanelPlaysThePressUnlessTaggedCantScale) {
+    engine::SceneObject& ui = world.createObject("UI");
+    ui.addComponent<engine::Canvas>();
+    engine::SceneObject& panel = world.createObject("UI_Shop", &ui);
+    panel.addComponent<engine::RectTransform>();
+    auto* base = panel.addComponent<UIBase>();
+    auto makeButton = [&](const char* name, float x) -> engine::SceneObject& {
+        engine::SceneObject& b = world.createObject(name, &panel);
+        b.addComponent<engine::RectTransform>()->setAnchoredPosition({x, 0});
+        b.addComponent<engine::Image>();
+        b.addComponent<engine::Button>();
+        return b;
+    };
+    engine::SceneObject& buy = makeButton("Buy", -200);
+    engine::SceneObject& close = makeButton("Close", 200);
+    close.setTag("CantScale");
+    base->OnView();
+    frames(1);
+    engine::InputInjector input(world);
+    ASSERT_TRUE(input.click("UI/UI_Shop/Buy"));
+    frames(3);
+    EXPECT_LT(buy.transform().localScale().x, 1);
+    ASSERT_TRUE(input.click("UI/UI_Shop/Close"));
+    frames(3);
+    EXPECT_EQ(close.transform().localScale().x, 1);
 }
 
 }  // namespace
