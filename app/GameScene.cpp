@@ -34,6 +34,8 @@ void buildGameScene(engine::World& world) {
 
     // The language tables, before anything looks a display text up.
     engine::Resources::instantiate("Prefabs/LanManager");
+    // The shared sprites and notice templates that panels read.
+    engine::Resources::instantiate("Prefabs/AssetsManager");
 
     world.createObject("GameManager").addComponent<GameManager>();
 }
