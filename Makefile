@@ -5,7 +5,7 @@ TEST_DIR ?= build/sanitize
 BENCH_DIR ?= build/bench
 PLAY_ARGS ?=
 
-DEBIAN_PACKAGES := cmake g++ make pkg-config ninja-build python3 \
+DEBIAN_PACKAGES := cmake g++ make pkg-config ninja-build ccache python3 \
 	nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcli11-dev libcpp-httplib-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-wqy-microhei \

@@ -5,7 +5,7 @@
 
 #include "app/GameApp.h"
 #include "core/GameManager.h"
-#include "core/PlayerSaveData.h"
+#include "core/save/PlayerSaveData.h"
 #include "engine/host/HeadlessHost.h"
 
 int runSaveLoop(GameApp& app) {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/GameConfigMgr.h"
+#include "core/config/GameConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"

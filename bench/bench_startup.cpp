@@ -10,13 +10,13 @@
 
 #include "app/GameApp.h"
 #include "core/GameManager.h"
-#include "core/SaveDataMgr.h"
-#include "core/UIMgr.h"
+#include "core/save/SaveDataMgr.h"
+#include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
-#include "screens/UI_Main.h"
+#include "screens/main/UI_Main.h"
 
 namespace {
 

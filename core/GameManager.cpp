@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "combat/BattleManager.h"
-#include "core/AdditionSaveData.h"
+#include "combat/battle/BattleManager.h"
+#include "core/save/AdditionSaveData.h"
 #include "core/DayRewardManager.h"
-#include "core/DebugConsole.h"
+#include "core/ui/DebugConsole.h"
 #include "core/GDTAD.h"
-#include "core/GameConfigMgr.h"
-#include "core/PlayerSaveData.h"
-#include "core/SaveDataMgr.h"
-#include "core/SceneLevelData.h"
-#include "core/SoundMgr.h"
+#include "core/config/GameConfigMgr.h"
+#include "core/save/PlayerSaveData.h"
+#include "core/save/SaveDataMgr.h"
+#include "core/config/SceneLevelData.h"
+#include "core/fx/SoundMgr.h"
 #include "core/TimerManager.h"
-#include "core/UIMgr.h"
+#include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
 #include "engine/fx/ParticleSystem.h"
@@ -22,9 +22,9 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/time/StableClock.h"
-#include "features/UI_ChallengeMode.h"
-#include "screens/UI_Main.h"
-#include "screens/UI_OP.h"
+#include "features/challenge/UI_ChallengeMode.h"
+#include "screens/main/UI_Main.h"
+#include "screens/main/UI_OP.h"
 
 REGISTER_COMPONENT(GameManager)
 

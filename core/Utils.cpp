@@ -3,8 +3,8 @@
 #include <climits>
 #include <cmath>
 
-#include "core/AssetsManager.h"
-#include "core/TextFormat.h"
+#include "core/fx/AssetsManager.h"
+#include "core/text/TextFormat.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"

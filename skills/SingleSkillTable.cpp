@@ -1,7 +1,7 @@
 #include "skills/SingleSkillTable.h"
 
-#include "core/CSVRow.h"
-#include "core/GameConfigMgr.h"
+#include "core/config/CSVRow.h"
+#include "core/config/GameConfigMgr.h"
 #include "engine/base/Log.h"
 
 void SingleSkillTable::LoadTable(const std::vector<std::string>& rows) {

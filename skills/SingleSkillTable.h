@@ -2,7 +2,7 @@
 // buff kind (empty for none), buff parameters separated by '#', offlineBonus (optional, 1 without).
 #pragma once
 
-#include "core/CSVTable.h"
+#include "core/config/CSVTable.h"
 #include "skills/SkillGroupData.h"
 
 class SingleSkillTable : public CSVTable {

@@ -1,6 +1,6 @@
 #include "skills/SkillGroup.h"
 
-#include "core/GameConfigMgr.h"
+#include "core/config/GameConfigMgr.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "skills/SkillGroupData.h"
 
-#include "core/CSVTableManager.h"
+#include "core/config/CSVTableManager.h"
 #include "skills/SingleSkillTable.h"
 
 void SkillGroupData::GroupSkillData::LoadSingleSkillData() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/BuffData.h"
+#include "combat/buffs/BuffData.h"
 #include "engine/base/Reflect.h"
 #include "skills/SkillData.h"
 

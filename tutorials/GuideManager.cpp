@@ -4,15 +4,15 @@
 #include <array>
 #include <utility>
 
-#include "core/AdditionSaveData.h"
-#include "core/GameConfigMgr.h"
+#include "core/save/AdditionSaveData.h"
+#include "core/config/GameConfigMgr.h"
 #include "core/GameManager.h"
-#include "core/PlayerSaveData.h"
-#include "core/SceneLevelData.h"
-#include "core/UIMgr.h"
+#include "core/save/PlayerSaveData.h"
+#include "core/config/SceneLevelData.h"
+#include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
-#include "screens/UI_Main.h"
+#include "screens/main/UI_Main.h"
 
 REGISTER_COMPONENT(GuideManager)
 

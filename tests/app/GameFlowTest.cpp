@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "app/SpineGame.h"
-#include "combat/BattleManager.h"
-#include "core/AdditionSaveData.h"
+#include "combat/battle/BattleManager.h"
+#include "core/save/AdditionSaveData.h"
 #include "core/ApplicationManager.h"
-#include "core/GameConfigMgr.h"
-#include "core/PlayerSaveData.h"
+#include "core/config/GameConfigMgr.h"
+#include "core/save/PlayerSaveData.h"
 #include "engine/TestEnv.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Json.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/StableClock.h"
-#include "screens/UI_Main.h"
+#include "screens/main/UI_Main.h"
 
 namespace {
 

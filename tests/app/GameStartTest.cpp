@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/SpineGame.h"
-#include "combat/BattleManager.h"
-#include "core/PlayerSaveData.h"
+#include "combat/battle/BattleManager.h"
+#include "core/save/PlayerSaveData.h"
 #include "engine/TestEnv.h"
 #include "engine/base/Crypto.h"
 #include "engine/platform/Settings.h"
 #include "engine/time/StableClock.h"
 #include "engine/ui/InputInjector.h"
-#include "screens/UI_Main.h"
-#include "screens/UI_OP.h"
+#include "screens/main/UI_Main.h"
+#include "screens/main/UI_OP.h"
 
 namespace {
 

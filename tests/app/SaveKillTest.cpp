@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "core/AdditionSaveData.h"
-#include "core/PlayerSaveData.h"
+#include "core/save/AdditionSaveData.h"
+#include "core/save/PlayerSaveData.h"
 #include "engine/TestEnv.h"
 #include "engine/base/Json.h"
 #include "engine/base/Number.h"

@@ -8,8 +8,8 @@
 
 #include "core/GDTAD.h"
 #include "core/GameManager.h"
-#include "core/SaveDataMgr.h"
-#include "core/UIMgr.h"
+#include "core/save/SaveDataMgr.h"
+#include "core/ui/UIMgr.h"
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "support/Harness.h"

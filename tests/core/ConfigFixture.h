@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/GameConfigMgr.h"
+#include "core/config/GameConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"

@@ -8,14 +8,14 @@
 #include <set>
 #include <string>
 
-#include "core/CSVTableManager.h"
-#include "core/FreeTreasureData.h"
-#include "core/GameConfigMgr.h"
+#include "core/config/CSVTableManager.h"
+#include "screens/shop/FreeTreasureData.h"
+#include "core/config/GameConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
-#include "screens/TreasureData.h"
+#include "screens/shop/TreasureData.h"
 
 namespace {
 

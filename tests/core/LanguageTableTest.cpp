@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/LanObject.h"
+#include "core/text/LanObject.h"
 #include "engine/base/Json.h"
 #include "engine/base/Utf.h"
 

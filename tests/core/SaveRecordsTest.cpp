@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/AdditionSaveData.h"
-#include "core/GameConfigMgr.h"
-#include "core/PlayerSaveData.h"
-#include "core/SaveDataMgr.h"
+#include "core/save/AdditionSaveData.h"
+#include "core/config/GameConfigMgr.h"
+#include "core/save/PlayerSaveData.h"
+#include "core/save/SaveDataMgr.h"
 #include "engine/TestEnv.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"

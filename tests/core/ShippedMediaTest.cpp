@@ -6,9 +6,9 @@
 #include <set>
 #include <sstream>
 
-#include "core/EffectManager.h"
-#include "core/EffectString.h"
-#include "core/SoundMgr.h"
+#include "core/fx/EffectManager.h"
+#include "core/fx/EffectString.h"
+#include "core/fx/SoundMgr.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/fx/ParticleSystem.h"

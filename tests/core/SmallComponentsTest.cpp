@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/ReboundEffect.h"
-#include "core/Zoom.h"
+#include "core/fx/ReboundEffect.h"
+#include "core/fx/Zoom.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 

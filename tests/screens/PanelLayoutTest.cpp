@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/UIMgr.h"
+#include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"

@@ -1,7 +1,7 @@
 // Star tables: column rules, defaults and lookups by star number.
 #include <gtest/gtest.h>
 
-#include "core/CSVTableManager.h"
+#include "core/config/CSVTableManager.h"
 #include "core/ConfigFixture.h"
 #include "skills/SingleSkillTable.h"
 

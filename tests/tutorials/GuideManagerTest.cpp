@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/SpineGame.h"
-#include "combat/BattleManager.h"
-#include "core/AdditionSaveData.h"
-#include "core/GameConfigMgr.h"
-#include "core/PlayerSaveData.h"
+#include "combat/battle/BattleManager.h"
+#include "core/save/AdditionSaveData.h"
+#include "core/config/GameConfigMgr.h"
+#include "core/save/PlayerSaveData.h"
 #include "engine/TestEnv.h"
-#include "screens/UI_Main.h"
+#include "screens/main/UI_Main.h"
 #include "tutorials/GuideManager.h"
 
 namespace {

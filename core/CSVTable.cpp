@@ -1,3 +1,0 @@
-#include "core/CSVTable.h"
-
-void CSVTable::LoadTable(const std::vector<std::string>&) {}

@@ -1,0 +1,3 @@
+#include "core/config/CSVTable.h"
+
+void CSVTable::LoadTable(const std::vector<std::string>&) {}

@@ -1,0 +1,147 @@
+#include "core/save/SaveDataMgr.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/base/Crypto.h"
+#include "engine/base/Log.h"
+#include "engine/base/Number.h"
+#include "engine/platform/AppData.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
+#include "engine/time/DateTime.h"
+
+namespace {
+
+std::string twoDigits(int v) {
+    std::string text = std::to_string(v);
+    if (text.size() < 2) text.insert(text.begin(), '0');
+    return text;
+}
+
+}  // namespace
+
+void SaveDataMgr::Init() {
+    const std::filesystem::path folder = engine::AppData::path("Save");
+    if (folder.empty()) return;
+    if (!engine::Files::exists(folder)) engine::Files::createDirectories(folder);
+    RemoveStaleTemporaries(folder);
+}
+
+void SaveDataMgr::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    // A write cut short by a crash leaves "<file>.tmp-<pid>-<n>" behind; one whose process is gone is
+    // no one's any more.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const size_t at = name.rfind(".tmp-");
+        if (at == std::string::npos) continue;
+        const std::string rest = name.substr(at + 5);
+        const auto pid = engine::parseInt(rest.substr(0, rest.find('-')));
+        if (!pid || *pid <= 0 || *pid == ::getpid()) continue;
+        if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;
+        engine::Files::remove(entry.path());
+    }
+}
+
+std::filesystem::path SaveDataMgr::FILEPATH(std::string_view fileName) {
+    return engine::AppData::path(std::string(SAVEPATH).substr(1) + std::string(fileName));
+}
+
+std::optional<std::string> SaveDataMgr::AES_KEY() {
+    auto key = engine::Settings::get(AES_KEY_SETTING);
+    if (key && key->empty()) return std::nullopt;
+    return key;
+}
+
+std::optional<std::string> SaveDataMgr::AesEncrypt(std::string_view text, std::string_view key) {
+    if (text.empty() || key.empty()) return std::nullopt;
+    const auto cipher = engine::aes128EcbEncrypt(text, key);
+    if (!cipher) return std::nullopt;
+    return engine::base64Encode(*cipher);
+}
+
+std::optional<std::string> SaveDataMgr::AesDecrypt(std::string_view base64, std::string_view key) {
+    if (base64.empty() || key.empty()) return std::nullopt;
+    const auto cipher = engine::base64Decode(base64);
+    if (!cipher) return std::nullopt;
+    return engine::aes128EcbDecrypt(*cipher, key);
+}
+
+std::optional<std::string> SaveDataMgr::BodyOf(std::string_view fileName, const std::string& text) {
+    const std::string where = "Save " + std::string(fileName) + ": ";
+    if (text.empty()) {
+        engine::Log::error(where + "the file is empty");
+        return std::nullopt;
+    }
+    std::string body = text.substr(1);
+    if (text[0] != '1') return body;
+    const auto key = AES_KEY();
+    if (!key) {
+        engine::Log::error(where + "the file is enciphered and the setting " + AES_KEY_SETTING +
+                           " is not set");
+        return std::nullopt;
+    }
+    if (key->size() != engine::aes128KeySize) {
+        engine::Log::error(where + "the setting " + AES_KEY_SETTING + " must hold 16 bytes");
+        return std::nullopt;
+    }
+    auto plain = AesDecrypt(body, *key);
+    if (!plain)
+        engine::Log::error(where + "the enciphered text cannot be deciphered with the configured key");
+    return plain;
+}
+
+std::optional<engine::Json> SaveDataMgr::ParseBody(std::string_view fileName, const std::string& body) {
+    auto json = engine::parseJson(body, "Save " + std::string(fileName));
+    if (json && !json->is_object()) {
+        engine::Log::error("Save " + std::string(fileName) + ": the text is not a JSON object");
+        return std::nullopt;
+    }
+    return json;
+}
+
+bool SaveDataMgr::ReadInto(std::string_view fileName, const engine::Json& json, SaveJsonData& record,
+                           const std::function<bool(engine::JsonReader&)>& readFields) {
+    engine::JsonReader reader("Save " + std::string(fileName));
+    reader.setLogErrors(false);
+    readFields(reader);
+    if (const auto it = json.find("isFirstLoad"); it != json.end()) {
+        if (it->is_boolean())
+            record.isFirstLoad = it->get<bool>();
+        else
+            reader.fail("isFirstLoad: expected true or false");
+    }
+    if (reader.ok()) return true;
+    for (const auto& problem : reader.errors()) engine::Log::error(problem);
+    return false;
+}
+
+bool SaveDataMgr::MoveAside(const std::filesystem::path& file) {
+    const engine::DateTime now = engine::DateTime::now();
+    const std::string stamp = ".corrupt-" + std::to_string(now.year()) + twoDigits(now.month()) +
+                              twoDigits(now.day()) + "-" + twoDigits(now.hour()) + twoDigits(now.minute()) +
+                              twoDigits(now.second());
+    const auto aside = engine::Files::renameAside(file, stamp);
+    if (!aside) {
+        engine::Log::error("Save: \"" + file.string() +
+                           "\" cannot be read and cannot be moved aside; it is left as it is");
+        return false;
+    }
+    engine::Log::error("Save: \"" + file.string() + "\" cannot be read; kept as \"" + aside->string() +
+                       "\", starting from a new game");
+    return true;
+}
+
+bool SaveDataMgr::Write(std::string_view fileName, const std::string& json) {
+    const std::filesystem::path file = FILEPATH(fileName);
+    // The folder may have gone since start-up; a write puts it back.
+    if (!file.empty()) engine::Files::createDirectories(file.parent_path());
+    if (file.empty() || !engine::Files::writeText(file, "0" + json)) {
+        engine::Log::error("Save: \"" + std::string(fileName) + "\" could not be written");
+        return false;
+    }
+    return true;
+}

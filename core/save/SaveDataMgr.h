@@ -1,0 +1,97 @@
+// The save store: reads each record once and keeps it for the run, writes a new-game record when its
+// file is missing, and writes a record as the flag "0" followed by its JSON text. The enciphered form
+// (flag "1", Base64 of AES-128-ECB) is read with the key of the setting WUXIA_SAVE_KEY (process, environment
+// or settings file), never written.
+//
+// A file that cannot be read, deciphered or parsed is not overwritten: it is moved aside with a time
+// stamp and the game goes on with a new-game record. Writes are atomic; a failed write is logged.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "core/save/SaveJsonData.h"
+#include "core/save/SaveJsonWriter.h"
+#include "core/Singlton.h"
+#include "engine/base/Json.h"
+#include "engine/platform/Files.h"
+
+class SaveDataMgr : public Singlton<SaveDataMgr> {
+public:
+    static constexpr const char* SAVEPATH = "/Save/";
+    // The name of the setting that holds the 16-character key of the enciphered form.
+    static constexpr const char* AES_KEY_SETTING = "WUXIA_SAVE_KEY";
+    static constexpr bool isEnc = false;
+
+    void Init() override;
+
+    template <class T>
+    std::shared_ptr<T> LoadPlayerData();
+    // False (and an error in the log) when the file could not be written; the record is unchanged.
+    template <class T>
+    bool SavePlayerData(const T& record);
+
+    static std::filesystem::path FILEPATH(std::string_view fileName);
+    // The key of the enciphered form, or nothing when the setting is not there.
+    static std::optional<std::string> AES_KEY();
+    static std::optional<std::string> AesEncrypt(std::string_view text, std::string_view key);
+    static std::optional<std::string> AesDecrypt(std::string_view base64, std::string_view key);
+
+private:
+    // The record's JSON body from the file's text, or nothing (the reason logged).
+    static std::optional<std::string> BodyOf(std::string_view fileName, const std::string& text);
+    static std::optional<engine::Json> ParseBody(std::string_view fileName, const std::string& body);
+    static bool ReadInto(std::string_view fileName, const engine::Json& json, SaveJsonData& record,
+                         const std::function<bool(engine::JsonReader&)>& readFields);
+    // Moves an unreadable file out of the way; false when it could not be moved.
+    static bool MoveAside(const std::filesystem::path& file);
+    // Removes the temporary files of writes whose process died before renaming them.
+    static void RemoveStaleTemporaries(const std::filesystem::path& folder);
+    bool Write(std::string_view fileName, const std::string& json);
+
+    std::map<std::type_index, std::shared_ptr<SaveJsonData>> saveDataDic;
+};
+
+template <class T>
+std::shared_ptr<T> SaveDataMgr::LoadPlayerData() {
+    if (const auto it = saveDataDic.find(typeid(T)); it != saveDataDic.end())
+        return std::static_pointer_cast<T>(it->second);
+    const T bare;
+    const std::string fileName = bare.GetFileName();
+    const std::filesystem::path file = FILEPATH(fileName);
+
+    std::shared_ptr<T> record;
+    bool keepFile = false;  // an unreadable file that could not be moved aside must not be overwritten
+    if (engine::Files::exists(file)) {
+        std::optional<engine::Json> json;
+        if (const auto text = engine::Files::readText(file))
+            if (const auto body = BodyOf(fileName, *text)) json = ParseBody(fileName, *body);
+        if (json) {
+            auto read = std::make_shared<T>();
+            if (ReadInto(fileName, *json, *read,
+                         [&](engine::JsonReader& reader) { return reader.read(*json, *read); })) {
+                read->ValidateAfterLoad();
+                record = std::move(read);
+            }
+        }
+        if (!record) keepFile = !MoveAside(file);
+    }
+    if (!record) {
+        record = std::static_pointer_cast<T>(bare.GetDefault());
+        record->isFirstLoad = true;
+        if (!keepFile) SavePlayerData(*record);
+    }
+    saveDataDic[typeid(T)] = record;
+    return record;
+}
+
+template <class T>
+bool SaveDataMgr::SavePlayerData(const T& record) {
+    return Write(record.GetFileName(), SaveJsonWriter::Write(record));
+}

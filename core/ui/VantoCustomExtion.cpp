@@ -1,0 +1,51 @@
+#include "core/ui/VantoCustomExtion.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "core/text/TextFormat.h"
+#include "core/ui/UIBase.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Shadow.h"
+
+std::map<std::string, engine::Vec3> VantoCustomExtion::btnScales;
+
+namespace {
+// Every button below a shown panel plays the press animation.
+const bool installed = [] {
+    UIBase::SetPressFeedback([](engine::Button& button) { VantoCustomExtion::DoClick(button); });
+    return true;
+}();
+}  // namespace
+
+engine::TweenHandle VantoCustomExtion::DOColor(engine::Shadow& target, engine::Color endValue,
+                                               float duration) {
+    return engine::tweenColor(target, endValue, duration);
+}
+
+void VantoCustomExtion::DoClick(engine::Button& btn) {
+    try {
+        engine::Transform& t = btn.transform();
+        const std::string key = btn.gameObject().name() + TextFormat::Default(t.localPosition().y);
+        const auto found = btnScales.find(key);
+        if (found == btnScales.end()) {
+            btnScales.emplace(key, t.localScale());
+        } else if (!(t.localScale() == found->second)) {
+            return;  // still pressed, or scaled by someone else since
+        }
+        const engine::Vec3 rest = btnScales.at(key);
+        engine::Tweens::kill(&btn.gameObject());
+        // Presses animate in real time: buttons stay lively while the fight is slowed or paused.
+        engine::Tween::sequence()
+            .append(engine::tweenScale(t, rest * 0.9f, 0.1f))
+            .append(engine::tweenScale(t, rest, 0.05f))
+            .setUpdate(true);
+    } catch (const std::exception& e) {
+        std::printf("%s\n", e.what());
+    }
+}

@@ -1,5 +1,0 @@
-#include "features/UI_ChallengeMode.h"
-
-#include "engine/scene/Registry.h"
-
-REGISTER_COMPONENT(UI_ChallengeMode)

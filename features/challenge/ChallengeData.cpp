@@ -1,0 +1,27 @@
+#include "features/challenge/ChallengeData.h"
+
+#include "core/config/CSVRow.h"
+#include "core/config/CSVTableManager.h"
+
+void ChallengeData::ChallengeTable::LoadTable(const std::vector<std::string>& rows) {
+    CSVTable::LoadTable(rows);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        CSVRow row(TableName(), i, rows[i]);
+        if (!row.require(5)) continue;
+        ChallengeItem item;
+        item.challengeIndex = row.getInt(0, "challengeIndex");
+        item.challengeSpawnId = row.text(1);
+        const int quality = row.getInt(3, "awardId quality");
+        if (row.ok() && (quality < 1 || quality > 5))
+            row.fail("awardId quality", 3, "quality " + std::to_string(quality) + " is not 1 to 5");
+        item.awardId = row.text(2) + "," + std::to_string(quality - 1);
+        item.dangerDegree = row.getFloat(4, "dangerDegree");
+        if (row.ok()) ChallengeItems.push_back(std::move(item));
+    }
+}
+
+void ChallengeData::LoadTable(std::string_view tablePath) {
+    ChallengeTable reader;
+    CSVTableManager::Instance()->LoadTable(tablePath, reader);
+    ChallengeItems = std::move(reader.ChallengeItems);
+}

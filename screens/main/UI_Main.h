@@ -1,0 +1,38 @@
+// The main screen, on which the game is played: the fight runs behind it and most panels open over
+// it. Its being the top panel means the fight is uncovered.
+#pragma once
+
+#include <functional>
+
+#include "core/ui/UIBase.h"
+#include "engine/base/Reflect.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "screens/hud/UI_FadeText.h"
+
+class UI_Main : public UIBase {
+public:
+    engine::Ref<engine::Text> moneytext;
+    engine::Ref<engine::Text> sceenLevelText;
+    engine::Ref<engine::RectTransform> gameSceneOverlay;
+    engine::Ref<UI_FadeText> WinFade;
+    engine::Ref<UI_FadeText> LoseFade;
+    engine::Ref<UI_FadeText> LevelFade;
+    bool showReborn = false;
+
+    FIELDS(UIBase, moneytext, sceenLevelText, gameSceneOverlay, WinFade, LoseFade, LevelFade)
+
+    void OnView() override;
+    void OnDisview() override;
+
+    // The demo fight in the demo mode, the current stage level's fight in the stage ladder.
+    void BeginBattle();
+    // The stage caption "第{0}关": in over 0.5 s, kept 1 s, out over 0.5 s (real time), then onFinish.
+    void ShowLevelFade(int levelId, std::function<void()> onFinish);
+    // The feature buttons' shown and locked state by the stage level reached.
+    void RefreshButtonUnlock();
+
+protected:
+    void onStart() override;
+};

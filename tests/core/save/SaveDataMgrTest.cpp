@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/save/SaveDataMgr.h"
+#include "engine/TestEnv.h"
+#include "engine/base/Crypto.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AppData.h"
+#include "engine/platform/Files.h"
+
+namespace {
+
+class SampleRecord : public SaveJsonData {
+public:
+    int level = 0;  // made empty: 0; new game: 3
+    std::optional<std::string> name;
+    std::vector<int> slots;
+    FIELDS(engine::NoBase, level, name, slots)
+
+    template <class V>
+    void visitSaveProperties(V&& v) const {
+        v("GetFileName", GetFileName());
+        v("isFirstLoad", isFirstLoad);
+    }
+    std::string GetFileName() const override { return "sample.json"; }
+    std::shared_ptr<SaveJsonData> GetDefault() const override {
+        auto fresh = std::make_shared<SampleRecord>();
+        fresh->level = 3;
+        fresh->slots = {0, 0};
+        return fresh;
+    }
+    void ValidateAfterLoad() override {
+        if (level < 0) level = 3;
+    }
+};
+
+class SaveDataMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AppData::setRoot(folder.path());
+        SaveDataMgr::DestroyInstance();
+        engine::Log::setEcho(false);
+    }
+    void TearDown() override {
+        SaveDataMgr::DestroyInstance();
+        engine::AppData::setRoot({});
+        engine::Log::setEcho(true);
+    }
+
+    std::filesystem::path file() const { return folder / "Save" / "sample.json"; }
+    void writeFile(const std::string& text) {
+        std::filesystem::create_directories(folder / "Save");
+        ASSERT_TRUE(engine::Files::writeText(file(), text));
+    }
+    std::string readFile() const { return engine::Files::readText(file()).value_or("<none>"); }
+    std::vector<std::string> asideFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(folder / "Save"))
+            if (e.path().filename().string().starts_with("sample.json.corrupt-"))
+                out.push_back(engine::Files::readText(e.path()).value_or(""));
+        return out;
+    }
+    std::shared_ptr<SampleRecord> load() { return SaveDataMgr::Instance()->LoadPlayerData<SampleRecord>(); }
+
+    enginetest::TempFolder folder;
+    engine::LogCapture log;
+};
+
+TEST_F(SaveDataMgrTest, AMissingFileGivesANewGameRecordWrittenAtOnce) {
+    const auto record = load();
+    EXPECT_EQ(record->level, 3);
+    EXPECT_TRUE(record->isFirstLoad);
+    EXPECT_EQ(readFile(),
+              R"(0{"GetFileName":"sample.json","isFirstLoad":true,"level":3,"name":null,"slots":[0,0]})");
+    EXPECT_EQ(SaveDataMgr::FILEPATH("sample.json"), file());
+}
+
+TEST_F(SaveDataMgrTest, ARecordIsReadOnceAndKeptForTheRun) {
+    writeFile(R"(0{"level":7})");
+    const auto first = load();
+    writeFile(R"(0{"level":8})");
+    EXPECT_EQ(load(), first);
+    EXPECT_EQ(first->level, 7);
+}
+
+TEST_F(SaveDataMgrTest, ReadingSkipsUnknownMembersAndKeepsTheBareValuesOfMissingOnes) {
+    writeFile(R"(7{"GetFileName":"other","extra":[1,{"x":2}],"isFirstLoad":true,"name":"\u5C11\u6797"})");
+    const auto record = load();
+    EXPECT_EQ(record->level, 0);  // missing: the bare value, not the new-game 3
+    EXPECT_TRUE(record->slots.empty());
+    EXPECT_EQ(record->name, "少林");
+    EXPECT_TRUE(record->isFirstLoad);
+    EXPECT_EQ(readFile(),
+              R"(7{"GetFileName":"other","extra":[1,{"x":2}],"isFirstLoad":true,"name":"\u5C11\u6797"})");
+}
+
+TEST_F(SaveDataMgrTest, ACheckAfterReadingReplacesImpossibleValues) {
+    writeFile(R"(0{"level":-4})");
+    EXPECT_EQ(load()->level, 3);
+}
+
+TEST_F(SaveDataMgrTest, TheEncipheredFormIsReadWithTheKeySetting) {
+    const std::string key = "0123456789abcdef";
+    const auto cipher = engine::aes128EcbEncrypt(R"({"level":12,"name":"x"})", key);
+    ASSERT_TRUE(cipher);
+    writeFile("1" + engine::base64Encode(*cipher));
+    enginetest::ScopedEnv setting(SaveDataMgr::AES_KEY_SETTING, key.c_str());
+    const auto record = load();
+    EXPECT_EQ(record->level, 12);
+    EXPECT_EQ(record->name, "x");
+    EXPECT_TRUE(asideFiles().empty());
+}
+
+TEST_F(SaveDataMgrTest, AnUnreadableFileIsMovedAsideAndTheGameStartsNew) {
+    const std::string key = "0123456789abcdef";
+    const std::string enciphered =
+        "1" + engine::base64Encode(*engine::aes128EcbEncrypt(R"({"level":1})", key));
+    const struct {
+        const char* what;
+        std::string text;
+        const char* keySetting;
+    } cases[] = {
+        {"empty file", "", nullptr},
+        {"not JSON", "0{\"level\":", nullptr},
+        {"not an object", "0[1,2]", nullptr},
+        {"a fraction in a whole number", R"(0{"level":1.5})", nullptr},
+        {"text in a number", R"(0{"level":"9"})", nullptr},
+        {"a wrong isFirstLoad", R"(0{"isFirstLoad":"yes"})", nullptr},
+        {"enciphered without a key", enciphered, nullptr},
+        {"enciphered with a wrong key", enciphered, "fedcba9876543210"},
+        {"enciphered with a short key", enciphered, "short"},
+        {"enciphered, not Base64", "1***", key.c_str()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveDataMgr::DestroyInstance();
+        std::filesystem::remove_all(folder / "Save");
+        writeFile(c.text);
+        enginetest::ScopedEnv setting(SaveDataMgr::AES_KEY_SETTING, c.keySetting);
+        log.clear();
+        const auto record = load();
+        EXPECT_EQ(record->level, 3);
+        EXPECT_TRUE(record->isFirstLoad);
+        EXPECT_EQ(asideFiles(), std::vector<std::string>{c.text});
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "cannot be read"));
+        EXPECT_EQ(readFile().substr(0, 2), "0{");
+    }
+}
+
+TEST_F(SaveDataMgrTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
+    writeFile(R"(0{"level":7})");
+    auto record = load();
+    record->level = 9;
+    engine::Files::setFailBeforeRenameForTest(true);
+    EXPECT_FALSE(SaveDataMgr::Instance()->SavePlayerData(*record));
+    engine::Files::setFailBeforeRenameForTest(false);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "could not be written"));
+    EXPECT_EQ(readFile(), R"(0{"level":7})");
+    EXPECT_TRUE(SaveDataMgr::Instance()->SavePlayerData(*record));
+    EXPECT_EQ(readFile(),
+              R"(0{"GetFileName":"sample.json","isFirstLoad":false,"level":9,"name":null,"slots":[]})");
+}
+
+TEST_F(SaveDataMgrTest, TheCipherHelpersAnswerNothingForEmptyInput) {
+    EXPECT_EQ(SaveDataMgr::AesEncrypt("", "0123456789abcdef"), std::nullopt);
+    EXPECT_EQ(SaveDataMgr::AesDecrypt("", "0123456789abcdef"), std::nullopt);
+    const auto cipher = SaveDataMgr::AesEncrypt("门派", "0123456789abcdef");
+    ASSERT_TRUE(cipher);
+    EXPECT_EQ(SaveDataMgr::AesDecrypt(*cipher, "0123456789abcdef"), "门派");
+}
+
+}  // namespace
