@@ -22,7 +22,7 @@ public:
     void start();
     // Runs the headless host for the configured seconds of game time, then quits as a phone would.
     int runHeadless();
-    // Tells the game the application is ending (it saves), once.
+    // Tells the game the application is ending (it saves), once, and waits until that save is written.
     void quit();
 
 private:

@@ -97,6 +97,7 @@ void GameManager::onUpdate() {
     CheckIsHaveEnemyDieEffect();
     CheckRandomMoney();
     CheckRandomLvUp();
+    if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->ReportWriteProblems();
 }
 
 void GameManager::StampOfflineTime() {
@@ -274,9 +275,10 @@ void GameManager::Save() {
     if (gameMode_ == GameMode::ShowMode || !CanSave_ || !playerSaveData || !additionSaveData) return;
     playerSaveData->saveMoney = engine::formatDoubleGeneral(playerSaveData->GetMoney());
     playerSaveData->saveCoin = engine::formatDoubleGeneral(playerSaveData->GetCoin());
+    // Serialised here, written by the store's writer thread.
     SaveDataMgr* store = SaveDataMgr::Instance();
-    store->SavePlayerData(*playerSaveData);
-    store->SavePlayerData(*additionSaveData);
+    store->QueuePlayerData(*playerSaveData);
+    store->QueuePlayerData(*additionSaveData);
 }
 
 void GameManager::SetCanSave(bool canSave) {
