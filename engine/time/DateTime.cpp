@@ -176,7 +176,7 @@ DateTime DateTime::toUniversalTime() const {
 
 std::string DateTime::toFileStamp() const {
     const Civil civil = civilFromDays(ticks_ / TicksPerDay);
-    char text[32];
+    char text[80];  // room for any int, so the compiler sees no truncation
     std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", civil.year, civil.month, civil.day, hour(),
                   minute(), second());
     return text;
