@@ -51,11 +51,10 @@ def named_sprites():
     return found
 
 
-# Pictures the game shows that no configuration names: the opening pictures (the opening panel's
-# template names them, written by this script's callers) and the scenery of each 50-level set.
+# Pictures drawn before anything names them: the scenery segments of each 50-level set, for the fight's
+# scrolling background.
 SCENERIES = ("山野", "竹林", "大漠", "雪山", "魔教", "皇城")
-EXTRA = [f"Sprites/Opening/op_{i}" for i in range(1, 6)] + \
-        [f"Sprites/Scenery/scenery_{s}_{k}" for s in range(1, 7) for k in range(2)]
+EXTRA = [f"Sprites/Scenery/scenery_{s}_{k}" for s in range(1, 7) for k in range(2)]
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -394,7 +393,7 @@ def landscape(path, w, h, look, periodic, paper=False):
     r = rng(path)
     image = vertical_gradient(w, h, top, bottom)
     mist = (242, 230, 204) if paper else (200, 210, 225)
-    layers = [(ridges[i], 0.28 + 0.12 * i, 0.22, 0.55 + 0.04 * i, max(0, 3 - i)) for i in range(4)]
+    layers = [(ridges[i], 0.28 + 0.12 * i, 0.22, 0.52 - 0.03 * i, max(0, 3 - i)) for i in range(4)]
     heights = top_frac = depth = None
     for heights, top_frac, depth in ink_layers(image, layers, r, periodic, mist):
         pass

@@ -119,19 +119,22 @@ def vertical_gradient(w, h, top, bottom):
 
 
 def ridge(length, roughness, random_source, periodic=True):
-    """Heights (0..1) of a ridge line by midpoint displacement; a periodic one tiles end to end."""
+    """Heights (0..1) of a ridge line by midpoint displacement. A periodic one starts and ends at the
+    middle height, so that any two periodic ridges of one layer join end to end."""
     n = 1
     while n < length:
         n *= 2
     heights = [0.0] * (n + 1)
-    heights[0] = random_source.uniform(0.3, 0.7)
-    heights[n] = heights[0] if periodic else random_source.uniform(0.3, 0.7)
+    heights[0] = 0.5 if periodic else random_source.uniform(0.3, 0.7)
+    heights[n] = 0.5 if periodic else random_source.uniform(0.3, 0.7)
     step, spread = n, 0.5
     while step > 1:
         half = step // 2
         for i in range(half, n, step):
             heights[i] = (heights[i - half] + heights[i + half]) / 2 + random_source.uniform(-spread, spread)
         step, spread = half, spread * roughness
+    if periodic:  # kept round the middle without moving the ends
+        return [min(1.0, max(0.0, h)) for h in heights[:length + 1]]
     lo, hi = min(heights), max(heights)
     return [(h - lo) / (hi - lo or 1) for h in heights[:length + 1]]
 
@@ -153,8 +156,10 @@ def ink_layers(image, layers, random_source, periodic=True, mist=(255, 255, 255)
         band = Image.new("RGBA", (w, h), (0, 0, 0, 0))
         bd = ImageDraw.Draw(band)
         base, reach = int(h * (top + depth)), max(2, int(h * 0.09))
-        for k in range(reach):
-            bd.line([(0, base - k), (w, base - k)], fill=mist + (round(90 * (1 - k / reach) ** 2),))
+        below = reach // 3
+        for k in range(-below, reach):
+            fade = 1 - (k / reach if k >= 0 else -k / below)
+            bd.line([(0, base - k), (w, base - k)], fill=mist + (round(80 * fade ** 2),))
         image.alpha_composite(band)
         yield heights, top, depth
 
