@@ -203,6 +203,19 @@ def recipe_star(path, m):
     return reduce(image, size, size), None
 
 
+def recipe_coin(path, m):
+    """A gold cash coin: a disc with a square hole and a raised rim."""
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.47, rgb(GOLD_DARK))
+    disc(d, (s / 2, s / 2), s * 0.42, rgb(GOLD))
+    d.ellipse((s * 0.17, s * 0.17, s * 0.83, s * 0.83), outline=rgb(GOLD_DARK), width=2 * SS)
+    d.rectangle((s * 0.4, s * 0.4, s * 0.6, s * 0.6), fill=shade(GOLD_DARK, 0.6), outline=rgb(GOLD_DARK), width=2 * SS)
+    d.arc((s * 0.1, s * 0.1, s * 0.9, s * 0.9), 200, 250, fill=(255, 240, 200, 200), width=3 * SS)
+    return reduce(image, size, size), None
+
+
 def recipe_level_tag(path, m):
     w, h = 64, 40
     image, d = canvas(w, h)
@@ -266,7 +279,7 @@ def recipe_equipment(path, m):
     else:  # a jade charm on a cord
         d.line([(s * 0.5, s * 0.08), (s * 0.5, s * 0.3)], fill=rgb(SEAL), width=line)
         disc(d, (s * 0.5, s * 0.55), s * 0.26, fill, ink, line)
-        disc(d, (s * 0.5, s * 0.55), s * 0.09, (0, 0, 0, 0), ink, line)
+        disc(d, (s * 0.5, s * 0.55), s * 0.09, rgb(PAPER_SHADE), ink, line)
         d.line([(s * 0.44, s * 0.82), (s * 0.4, s * 0.96)], fill=rgb(SEAL), width=line)
         d.line([(s * 0.56, s * 0.82), (s * 0.6, s * 0.96)], fill=rgb(SEAL), width=line)
     seal(d, (s * 0.7, s * 0.7, s * 0.95, s * 0.95), emblem, round(s * 0.18))
@@ -471,6 +484,7 @@ RECIPES = [
     (r"Sprites/UI/UI_NumFrame_gongfu$", recipe_num_frame),
     (r"Sprites/UI/UI_skill_icon_star$", recipe_star),
     (r"Sprites/UI/UI_skills_icon_lv$", recipe_level_tag),
+    (r"Sprites/UI/icon_coin$", recipe_coin),
     (r"Sprites/Buff/(\w+)$", recipe_buff),
     (r"Sprites/Equipment/(Cloth|Bamboo|Sand|Frost|Blood|Dragon)_(Weapon|Armor|Shoe|Item)$", recipe_equipment),
     (r"Sprites/Head/(Bandit|Bamboo|Desert|Snow|Cult|Palace)_(\w+)$", recipe_head),

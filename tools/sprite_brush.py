@@ -53,7 +53,7 @@ def shade(colour, factor):
 
 def canvas(w, h, scale=SS):
     image = Image.new("RGBA", (w * scale, h * scale), (0, 0, 0, 0))
-    return image, ImageDraw.Draw(image)
+    return image, ImageDraw.Draw(image, "RGBA")  # translucent strokes blend over what is below
 
 
 def reduce(image, w, h):
