@@ -63,8 +63,12 @@ TEST_F(FigurePosesTest, MotionsRunFromStartToEndAndLoopWithoutAJump) {
     for (const auto& [name, motion] : poses.motions) {
         ASSERT_FALSE(motion.keys.empty()) << name;
         EXPECT_EQ(motion.keys.front().t, 0) << name;
-        if (motion.keys.size() > 1) EXPECT_EQ(motion.keys.back().t, 1) << name;
-        if (motion.loop) EXPECT_TRUE(samePose(motion.keys.front(), motion.keys.back())) << name;
+        if (motion.keys.size() > 1) {
+            EXPECT_EQ(motion.keys.back().t, 1) << name;
+        }
+        if (motion.loop) {
+            EXPECT_TRUE(samePose(motion.keys.front(), motion.keys.back())) << name;
+        }
     }
 }
 
