@@ -41,7 +41,8 @@ public:
 
     template <class T>
     std::shared_ptr<T> LoadPlayerData();
-    // False (and an error in the log) when the file could not be written; the record is unchanged.
+    // Writes the record's file and waits for it (after anything queued for that file): false, and an
+    // error in the log, when it could not be written; the record is unchanged.
     template <class T>
     bool SavePlayerData(const T& record);
     // Serialises the record and hands it to the writer thread; returns without waiting for the disk.
