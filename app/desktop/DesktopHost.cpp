@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -90,7 +91,6 @@ bool DesktopHost::create() {
 
     screenWidth_ = engine::Screen::kDefaultWidth;
     screenHeight_ = engine::Screen::kDefaultHeight;
-    engine::Screen::setSize(screenWidth_, screenHeight_);
 
     // A portrait window that fits the desktop, at most the game screen's own size.
     int windowHeight = screenHeight_;
@@ -118,6 +118,19 @@ bool DesktopHost::create() {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) engine::Log::info(std::string("Renderer: ") + info.name);
+    // On a high-density display each window point is several pixels: the game screen is drawn at the
+    // display's density, so that it is as sharp as the display rather than a small picture enlarged.
+    int pointsHigh = 0, pixelsHigh = 0;
+    SDL_GetWindowSize(window_, nullptr, &pointsHigh);
+    SDL_GetRendererOutputSize(renderer_, nullptr, &pixelsHigh);
+    if (pointsHigh > 0 && pixelsHigh > pointsHigh) {
+        const double density = static_cast<double>(pixelsHigh) / pointsHigh;
+        screenWidth_ = static_cast<int>(std::lround(screenWidth_ * density));
+        screenHeight_ = static_cast<int>(std::lround(screenHeight_ * density));
+        engine::Log::info("High-density display: the game screen is " + std::to_string(screenWidth_) + "x" +
+                          std::to_string(screenHeight_));
+    }
+    engine::Screen::setSize(screenWidth_, screenHeight_);
     if (!createScreenTexture()) return false;
 
     fonts_ = std::make_unique<FontSet>(ttfStarted_ ? locateInterfaceFont() : std::nullopt);
