@@ -117,6 +117,9 @@ void GameManager::onApplicationPause(bool paused) {
     if (paused) {
         StampOfflineTime();
         Save();
+        // A paused game may be ended without another word (a phone's background app, a minimised
+        // window at logout), so the pause waits until the save is on the disk, as a quit does.
+        if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
         return;
     }
     const engine::Ref<GameManager> self(this);
