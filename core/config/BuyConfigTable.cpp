@@ -5,17 +5,15 @@
 
 void BuyConfigTable::LoadTable(const std::vector<std::string>& rows) {
     CSVTable::LoadTable(rows);
-    for (size_t i = 1; i < rows.size(); ++i) {
-        CSVRow row(TableName(), i, rows[i]);
-        if (!row.require(2)) continue;
+    ReadRows(rows, 2, [&](CSVRow& row) {
         auto data = std::make_shared<BuyConfigData>();
         data->BuyLevel = row.getInt(0, "BuyLevel");
         data->BuyCost = row.getDouble(1, "BuyCost");
         if (row.ok() && !(data->BuyCost >= 0)) row.fail("BuyCost", 1, "a price cannot be negative");
-        if (!row.ok()) continue;
+        if (!row.ok()) return;
         if (!tableDic.emplace(data->BuyLevel, data).second)
-            logRepeatedKey(TableName(), i, "BuyLevel", std::to_string(data->BuyLevel));
-    }
+            logRepeatedKey(TableName(), row.rowIndex(), "BuyLevel", std::to_string(data->BuyLevel));
+    });
     checkNumberedFromOne(TableName(), "BuyLevel", tableDic);
 }
 

@@ -7,10 +7,7 @@
 
 void SceneLevelTable::LoadTable(const std::vector<std::string>& rows) {
     CSVTable::LoadTable(rows);
-    for (size_t i = 1; i < rows.size(); ++i) {
-        if (rows[i].empty()) continue;  // this table alone allows empty rows
-        CSVRow row(TableName(), i, rows[i]);
-        if (!row.require(6)) continue;
+    const auto readLevel = [&](CSVRow& row) {
         auto data = std::make_shared<SceneLevelData>();
         data->LevelID = row.getInt(0, "LevelID");
         const std::string& spawnId = row.text(1);
@@ -18,14 +15,15 @@ void SceneLevelTable::LoadTable(const std::vector<std::string>& rows) {
         data->sceneLevelMulti = row.getFloat(3, "sceneLevelMulti");
         data->RewardMoney = row.getDouble(4, "RewardMoney");
         data->DropUid = row.text(5);
-        if (!row.ok()) continue;
+        if (!row.ok()) return;
         data->levelSpawnData = GameConfigMgr::Instance()->FindSpawnData(spawnId);
         if (!data->levelSpawnData)
-            engine::Log::warning(TableName() + ": row " + std::to_string(i) + ": no spawn set \"" + spawnId +
-                                 "\"");
+            engine::Log::warning(TableName() + ": row " + std::to_string(row.rowIndex()) +
+                                 ": no spawn set \"" + spawnId + "\"");
         if (!tableDic.emplace(data->LevelID, data).second)
-            logRepeatedKey(TableName(), i, "LevelID", std::to_string(data->LevelID));
-    }
+            logRepeatedKey(TableName(), row.rowIndex(), "LevelID", std::to_string(data->LevelID));
+    };
+    ReadRows(rows, 6, readLevel, EmptyRows::Skip);  // this table alone allows empty rows
     checkNumberedFromOne(TableName(), "LevelID", tableDic);
 }
 
