@@ -53,27 +53,23 @@ inline constexpr bool isReflected = detail::HasVisit<T>::value;
             ->visitFields(engineVisitor_);                                        \
     }
 
-#define FIELDS(Base, ...)                                                         \
+// The visit of the listed fields, each named and reached through `visit(visitor, field)`.
+#define ENGINE_FIELDS_(Base, visit, ...)                                          \
 public:                                                                           \
     template <class EngineVisitor_>                                               \
     void visitFields(EngineVisitor_&& engineVisitor_) {                           \
         Base::visitFields(engineVisitor_);                                        \
-        ENGINE_FOR_EACH(ENGINE_FIELD_VISIT_, engineVisitor_, __VA_ARGS__)         \
+        ENGINE_FOR_EACH(visit, engineVisitor_, __VA_ARGS__)                       \
     }                                                                             \
     ENGINE_FIELDS_CONST_VISIT_
+
+#define FIELDS(Base, ...) ENGINE_FIELDS_(Base, ENGINE_FIELD_VISIT_, __VA_ARGS__)
 
 // Fields kept in private members behind accessors: FIELDS_PRIVATE(Base, size) lists the member size_
 // under the name "size", so that a setter can keep dependent state right.
 #define ENGINE_PRIVATE_FIELD_VISIT_(v, f) v(#f, f##_);
 
-#define FIELDS_PRIVATE(Base, ...)                                                 \
-public:                                                                           \
-    template <class EngineVisitor_>                                               \
-    void visitFields(EngineVisitor_&& engineVisitor_) {                           \
-        Base::visitFields(engineVisitor_);                                        \
-        ENGINE_FOR_EACH(ENGINE_PRIVATE_FIELD_VISIT_, engineVisitor_, __VA_ARGS__) \
-    }                                                                             \
-    ENGINE_FIELDS_CONST_VISIT_
+#define FIELDS_PRIVATE(Base, ...) ENGINE_FIELDS_(Base, ENGINE_PRIVATE_FIELD_VISIT_, __VA_ARGS__)
 
 // A reflected class whose base lists fields but which adds none of its own.
 #define FIELDS_NONE(Base)                                                         \
