@@ -1,7 +1,6 @@
 #include "core/config/BuyConfigTable.h"
 
 #include "core/config/CSVRow.h"
-#include "core/config/CSVTableChecks.h"
 
 void BuyConfigTable::LoadTable(const std::vector<std::string>& rows) {
     CSVTable::LoadTable(rows);
@@ -11,13 +10,11 @@ void BuyConfigTable::LoadTable(const std::vector<std::string>& rows) {
         data->BuyCost = row.getDouble(1, "BuyCost");
         if (row.ok() && !(data->BuyCost >= 0)) row.fail("BuyCost", 1, "a price cannot be negative");
         if (!row.ok()) return;
-        if (!tableDic.emplace(data->BuyLevel, data).second)
-            logRepeatedKey(TableName(), row.rowIndex(), "BuyLevel", std::to_string(data->BuyLevel));
+        tableDic.add(TableName(), row.rowIndex(), "BuyLevel", data->BuyLevel, data);
     });
-    checkNumberedFromOne(TableName(), "BuyLevel", tableDic);
+    tableDic.checkFromOne(TableName(), "BuyLevel");
 }
 
 std::shared_ptr<BuyConfigTable::BuyConfigData> BuyConfigTable::GetBuyData(int buyLevel) const {
-    const auto it = tableDic.find(buyLevel);
-    return it == tableDic.end() ? nullptr : it->second;
+    return tableDic.find(buyLevel);
 }

@@ -1,7 +1,6 @@
 #include "core/config/SceneLevelTable.h"
 
 #include "core/config/CSVRow.h"
-#include "core/config/CSVTableChecks.h"
 #include "core/config/GameConfigMgr.h"
 #include "engine/base/Log.h"
 
@@ -20,14 +19,12 @@ void SceneLevelTable::LoadTable(const std::vector<std::string>& rows) {
         if (!data->levelSpawnData)
             engine::Log::warning(TableName() + ": row " + std::to_string(row.rowIndex()) +
                                  ": no spawn set \"" + spawnId + "\"");
-        if (!tableDic.emplace(data->LevelID, data).second)
-            logRepeatedKey(TableName(), row.rowIndex(), "LevelID", std::to_string(data->LevelID));
+        tableDic.add(TableName(), row.rowIndex(), "LevelID", data->LevelID, data);
     };
     ReadRows(rows, 6, readLevel, EmptyRows::Skip);  // this table alone allows empty rows
-    checkNumberedFromOne(TableName(), "LevelID", tableDic);
+    tableDic.checkFromOne(TableName(), "LevelID");
 }
 
 std::shared_ptr<SceneLevelData> SceneLevelTable::FindSceneLevelData(int level) const {
-    const auto it = tableDic.find(level);
-    return it == tableDic.end() ? nullptr : it->second;
+    return tableDic.find(level);
 }
