@@ -26,13 +26,14 @@ std::string defaultResourceFolder() {
 }
 
 GameApp::GameApp(const AppOptions& options) : options_(options) {
+    // The world first: it owns the services configured below.
+    world_ = std::make_unique<engine::World>();
     engine::Resources::setRoot(options_.resources.empty() ? defaultResourceFolder() : options_.resources);
     engine::AppData::setRoot(options_.dataDir);
     engine::Prefs::open(engine::AppData::path("prefs.json"));
     // Keys, identifiers and service addresses a deployment sets (the environment wins over the file).
     engine::Settings::loadFile(engine::AppData::path("settings.json"));
     if (options_.seed) engine::Random::setSeed(*options_.seed);
-    world_ = std::make_unique<engine::World>();
     registerGameScenes(*world_);
 }
 

@@ -90,7 +90,7 @@ void GameManager::Test() {
 
 void GameManager::onUpdate() {
     CheckOpenOffline();
-    if (GDTAD::playing)
+    if (GDTAD::playing())
         PauseBattle();
     else
         CheckResumeBattle();

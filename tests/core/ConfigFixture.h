@@ -21,16 +21,13 @@ protected:
     // `before` runs in the new world before the manager is made (to place a language manager, say).
     GameConfigMgr& load(const std::string& name, const std::function<void(engine::World&)>& before = {}) {
         world_.reset();
-        engine::Resources::setRoot(fixturePath(name));
         world_ = std::make_unique<engine::World>();
+        engine::Resources::setRoot(fixturePath(name));
         if (before) before(*world_);
         return *GameConfigMgr::Instance();
     }
 
-    void TearDown() override {
-        world_.reset();
-        engine::Resources::setRoot("data");
-    }
+    void TearDown() override { world_.reset(); }
 
     // The error lines that mention every fragment.
     int errorsWith(std::initializer_list<std::string_view> fragments) const {
