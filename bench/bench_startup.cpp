@@ -24,9 +24,7 @@ void BM_StartupToMainScreen(benchmark::State& state) {
     engine::Log::setEcho(false);
     const fs::path folder = returningPlayerFolder();
     for (auto _ : state) {
-        // Everything a fresh process would not have yet.
-        engine::Resources::clearCache();
-        SaveDataMgr::DestroyInstance();
+        // A new app is a new world: nothing cached, no save store yet, as in a fresh process.
         auto app = std::make_unique<GameApp>(optionsFor(folder));
         engine::HeadlessHost host(app->world());
         app->start();
@@ -70,8 +68,6 @@ void BM_SaveBothFiles(benchmark::State& state) {
     const bool inMemory = state.range(0) == 1 && fs::is_directory("/dev/shm");
     state.SetLabel(inMemory ? "data folder in memory" : "data folder on disk");
     const fs::path folder = inMemory ? returningPlayerFolder("/dev/shm") : returningPlayerFolder();
-    engine::Resources::clearCache();
-    SaveDataMgr::DestroyInstance();
     GameApp app(optionsFor(folder));
     engine::HeadlessHost host(app.world());
     app.start();

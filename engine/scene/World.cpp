@@ -5,13 +5,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Guarded.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
 World* g_current = nullptr;
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : services_(std::make_unique<Services>()), previous_(g_current) { g_current = this; }
 
 World::~World() {
     tearingDown_ = true;
@@ -19,6 +20,7 @@ World::~World() {
     while (!roots_.empty()) destroyNow(*roots_.back());
     scheduler_.clear();
     systems_.clear();
+    services_->clearSlots();
     if (g_current == this) g_current = previous_;
 }
 

@@ -34,6 +34,8 @@ public:
     virtual void endOfFrame(World&) {}
 };
 
+class Services;
+
 class World {
 public:
     World();
@@ -44,6 +46,9 @@ public:
     // The world game code runs in (the most recently made one that still lives).
     static World& current();
     static bool hasCurrent();
+
+    // What the process shares (resources, settings, preferences, random source, ...): one set per world.
+    Services& services() { return *services_; }
 
     FrameClock& clock() { return clock_; }
     const FrameClock& clock() const { return clock_; }
@@ -129,6 +134,7 @@ private:
     std::unique_ptr<SceneObject> detach(SceneObject& object);
     std::vector<std::unique_ptr<SceneObject>>& siblingsOf(SceneObject& object);
 
+    std::unique_ptr<Services> services_;  // first made, last gone
     FrameClock clock_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;  // creation order; destroyed ones become null until compacted
