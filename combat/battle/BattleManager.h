@@ -15,8 +15,8 @@ public:
     // Reach and side of the current attack.
     class BattleJudgeData {
     public:
-        float BattleDistance = 0;  // the attacking skill's reach
-        bool BattleTarget = false; // the attacker is the hero
+        float BattleDistance = 0;   // the attacking skill's reach
+        bool BattleTarget = false;  // the attacker is the hero
     };
 
     // The hero, the enemy of the current duel, and every living enemy of the wave.

@@ -20,7 +20,9 @@ void BattleManager::BeginBattleRound(bool) {
     curBattleRoundCount_ = 0;
 }
 
-CControler* BattleManager::GetOther(bool isPlayer) const { return isPlayer ? live(currentTargetEnemy) : live(playerCtl); }
+CControler* BattleManager::GetOther(bool isPlayer) const {
+    return isPlayer ? live(currentTargetEnemy) : live(playerCtl);
+}
 
 CControler* BattleManager::GetCurEnemy(const CControler* ctl) const {
     return GetOther(ctl && ctl->cType() == CControler::CType::Player);
@@ -53,10 +55,12 @@ void BattleManager::CheckDeath() {
         hero->Status()->InvokeOnDead();
         return;
     }
-    if (CControler* target = live(currentTargetEnemy); target && target->Status() && target->Status()->curHealth() <= 0)
+    if (CControler* target = live(currentTargetEnemy);
+        target && target->Status() && target->Status()->curHealth() <= 0)
         target->Status()->InvokeOnDead();
 }
 
 void BattleManager::OnCharacterDead(CControler* controler) {
-    std::erase_if(playerEnemyCtls, [&](const engine::Ref<CControler>& e) { return !e || e.get() == controler; });
+    std::erase_if(playerEnemyCtls,
+                  [&](const engine::Ref<CControler>& e) { return !e || e.get() == controler; });
 }

@@ -11,7 +11,9 @@ std::string_view nameOf(const CControler* fighter) {
 
 }  // namespace
 
-std::string BuffHelper::GetBuffName(CBuffType type) { return std::string(engine::enumName(type)); }
+std::string BuffHelper::GetBuffName(CBuffType type) {
+    return std::string(engine::enumName(type));
+}
 
 void BuffHelper::ShowBuffText(std::string_view text, CBuffType, CControler* fighter) {
     CombatTrace::Add(CombatTrace::Kind::Effect, nameOf(fighter), "BuffText", text);

@@ -58,9 +58,13 @@ void CControler::onCreate() {
     StateSpell::SpellAllState(*characterFSM_);
 }
 
-CStatus* CControler::Status() const { return cStatus.get(); }
+CStatus* CControler::Status() const {
+    return cStatus.get();
+}
 
-CBuffer* CControler::cBuffer() const { return getComponent<CBuffer>(); }
+CBuffer* CControler::cBuffer() const {
+    return getComponent<CBuffer>();
+}
 
 // Set-up ---------------------------------------------------------------------------------------------
 
@@ -83,14 +87,18 @@ void CControler::LoadModel(std::string_view modelPath) {
     LoadModel(temp);
 }
 
-void CControler::SetCType(CType type) { cType_ = type; }
+void CControler::SetCType(CType type) {
+    cType_ = type;
+}
 
 void CControler::InitEnemyStatus(std::vector<EnemyData::EnemySkill> skills) {
     enemySkills = std::move(skills);
     if (cStatus) cStatus->InitEnemyStatus();
 }
 
-void CControler::InitPlayerStatus(const std::vector<EquipGroup>&) { DoRefreshStatusPower(); }
+void CControler::InitPlayerStatus(const std::vector<EquipGroup>&) {
+    DoRefreshStatusPower();
+}
 
 void CControler::DoRefreshStatusPower() {
     if (!cStatus) return;
@@ -179,7 +187,9 @@ std::shared_ptr<SkillData> CControler::FindSkillData(std::string_view identity) 
 
 // States and pause -----------------------------------------------------------------------------------
 
-void CControler::SwitchState(std::string_view stateName) { characterFSM_->SwitchState(stateName); }
+void CControler::SwitchState(std::string_view stateName) {
+    characterFSM_->SwitchState(stateName);
+}
 
 void CControler::ForceStateEnd() {
     if (auto* state = dynamic_cast<CAnimaState*>(characterFSM_->CurState())) state->ForceEnd();
@@ -242,7 +252,8 @@ void CControler::OnDead() {
         0.2f,
         [self] {
             CControler* fighter = self.get();
-            if (!fighter || fighter->isDestroyPending() || !fighter->Status() || !fighter->Status()->isDead()) return;
+            if (!fighter || fighter->isDestroyPending() || !fighter->Status() || !fighter->Status()->isDead())
+                return;
             fighter->ForceEnterDead();
         },
         false);

@@ -71,7 +71,9 @@ public:
     float curRunTime() const { return curRunTime_; }
     CStatus* Status() const;
     bool isPlayer() const { return cType_ == CType::Player; }
-    engine::Vec3 CForward() const { return toward == Toward::Right ? engine::Vec3{0, 0, 1} : engine::Vec3{0, 0, -1}; }
+    engine::Vec3 CForward() const {
+        return toward == Toward::Right ? engine::Vec3{0, 0, 1} : engine::Vec3{0, 0, -1};
+    }
     CBuffer* cBuffer() const;
     CFSM& characterFSM() { return *characterFSM_; }
     float rawAnimaSpeed() const { return rawAnimaSpeed_; }

@@ -30,7 +30,8 @@ std::vector<std::string_view> splitFields(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);
-        out.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        out.push_back(
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
@@ -115,7 +116,8 @@ void CControler::OtherFly(std::string_view flyState, float distance, float time,
 void CControler::OtherFloat(std::string_view height_distance, bool quickGetup) {
     if (cType_ == CType::Shower) return;
     const auto fields = splitFields(height_distance);
-    const engine::Vec3 speed = Utils::GetFloatSpeed(fieldNumber(fields, 0), fieldNumber(fields, 1), CForward());
+    const engine::Vec3 speed =
+        Utils::GetFloatSpeed(fieldNumber(fields, 0), fieldNumber(fields, 1), CForward());
     OtherFlow(speed, quickGetup);
 }
 
@@ -125,7 +127,8 @@ void CControler::OtherFlow(engine::Vec3 flow_init_speed, bool quickGetup) {
         engine::Log::info("ddddddd");
         return;
     }
-    CombatTrace::Add(Kind::Reaction, gameObject().name(), other->gameObject().name(), "Float", flow_init_speed.y);
+    CombatTrace::Add(Kind::Reaction, gameObject().name(), other->gameObject().name(), "Float",
+                     flow_init_speed.y);
     other->QuickGetup_ = quickGetup;
     other->Selflow(flow_init_speed);
 }
@@ -137,7 +140,8 @@ void CControler::Selflow(engine::Vec3 flow_init_speed) {
     }
     // The rise and fall time of the arc, for whoever wants to time a follow-up.
     const auto* physics = world().findSystem<engine::PhysicsSystem>();
-    const float g = physics ? std::fabs(physics->gravity().y) : std::fabs(engine::PhysicsSystem::kDefaultGravity.y);
+    const float g =
+        physics ? std::fabs(physics->gravity().y) : std::fabs(engine::PhysicsSystem::kDefaultGravity.y);
     curFloatParam.upTime = g > 0 ? flow_init_speed.y / g : 0;
     curFloatParam.downTime = curFloatParam.upTime;
     SwitchState<FloatStartState>();
@@ -145,11 +149,13 @@ void CControler::Selflow(engine::Vec3 flow_init_speed) {
 
 // Effects --------------------------------------------------------------------------------------------
 
-void CControler::SelfEffect(std::string_view effectID_effectOffset, bool canRevert, float showTime, bool follow) {
+void CControler::SelfEffect(std::string_view effectID_effectOffset, bool canRevert, float showTime,
+                            bool follow) {
     PlaceEffect(*this, effectID_effectOffset, canRevert, showTime, follow);
 }
 
-void CControler::OtherEffect(std::string_view effectID_effectOffset, bool canRevert, float showTime, bool follow) {
+void CControler::OtherEffect(std::string_view effectID_effectOffset, bool canRevert, float showTime,
+                             bool follow) {
     if (cType_ == CType::Shower) return;
     const CControler* other = Other();
     if (!other) return;
@@ -165,9 +171,11 @@ void CControler::PlaceEffect(const CControler& anchor, std::string_view effectID
         PlayEffect(name, showTime, anchor.rootBone.get(), offset, canRevert);
         return;
     }
-    const engine::Vec3 m = anchor.CharModel ? anchor.CharModel->transform().localScale() : engine::Vec3::one();
+    const engine::Vec3 m =
+        anchor.CharModel ? anchor.CharModel->transform().localScale() : engine::Vec3::one();
     const float s = anchor.transform().localScale().z < 0 ? -1.0f : 1.0f;
-    const engine::Vec3 at = anchor.transform().position() + engine::Vec3{m.x * offset.x, m.y * offset.y, m.z * s * offset.z};
+    const engine::Vec3 at =
+        anchor.transform().position() + engine::Vec3{m.x * offset.x, m.y * offset.y, m.z * s * offset.z};
     PlayEffect(name, showTime, nullptr, at, canRevert);
 }
 

@@ -21,9 +21,13 @@ void CStatus::InitEnemyStatus() {
     SetBodySolid(true);
 }
 
-void CStatus::GetDamage(double damage) { setCurHealth(_curHealth - damage); }
+void CStatus::GetDamage(double damage) {
+    setCurHealth(_curHealth - damage);
+}
 
-void CStatus::Revover(double heal) { setCurHealth(_curHealth + heal); }
+void CStatus::Revover(double heal) {
+    setCurHealth(_curHealth + heal);
+}
 
 void CStatus::Reborn() {
     setCurHealth(totalHealth());

@@ -9,7 +9,9 @@ void CAnimaState::Enter(FSMCore& fsm) {
     sequence->PlaySequence();
 }
 
-std::shared_ptr<Sequence> CAnimaState::GetSequence(CControler*) { return std::make_shared<Sequence>(); }
+std::shared_ptr<Sequence> CAnimaState::GetSequence(CControler*) {
+    return std::make_shared<Sequence>();
+}
 
 bool CAnimaState::StayBase(FSMCore& fsm, float timeHeap) {
     FSMState::Stay(fsm, timeHeap);
@@ -27,10 +29,14 @@ bool CAnimaState::StayBase(FSMCore& fsm, float timeHeap) {
     return true;
 }
 
-void CAnimaState::Stay(FSMCore& fsm, float timeHeap) { StayBase(fsm, timeHeap); }
+void CAnimaState::Stay(FSMCore& fsm, float timeHeap) {
+    StayBase(fsm, timeHeap);
+}
 
 void CAnimaState::ForceEnd() {
     if (sequence) sequence->ForceEnd();
 }
 
-float CAnimaState::GetSequencePassTime() const { return sequence ? sequence->GetTimerCount() : 0; }
+float CAnimaState::GetSequencePassTime() const {
+    return sequence ? sequence->GetTimerCount() : 0;
+}

@@ -18,10 +18,12 @@ void CAttackState::Exit(FSMCore& fsm) {
     // A fighter without an equipment component heals at the plain rate.
     const float healFactor = 1;
     const CBuffer* buffer = fighter->cBuffer();
-    const double heal = buffer && fighter->Status() ? healFactor * buffer->CalculateHeal(*fighter->Status()) : 0;
+    const double heal =
+        buffer && fighter->Status() ? healFactor * buffer->CalculateHeal(*fighter->Status()) : 0;
     if (heal > 0) {
-        BuffHelper::ShowBuffText(BuffHelper::GetBuffName(CBuffType::huifu) + "+" + Utils::GetNumberString(heal, "0.00"),
-                                 CBuffType::huifu, fighter);
+        BuffHelper::ShowBuffText(
+            BuffHelper::GetBuffName(CBuffType::huifu) + "+" + Utils::GetNumberString(heal, "0.00"),
+            CBuffType::huifu, fighter);
         BuffHelper::ShowHealEffect(fighter);
         battle->Recover(fighter, heal);
     }

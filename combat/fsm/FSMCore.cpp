@@ -4,7 +4,9 @@
 #include "combat/trace/CombatTrace.h"
 #include "engine/base/Log.h"
 
-void FSMCore::SetCustomData(CControler* data) { customData_ = data; }
+void FSMCore::SetCustomData(CControler* data) {
+    customData_ = data;
+}
 
 void FSMCore::AddState(std::unique_ptr<FSMState> state) {
     if (!state) return;

@@ -7,9 +7,11 @@
 class FSMCore;
 
 // Names a state class; the name is its key in the machine, so switching by class and by name meet.
-#define FSM_STATE_NAME(Class)                                                  \
-    static constexpr std::string_view kName = #Class;                          \
-    std::string_view className() const override { return kName; }
+#define FSM_STATE_NAME(Class)                         \
+    static constexpr std::string_view kName = #Class; \
+    std::string_view className() const override {     \
+        return kName;                                 \
+    }
 
 class FSMState {
 public:

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool sameKey(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool sameKey(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ void Sequence::SetCustomData(CControler* data) {
     bound_ = data != nullptr;
 }
 
-CControler* Sequence::customData() const { return customData_.get(); }
+CControler* Sequence::customData() const {
+    return customData_.get();
+}
 
 bool Sequence::boundFighterGone() const {
     if (!bound_) return false;
@@ -70,7 +74,8 @@ void Sequence::Tick(float timeHeap) {
         if (fighter) {
             std::string names;
             for (const auto& n : entry->names) names += (names.empty() ? "" : "+") + (n.empty() ? "?" : n);
-            CombatTrace::Add(CombatTrace::Kind::Event, fighter->gameObject().name(), names, {}, entry->fireTime);
+            CombatTrace::Add(CombatTrace::Kind::Event, fighter->gameObject().name(), names, {},
+                             entry->fireTime);
         }
         entry->Invoke(fighter);
     }

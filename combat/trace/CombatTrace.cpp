@@ -14,25 +14,28 @@ std::string field(std::string_view text) {
 
 }  // namespace
 
-CombatTrace& CombatTrace::Get() { return engine::World::current().system<CombatTrace>(); }
+CombatTrace& CombatTrace::Get() {
+    return engine::World::current().system<CombatTrace>();
+}
 
 void CombatTrace::Add(Kind kind, std::string_view subject, std::string_view text, std::string_view detail) {
     if (!engine::World::hasCurrent()) return;
-    Get().record({engine::World::current().clock().frameCount(), kind, std::string(subject), std::string(text),
-                  std::string(detail), 0, false});
+    Get().record({engine::World::current().clock().frameCount(), kind, std::string(subject),
+                  std::string(text), std::string(detail), 0, false});
 }
 
 void CombatTrace::Add(Kind kind, std::string_view subject, std::string_view text, std::string_view detail,
                       double value) {
     if (!engine::World::hasCurrent()) return;
-    Get().record({engine::World::current().clock().frameCount(), kind, std::string(subject), std::string(text),
-                  std::string(detail), value, true});
+    Get().record({engine::World::current().clock().frameCount(), kind, std::string(subject),
+                  std::string(text), std::string(detail), value, true});
 }
 
 void CombatTrace::record(Entry entry) {
     if (file_) *file_ << Line(entry) << '\n';
     if (memoryLimit_ == 0) return;
-    if (entries_.size() >= memoryLimit_) entries_.erase(entries_.begin(), entries_.begin() + memoryLimit_ / 2);
+    if (entries_.size() >= memoryLimit_)
+        entries_.erase(entries_.begin(), entries_.begin() + memoryLimit_ / 2);
     entries_.push_back(std::move(entry));
 }
 

@@ -17,22 +17,22 @@
 class CombatTrace : public engine::System {
 public:
     enum class Kind : int {
-        State = 0,     // subject switched from `text` to `detail`
-        Event = 1,     // a timeline entry of subject fired at `value` seconds (`text` names it)
-        Hit = 2,       // subject hit `text` for `value`
-        Damage = 3,    // subject lost `value` health to one hit
-        Health = 4,    // subject's health became `value`
-        HitStop = 5,   // subject frozen for `value` seconds of real time (`text`: begin, longer, end)
-        TimeScale = 6, // the global time scale became `value`
-        Effect = 7,    // effect `text` shown for subject
-        Sound = 8,     // sound `text` played for subject
-        Random = 9,    // a draw for subject: `value` out of `text`
-        Spawn = 10,    // subject placed on the field
-        Death = 11,    // subject died (`text`: what followed)
-        Reaction = 12, // subject forced `detail` on `text`
+        State = 0,      // subject switched from `text` to `detail`
+        Event = 1,      // a timeline entry of subject fired at `value` seconds (`text` names it)
+        Hit = 2,        // subject hit `text` for `value`
+        Damage = 3,     // subject lost `value` health to one hit
+        Health = 4,     // subject's health became `value`
+        HitStop = 5,    // subject frozen for `value` seconds of real time (`text`: begin, longer, end)
+        TimeScale = 6,  // the global time scale became `value`
+        Effect = 7,     // effect `text` shown for subject
+        Sound = 8,      // sound `text` played for subject
+        Random = 9,     // a draw for subject: `value` out of `text`
+        Spawn = 10,     // subject placed on the field
+        Death = 11,     // subject died (`text`: what followed)
+        Reaction = 12,  // subject forced `detail` on `text`
     };
-    ENUM_NAMES_NESTED(Kind, State, Event, Hit, Damage, Health, HitStop, TimeScale, Effect, Sound, Random, Spawn,
-                      Death, Reaction)
+    ENUM_NAMES_NESTED(Kind, State, Event, Hit, Damage, Health, HitStop, TimeScale, Effect, Sound, Random,
+                      Spawn, Death, Reaction)
 
     struct Entry {
         std::int64_t frame = 0;
@@ -47,7 +47,8 @@ public:
     // The trace of the current world.
     static CombatTrace& Get();
     // Records an event, when a world lives (nothing otherwise).
-    static void Add(Kind kind, std::string_view subject, std::string_view text = {}, std::string_view detail = {});
+    static void Add(Kind kind, std::string_view subject, std::string_view text = {},
+                    std::string_view detail = {});
     static void Add(Kind kind, std::string_view subject, std::string_view text, std::string_view detail,
                     double value);
 

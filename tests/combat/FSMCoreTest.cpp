@@ -68,7 +68,8 @@ TEST_F(FSMCoreTest, LeavesTheOldStateBeforeEnteringTheNewAndChangesCurrentAfterB
     fsm.SwitchState<StateA>();
     fsm.SwitchState("StateB");
     fsm.TickTime(0.1f);  // B has no per-tick work
-    EXPECT_EQ(calls, (std::vector<std::string>{"A.Enter cur=none", "A.Exit cur=StateA", "B.Enter cur=StateA"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"A.Enter cur=none", "A.Exit cur=StateA", "B.Enter cur=StateA"}));
     EXPECT_EQ(currentName(fsm), "StateB");
 }
 
@@ -110,16 +111,17 @@ TEST_F(FSMCoreTest, UnknownAndRepeatedStatesAreLoggedAndChangeNothing) {
 }
 
 TEST(StateSpellTest, RegistersTheSixtyStatesInTheirFixedOrder) {
-    std::vector<std::string> expected = {"NullState", "IdleState", "MoveState", "ToghterMoveState", "RunSatte",
-                                         "GetUpState", "DeadState", "Hit2DieStete", "QuickGetUpState",
-                                         "CommonHit1State", "CommonHit2State", "CommonHit3State", "CommonHit4State",
-                                         "FloatStartState", "FloatUpState", "FloatTopState", "FloatDownState",
-                                         "FloatGroundState", "CommonFly1State", "CommonFly2State",
-                                         "CommonFlyLandState", "TestAttackState1", "TestAttackState2_1",
-                                         "TestAttackState2_2"};
+    std::vector<std::string> expected = {
+        "NullState",          "IdleState",        "MoveState",          "ToghterMoveState",
+        "RunSatte",           "GetUpState",       "DeadState",          "Hit2DieStete",
+        "QuickGetUpState",    "CommonHit1State",  "CommonHit2State",    "CommonHit3State",
+        "CommonHit4State",    "FloatStartState",  "FloatUpState",       "FloatTopState",
+        "FloatDownState",     "FloatGroundState", "CommonFly1State",    "CommonFly2State",
+        "CommonFlyLandState", "TestAttackState1", "TestAttackState2_1", "TestAttackState2_2"};
     for (char g : {'A', 'B', 'C'})
         for (int s = 1; s <= 4; ++s)
-            for (int m = 1; m <= 3; ++m) expected.push_back(std::string("Skill") + g + std::to_string(s) + std::to_string(m));
+            for (int m = 1; m <= 3; ++m)
+                expected.push_back(std::string("Skill") + g + std::to_string(s) + std::to_string(m));
     CFSM fsm;
     engine::LogCapture log;
     StateSpell::SpellAllState(fsm);

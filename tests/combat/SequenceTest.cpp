@@ -29,7 +29,8 @@ void runCase(const Case& c) {
     Sequence s;
     std::vector<std::string> fired;
     s.totalTime = c.total;
-    for (const auto& [time, name] : c.events) s.AddEvent(time, [&fired, name = name](CControler*) { fired.push_back(name); });
+    for (const auto& [time, name] : c.events)
+        s.AddEvent(time, [&fired, name = name](CControler*) { fired.push_back(name); });
     s.PlaySequence();
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i));
@@ -46,19 +47,30 @@ TEST(SequenceTest, FiringRules) {
     const std::vector<Case> cases = {
         {"time 0 fires on the first tick", 1, {{0, "a"}}, {{0, {"a"}, false}, {0.5f, {}, false}}},
         {"same key, order of adding", 1, {{0.2f, "a"}, {0.2f, "b"}}, {{0.25f, {"a", "b"}, false}}},
-        {"keys out of time order fire in the order first added", 1,
+        {"keys out of time order fire in the order first added",
+         1,
          {{0.6f, "late"}, {0.1f, "early"}, {0.6f, "late2"}},
          {{0.7f, {"late", "late2", "early"}, false}}},
-        {"a key one float step away is another key", 1,
+        {"a key one float step away is another key",
+         1,
          {{0.3f, "x"}, {0.2f, "z"}, {std::nextafter(0.3f, 1.0f), "y"}},
          {{0.31f, {"x", "z", "y"}, false}}},
-        {"equal frame numbers give one key", 1, {{f10, "a"}, {0.5f, "m"}, {Utils::Frame2Second(10, 1), "b"}},
+        {"equal frame numbers give one key",
+         1,
+         {{f10, "a"}, {0.5f, "m"}, {Utils::Frame2Second(10, 1), "b"}},
          {{0.6f, {"a", "b", "m"}, false}}},
-        {"an event at exactly the length fires in the ending tick", 0.5f, {{0.5f, "end"}},
+        {"an event at exactly the length fires in the ending tick",
+         0.5f,
+         {{0.5f, "end"}},
          {{0.25f, {}, false}, {0.25f, {"end"}, true}}},
-        {"no length and a time-0 event: fires and ends in the first tick", 0, {{0, "a"}}, {{0.016f, {"a"}, true}}},
+        {"no length and a time-0 event: fires and ends in the first tick",
+         0,
+         {{0, "a"}},
+         {{0.016f, {"a"}, true}}},
         {"each entry fires once per play", 1, {{0.1f, "a"}}, {{0.2f, {"a"}, false}, {0.2f, {}, false}}},
-        {"a long tick fires everything due", 1, {{0.1f, "a"}, {0.9f, "b"}, {1.5f, "never"}},
+        {"a long tick fires everything due",
+         1,
+         {{0.1f, "a"}, {0.9f, "b"}, {1.5f, "never"}},
          {{2.0f, {"a", "b", "never"}, true}}},
         {"after the end nothing fires", 0.1f, {{0.5f, "late"}}, {{0.2f, {}, true}, {1.0f, {}, true}}},
     };

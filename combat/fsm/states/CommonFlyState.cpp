@@ -6,7 +6,8 @@
 #include "combat/fsm/states/QuickGetUpState.h"
 
 void CommonFlyState::FlySequence::InitSequence() {
-    AddEvent(0, [this](CControler* f) { Fly(f); }, "Fly");
+    AddEvent(
+        0, [this](CControler* f) { Fly(f); }, "Fly");
 }
 
 void CommonFlyState::FlySequence::Fly(CControler* fighter) {

@@ -9,7 +9,12 @@
 
 void CommonHitState::HitSequence::InitSequence() {
     totalTime = 0.5f;
-    AddEvent(0, [clip = clip_](CControler* f) { if (f) f->CrossFade(clip, 0, 1); }, handler_);
+    AddEvent(
+        0,
+        [clip = clip_](CControler* f) {
+            if (f) f->CrossFade(clip, 0, 1);
+        },
+        handler_);
 }
 
 std::shared_ptr<Sequence> CommonHitState::GetSequence(CControler* customData) {

@@ -11,7 +11,8 @@ class CommonHitState : public CAnimaState {
 public:
     class HitSequence : public Sequence {
     public:
-        HitSequence(std::string clip, std::string handler) : clip_(std::move(clip)), handler_(std::move(handler)) {}
+        HitSequence(std::string clip, std::string handler)
+            : clip_(std::move(clip)), handler_(std::move(handler)) {}
         void InitSequence() override;
 
     private:

@@ -6,7 +6,8 @@
 #include "combat/fsm/states/QuickGetUpState.h"
 
 void FloatDownState::FloatDownSequence::InitSequence() {
-    AddEvent(0, [this](CControler* f) { FloatDown(f); }, "FloatDown");
+    AddEvent(
+        0, [this](CControler* f) { FloatDown(f); }, "FloatDown");
 }
 
 void FloatDownState::FloatDownSequence::FloatDown(CControler* fighter) {

@@ -12,4 +12,6 @@ void FloatStartState::FloatSequence::FloatStart(CControler* fighter) {
     if (fighter) fighter->CrossFade("Float_up_loop", 0, 1);
 }
 
-void FloatStartState::onSequenceEnd(FSMCore& fsm) { fsm.SwitchState<FloatUpState>(); }
+void FloatStartState::onSequenceEnd(FSMCore& fsm) {
+    fsm.SwitchState<FloatUpState>();
+}

@@ -12,4 +12,6 @@ void FloatTopState::FloatTopSequence::FloatTop(CControler* fighter) {
     if (fighter) fighter->TriggerAnima("any2float_top", 1);
 }
 
-void FloatTopState::onSequenceEnd(FSMCore& fsm) { fsm.SwitchState<FloatDownState>(); }
+void FloatTopState::onSequenceEnd(FSMCore& fsm) {
+    fsm.SwitchState<FloatDownState>();
+}

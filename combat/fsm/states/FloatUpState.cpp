@@ -4,7 +4,8 @@
 #include "combat/fsm/states/FloatTopState.h"
 
 void FloatUpState::FloatUpSequence::InitSequence() {
-    AddEvent(0, [this](CControler* f) { FloatUp(f); }, "FloatUp");
+    AddEvent(
+        0, [this](CControler* f) { FloatUp(f); }, "FloatUp");
 }
 
 void FloatUpState::FloatUpSequence::FloatUp(CControler* fighter) {

@@ -12,4 +12,6 @@ void GetUpState::GetUpSequence::GetUp(CControler* fighter) {
     if (fighter) fighter->TriggerAnima("any2get_up", 1);
 }
 
-void GetUpState::onSequenceEnd(FSMCore& fsm) { fsm.SwitchState<IdleState>(); }
+void GetUpState::onSequenceEnd(FSMCore& fsm) {
+    fsm.SwitchState<IdleState>();
+}

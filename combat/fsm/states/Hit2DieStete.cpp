@@ -12,4 +12,6 @@ void Hit2DieStete::MySequence::Dead(CControler* fighter) {
     if (fighter) fighter->TriggerAnima("any2die", 1);
 }
 
-void Hit2DieStete::onSequenceEnd(FSMCore& fsm) { fsm.SwitchState<DeadState>(); }
+void Hit2DieStete::onSequenceEnd(FSMCore& fsm) {
+    fsm.SwitchState<DeadState>();
+}

@@ -33,9 +33,11 @@ void IdleState::Stay(FSMCore& fsm, float timeHeap) {
             },
             false);
     }
-    if (fighter->cType() == CControler::CType::Player || fighter->cType() == CControler::CType::Shower) return;
+    if (fighter->cType() == CControler::CType::Player || fighter->cType() == CControler::CType::Shower)
+        return;
     const CControler* hero = BattleManager::Instance()->playerCtl.get();
     if (!hero) return;
-    fighter->SetToward(hero->transform().position().z < fighter->transform().position().z ? CControler::Toward::Left
-                                                                                           : CControler::Toward::Right);
+    fighter->SetToward(hero->transform().position().z < fighter->transform().position().z
+                           ? CControler::Toward::Left
+                           : CControler::Toward::Right);
 }

@@ -4,7 +4,8 @@
 
 void MoveState::MoveSequence::InitSequence() {
     totalTime = CAnimaState::kNeverEnds;
-    AddEvent(0, [this](CControler* f) { MoveTo(f); }, "MoveTo");
+    AddEvent(
+        0, [this](CControler* f) { MoveTo(f); }, "MoveTo");
 }
 
 void MoveState::MoveSequence::MoveTo(CControler* fighter) {

@@ -6,7 +6,8 @@
 
 void RunSatte::RunSequence::InitSequence() {
     totalTime = CAnimaState::kNeverEnds;
-    AddEvent(0, [this](CControler* f) { RunTo(f); }, "RunTo");
+    AddEvent(
+        0, [this](CControler* f) { RunTo(f); }, "RunTo");
 }
 
 void RunSatte::RunSequence::RunTo(CControler* fighter) {
@@ -23,4 +24,6 @@ void RunSatte::Stay(FSMCore& fsm, float timeHeap) {
     fighter->transform().translate(fighter->CForward() * (speed * timeHeap));
 }
 
-void RunSatte::onSequenceEnd(FSMCore& fsm) { fsm.SwitchState<IdleState>(); }
+void RunSatte::onSequenceEnd(FSMCore& fsm) {
+    fsm.SwitchState<IdleState>();
+}

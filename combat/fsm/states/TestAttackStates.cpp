@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kBlood = "BloodExplosionSpikyAnimated,0,0.1,0";
 constexpr float kPrototypeSpeed = 0.33f;
 
-float at(int frame) { return Utils::Frame2Second(frame, kPrototypeSpeed); }
+float at(int frame) {
+    return Utils::Frame2Second(frame, kPrototypeSpeed);
+}
 
 void damageThenIdle(FSMCore& fsm) {
     if (CControler* fighter = fsm.customData()) {
@@ -46,7 +48,9 @@ void TestAttackState1::Attack1Sequence::Test(CControler*) {
     engine::Log::info("state time at " + engine::formatDoubleShortest(engine::Time::realtimeSinceStartup()));
 }
 
-void TestAttackState1::onSequenceEnd(FSMCore& fsm) { damageThenIdle(fsm); }
+void TestAttackState1::onSequenceEnd(FSMCore& fsm) {
+    damageThenIdle(fsm);
+}
 
 void TestAttackState2_1::AttackSequence::InitSequence() {
     totalTime = 0.3f;
@@ -93,4 +97,6 @@ void TestAttackState2_2::AttackSequence::Freeze(CControler* fighter) {
     if (fighter) fighter->OtherFly("CommonFly1State", 5, 0.5f, true);
 }
 
-void TestAttackState2_2::onSequenceEnd(FSMCore& fsm) { damageThenIdle(fsm); }
+void TestAttackState2_2::onSequenceEnd(FSMCore& fsm) {
+    damageThenIdle(fsm);
+}

@@ -21,7 +21,8 @@ void ToghterMoveState::Stay(FSMCore& fsm, float timeHeap) {
     const CControler* other = battle->GetOther(fighter->isPlayer());
     if (!other || other->isDestroyPending()) return;
     const float ownZ = fighter->transform().position().z;
-    fighter->SetToward(ownZ >= other->transform().position().z ? CControler::Toward::Left : CControler::Toward::Right);
+    fighter->SetToward(ownZ >= other->transform().position().z ? CControler::Toward::Left
+                                                               : CControler::Toward::Right);
     const BattleManager::BattleJudgeData& judge = battle->curJudgeBattle();
     if (battle->CharacterDiantance() <= judge.BattleDistance && judge.BattleTarget == fighter->isPlayer()) {
         fighter->SwitchState(fighter->GetCurSkillStateName());
