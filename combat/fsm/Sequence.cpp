@@ -17,6 +17,8 @@ bool sameKey(float a, float b) {
 void Sequence::SequenceEvent::Invoke(CControler* obj) {
     // By index: a callback may add to this very entry.
     for (std::size_t i = 0; i < events.size(); ++i) {
+        // A fighter destroyed by an earlier callback is not acted on any more.
+        if (obj && obj->isDestroyPending()) return;
         const Callback callback = events[i];
         if (callback) callback(obj);
     }
