@@ -15,6 +15,7 @@ std::optional<AppOptions> parseCommandLine(int argc, char** argv, int& exitCode)
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window after --frames frames");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--trace", options.trace, "Headless: write the fight's trace to this file, one line per event");
     // Not in the help: a test kills the process at random moments of this loop.
     cli.add_flag("--save-loop", options.saveLoop)->group("");
     try {

@@ -18,10 +18,14 @@ public:
     public:
         void InitSequence() override {
             totalTime = 0;  // would end (and switch) in the same tick
-            AddEvent(0, [](CControler* f) { f->FreezeSelf(1); }, "Freeze");
-            AddEvent(0, [](CControler* f) { f->world().destroy(&f->gameObject()); }, "Destroy");
-            AddEvent(0, [](CControler* f) { acted.push_back("same entry " + f->gameObject().name()); }, "After");
-            AddEvent(0.0f, [](CControler*) { acted.push_back("same key"); }, "SameKey");
+            AddEvent(
+                0, [](CControler* f) { f->FreezeSelf(1); }, "Freeze");
+            AddEvent(
+                0, [](CControler* f) { f->world().destroy(&f->gameObject()); }, "Destroy");
+            AddEvent(
+                0, [](CControler* f) { acted.push_back("same entry " + f->gameObject().name()); }, "After");
+            AddEvent(
+                0.0f, [](CControler*) { acted.push_back("same key"); }, "SameKey");
         }
     };
     std::shared_ptr<Sequence> GetSequence(CControler* c) override { return MakeSequence<DestroySequence>(c); }
