@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include <zlib.h>
+
 #include "engine/TestEnv.h"
 #include "engine/base/Json.h"
 
@@ -22,6 +24,7 @@ struct Picture {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgb;
     std::string error;
+    double packed = 1;
 };
 
 std::uint32_t big32(const std::string& s, size_t at) {
@@ -29,17 +32,8 @@ std::uint32_t big32(const std::string& s, size_t at) {
            (std::uint32_t(std::uint8_t(s[at + 2])) << 8) | std::uint32_t(std::uint8_t(s[at + 3]));
 }
 
-std::uint32_t checksum(const std::string& bytes) {
-    std::uint32_t crc = ~0u;
-    for (unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-// Reads the PNG form the game writes (8-bit RGB, stored deflate blocks, no filters), checking every
-// chunk's checksum as a viewer would.
+// Reads the PNG form the game writes (8-bit RGB, no row filters), checking every chunk's checksum as
+// a viewer would; `packed` is the share of the raw pixel bytes the file takes.
 Picture readPng(const std::string& file) {
     Picture p;
     std::ifstream in(file, std::ios::binary);
@@ -53,7 +47,9 @@ Picture readPng(const std::string& file) {
         const std::uint32_t length = big32(png, at);
         if (at + 12 + length > png.size()) return p.error = "chunk past the end", p;
         const std::string typed = png.substr(at + 4, 4 + length);
-        if (checksum(typed) != big32(png, at + 8 + length)) return p.error = "bad checksum", p;
+        if (crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())) !=
+            big32(png, at + 8 + length))
+            return p.error = "bad checksum", p;
         const std::string type = typed.substr(0, 4), body = typed.substr(4);
         if (type == "IHDR") {
             p.width = static_cast<int>(big32(body, 0));
@@ -65,16 +61,14 @@ Picture readPng(const std::string& file) {
         }
         at += 12 + length;
     }
-    std::string raw;
-    for (size_t at = 2; at < zlib.size();) {
-        const bool last = zlib[at] & 1;
-        if ((zlib[at] & 6) != 0) return p.error = "not a stored block", p;
-        const size_t len = std::uint8_t(zlib[at + 1]) | (std::uint8_t(zlib[at + 2]) << 8);
-        raw += zlib.substr(at + 5, len);
-        at += 5 + len;
-        if (last) break;
-    }
     const size_t row = static_cast<size_t>(p.width) * 3;
+    std::string raw((row + 1) * std::max(p.height, 0), '\0');
+    uLongf rawSize = raw.size();
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize, reinterpret_cast<const Bytef*>(zlib.data()),
+                   zlib.size()) != Z_OK)
+        return p.error = "the pixels do not inflate", p;
+    raw.resize(rawSize);
+    p.packed = static_cast<double>(png.size()) / static_cast<double>(std::max<size_t>(raw.size(), 1));
     if (p.width <= 0 || p.height <= 0 || raw.size() != (row + 1) * p.height)
         return p.error = "wrong pixel count", p;
     for (int y = 0; y < p.height; ++y)
@@ -89,8 +83,9 @@ std::string readAll(const std::string& file) {
     return s.str();
 }
 
-// A 24-bit BMP of two pixels side by side: magenta, cyan.
-void writeTwoPixelBmp(const std::string& file) {
+// A 24-bit BMP whose pixel (x, y from the top-left) is `magenta(x, y) ? magenta : cyan`.
+template <class Magenta>
+void writeBmp(const std::string& file, int width, int height, Magenta magenta) {
     auto le32 = [](std::string& out, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
     };
@@ -98,18 +93,30 @@ void writeTwoPixelBmp(const std::string& file) {
         out.push_back(static_cast<char>(v));
         out.push_back(static_cast<char>(v >> 8));
     };
+    const int row = (width * 3 + 3) / 4 * 4;
     std::string bmp = "BM";
-    le32(bmp, 14 + 40 + 8);
+    le32(bmp, static_cast<std::uint32_t>(14 + 40 + row * height));
     le32(bmp, 0);
     le32(bmp, 14 + 40);
     le32(bmp, 40);
-    le32(bmp, 2);  // width
-    le32(bmp, 1);  // height
+    le32(bmp, static_cast<std::uint32_t>(width));
+    le32(bmp, static_cast<std::uint32_t>(height));
     le16(bmp, 1);
     le16(bmp, 24);
     for (int i = 0; i < 6; ++i) le32(bmp, 0);
-    bmp += std::string("\xff\x00\xff\xff\xff\x00\x00\x00", 8);  // blue-green-red per pixel, row padded to 8
+    for (int y = height - 1; y >= 0; --y) {  // rows from the bottom, blue-green-red per pixel
+        std::string line;
+        for (int x = 0; x < width; ++x)
+            line += magenta(x, y) ? std::string("\xff\x00\xff", 3) : std::string("\xff\xff\x00", 3);
+        line.resize(static_cast<size_t>(row), '\0');
+        bmp += line;
+    }
     std::ofstream(file, std::ios::binary) << bmp;
+}
+
+// Two pixels side by side: magenta, cyan.
+void writeTwoPixelBmp(const std::string& file) {
+    writeBmp(file, 2, 1, [](int x, int) { return x == 0; });
 }
 
 struct Rgb {
@@ -173,6 +180,7 @@ TEST_F(DesktopScreenshot, ShowsTheFirstScreen) {
     ASSERT_EQ(p.error, "");
     ASSERT_EQ(p.width, 720);
     ASSERT_EQ(p.height, 1280);
+    EXPECT_LT(p.packed, 0.5) << "the picture is written compressed";
     // The first screen after the splash is the opening's first picture over the whole screen: not the
     // empty black of a window nothing was drawn in.
     std::map<Rgb, int> counts;
@@ -234,6 +242,14 @@ TEST_F(DesktopScreenshot, DrawsImagesFillsMasksAndTexts) {
     card["children"].push_back(
         object("Pair", rect(-300, -400, 300, 150),
                {R"({"type":"Image","color":[1,1,1,1],"sprite":"Sprites/Test/pair","raycastTarget":false})"}));
+    // A nine-slice sprite: magenta corners of 10 pixels on cyan, stretched wide.
+    writeBmp((resources / "Sprites/Test/frame.bmp").string(), 30, 30,
+             [](int x, int y) { return (x < 10 || x >= 20) && (y < 10 || y >= 20); });
+    std::ofstream(resources / "Sprites/Test/frame.json")
+        << R"({"name":"Sprites/Test/frame","file":"Sprites/Test/frame.bmp","border":[10,10,10,10]})";
+    card["children"].push_back(
+        object("Frame", rect(250, -700, 500, 150),
+               {R"({"type":"Image","color":[1,1,1,1],"sprite":"Sprites/Test/frame","raycastTarget":false})"}));
     card["children"].push_back(
         object("Placeholder", rect(-300, -650, 300, 150),
                {R"({"type":"Image","color":[1,1,1,1],"sprite":"Sprites/Test/none","raycastTarget":false})"}));
@@ -283,6 +299,12 @@ TEST_F(DesktopScreenshot, DrawsImagesFillsMasksAndTexts) {
     for (int y = 640 + 650 * 2 / 3 - 40; y < 640 + 650 * 2 / 3 + 40; ++y)
         for (int x = 360 - 200 - 80; x < 360 - 200 + 80; ++x) label += at(p, x, y).r < 100;
     EXPECT_GT(label, 30) << "the placeholder's label in dark letters";
+
+    const Rgb magenta{255, 0, 255}, cyan{0, 255, 255};
+    EXPECT_EQ(pixel(4, -629), magenta) << "the nine-slice corner at its own size";
+    EXPECT_EQ(pixel(496, -771), magenta) << "the opposite corner";
+    EXPECT_EQ(pixel(40, -629), cyan) << "the top edge stretched, not the corner";
+    EXPECT_EQ(pixel(250, -700), cyan) << "the middle";
 
     std::set<Rgb> colours;
     for (int y = 0; y < p.height; y += 2)
