@@ -21,6 +21,7 @@ struct AppOptions {
     std::string screenshot;             // desktop: write a PNG of the window after `frames` frames
     int frames = 0;                     // run this many frames, then quit (0: no limit)
     bool saveLoop = false;              // tests: start, then save again and again until killed
+    std::string trace;                  // headless: write the fight's trace here, one line per event
 };
 
 // Exit statuses of the program besides 0.

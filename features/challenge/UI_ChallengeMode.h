@@ -2,9 +2,13 @@
 // screen.
 #pragma once
 
+#include <array>
+
 #include "core/ui/UIBase.h"
 
 class UI_ChallengeMode : public UIBase {
 public:
+    // Per challenge equip slot, the group skill of the tile last equipped there.
+    std::array<int, 5> skillIndexForGroup{};
     FIELDS_NONE(UIBase)
 };

@@ -2,6 +2,7 @@
 // code relies on holds and every reference resolves. A failure names the asset and the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -10,14 +11,21 @@
 #include <set>
 #include <string>
 
+#include "combat/fighter/CControler.h"
+#include "combat/fighter/CStatus.h"
+#include "combat/fsm/StateSpell.h"
 #include "core/config/CSVTableManager.h"
-#include "screens/shop/FreeTreasureData.h"
 #include "core/config/GameConfigMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "screens/shop/FreeTreasureData.h"
 #include "screens/shop/TreasureData.h"
 #include "engine/TestEnv.h"
 
@@ -644,3 +652,97 @@ TEST_F(ContentCheck, FeaturesOpenOneAfterAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the fighter states ask of every character model's animator: the triggers they set and the
+// clips they fade into by name.
+const std::vector<std::string> kStateTriggers = {
+    "any2idle",     "any2run",       "any2get_up",     "any2ukemi",    "any2die",
+    "any2float_up", "any2float_top", "any2float_down", "any2fly_land", "any2float_land"};
+const std::vector<std::string> kStateClips = {"Idle",       "Hurt1",      "Hurt2",         "Hurt3",   "Hurt4",
+                                              "Fly_1_loop", "Fly_2_loop", "Float_up_loop", "Lie_loop"};
+
+bool hasTrigger(const engine::AnimatorController& c, const std::string& trigger) {
+    for (const auto& t : c.transitions)
+        if (t.trigger == trigger && c.findState(t.to) >= 0) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(ContentCheck, FighterTemplatesModelsAndAnimators) {
+    Problems p;
+    const auto states = StateSpell::StateNames();
+    const auto isState = [&](const std::string& name) {
+        return std::find(states.begin(), states.end(), name) != states.end();
+    };
+    std::vector<std::string> skillTriggers;
+    for (const auto& [path, skill] : assets<SkillData>("Config/Skills")) {
+        p.check(isState(skill->stateName), path, "stateName",
+                "names no fighter state: " + inQuotes(skill->stateName));
+        skillTriggers.push_back(skill->animation);
+        for (size_t i = 0; i < skill->skillStepList.size(); ++i) {
+            const auto& step = skill->skillStepList[i];
+            p.check(isState(step.stateName), path, "skillStepList[" + std::to_string(i) + "].stateName",
+                    "names no fighter state: " + inQuotes(step.stateName));
+            skillTriggers.push_back(step.animation);
+        }
+    }
+
+    // Every model a fighter can wear: the enemies', the default hero's and the skins'.
+    std::set<std::string> models;
+    for (const auto& [path, enemy] : assets<EnemyData>("Config/Enemy")) models.insert(enemy->EnemyModel);
+    models.insert(config().PlayerDefaultModel);
+    if (config().HeroSkinData)
+        for (const auto& info : config().HeroSkinData->HeroInfos) models.insert(info.HeroObject);
+    for (const auto& model : models) {
+        engine::SceneObject* temp = engine::Resources::loadTemplate(model);
+        if (!temp) {
+            p.add(model, "template", "missing or invalid");
+            continue;
+        }
+        p.check(temp->childCount() > 0, model, "children", "no root bone (the first child)");
+        const auto* animator = temp->getComponent<engine::Animator>();
+        const auto controller = animator ? animator->runtimeAnimatorController() : nullptr;
+        if (!controller) {
+            p.add(model, "Animator.controller", "no animator controller");
+            continue;
+        }
+        for (const auto& problem : controller->problems()) p.add(model, "Animator.controller", problem);
+        for (const auto& trigger : kStateTriggers)
+            p.check(hasTrigger(*controller, trigger), model, "Animator.controller",
+                    "no transition for the state trigger " + inQuotes(trigger));
+        for (const auto& trigger : skillTriggers)
+            p.check(hasTrigger(*controller, trigger), model, "Animator.controller",
+                    "no transition for the skill animation " + inQuotes(trigger));
+        for (const auto& clip : kStateClips)
+            p.check(controller->findState(clip) >= 0, model, "Animator.controller",
+                    "no clip " + inQuotes(clip) + " that a state fades into");
+    }
+
+    // The fighter templates: the body, then the status before the fighter, which reads it at its creation.
+    for (const std::string path : {"Prefabs/Fighter/Hero", "Prefabs/Fighter/Enemy"}) {
+        engine::SceneObject* temp = engine::Resources::loadTemplate(path);
+        if (!temp) {
+            p.add(path, "template", "missing or invalid");
+            continue;
+        }
+        int status = -1, fighter = -1;
+        bool body = false, feet = false;
+        const auto& components = temp->components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            const auto* c = components[i].get();
+            if (dynamic_cast<const CStatus*>(c)) status = static_cast<int>(i);
+            if (dynamic_cast<const CControler*>(c)) fighter = static_cast<int>(i);
+            if (dynamic_cast<const engine::CapsuleCollider*>(c)) body = true;
+            if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) feet = !box->isTrigger;
+        }
+        p.check(fighter >= 0, path, "components", "no CControler");
+        p.check(status >= 0 && status < fighter, path, "components", "CStatus must come before CControler");
+        p.check(temp->getComponent<engine::Rigidbody>() != nullptr, path, "components", "no Rigidbody");
+        p.check(body, path, "components", "no CapsuleCollider (the body)");
+        p.check(feet, path, "components", "no solid BoxCollider (the feet)");
+    }
+    EXPECT_TRUE(p.empty()) << p.report();
+}
