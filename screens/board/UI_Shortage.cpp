@@ -10,10 +10,6 @@
 
 REGISTER_COMPONENT(UI_Shortage)
 
-void UI_Shortage::onStart() {
-    LoadFromSave();
-}
-
 void UI_Shortage::LoadFromSave() {
     const auto* player = GameManager::Instance()->GetPlayerData();
     saveList_ = player ? player->playerSkills : std::vector<std::string>();

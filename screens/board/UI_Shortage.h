@@ -11,7 +11,8 @@ class SkillGroup;
 
 class UI_Shortage : public engine::Component {
 public:
-    // Reads the grid from the player record and counts its unlocked slots.
+    // Reads the grid from the player record and counts its unlocked slots (the main screen's start
+    // restores it so, in the order the hero is restored).
     void LoadFromSave();
     // The unlocked slots: the record's storage level + 5, at most the saved list's length.
     void SyncShortageCount();
@@ -22,9 +23,6 @@ public:
     // Puts a tile of the group at that merge level in an empty slot and saves the grid.
     void AddToShortage(int slot, const SkillGroup& group, int level);
     const std::vector<std::string>& ToSaveData() const { return saveList_; }
-
-protected:
-    void onStart() override;
 
 private:
     std::vector<std::string> saveList_;
