@@ -5,11 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/MonoSinglton.h"
 #include "engine/base/Reflect.h"
+#include "skills/SkillGroupData.h"
 
 class SceneLevelData;
+class SkillGroup;
 
 class GameManager : public MonoSinglton<GameManager> {
 public:
@@ -20,6 +23,8 @@ public:
     ENUM_NAMES_NESTED(GameMode, ShowMode, SceneLevelMode, ChallengeMode)
     enum class BGMState : int { Invaild = 0, Normal = 1, Boss = 2 };
     ENUM_NAMES_NESTED(BGMState, Invaild, Normal, Boss)
+    enum class BuySkillResult : int { Succeed = 0, LackMoney = 1, Failed = 2 };
+    ENUM_NAMES_NESTED(BuySkillResult, Succeed, LackMoney, Failed)
 
     GameManager();
     ~GameManager() override;
@@ -62,9 +67,22 @@ public:
     void Save();
     void SetCanSave(bool canSave);
 
-    // Economy operations the start-up needs.
+    // Money.
+    void GainMoney(double amount);
+    bool CostMoney(double amount);
     void onMoneyChanged();
+
+    // Purchases and tiles.
+    BuySkillResult BuySkill(int slot);
     bool AddPlayerSkill(const std::string& tile);
+    void onGainSkill(const std::string& tile);
+    void SaveShortageData(std::vector<std::string> tiles);
+    void SaveEquipmentData(std::vector<std::string> tiles);
+    // The player's record of that group, or nothing.
+    SkillGroup* GetSkillGroup(SkillGroupData::GroupType type) const;
+
+    // Seconds of auto-merge left (0 when none runs).
+    float GetAutoMergeRestTime() const;
     void SetCurGuideState(int guideState);
 
     // Offline earnings: computed at the main screen's start and after a resume.

@@ -1,6 +1,9 @@
 #include "skills/SkillGroup.h"
 
+#include <algorithm>
+
 #include "core/config/GameConfigMgr.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -60,4 +63,19 @@ bool SkillGroup::IsValidFor(SkillGroupData::GroupType type, std::string& problem
         }
     }
     return true;
+}
+
+std::shared_ptr<SkillData> SkillGroup::GetCurrentSkill() const {
+    const auto data = groupData();
+    if (!data || groupIndex < 0 || groupIndex >= static_cast<int>(skillStarLevel.size())) return nullptr;
+    const int star = std::max(skillStarLevel[static_cast<size_t>(groupIndex)], 1);
+    const auto* row = data->GetSingleSkillData(groupIndex, star);
+    return row ? row->skillData : nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> SkillGroup::GetCurrentIcon() const {
+    const auto data = groupData();
+    if (!data || groupIndex < 0 || groupIndex >= groupSkillCount(data)) return nullptr;
+    const std::string& icon = data->groupSkillDatas[static_cast<size_t>(groupIndex)].groupSkillIcon;
+    return icon.empty() ? nullptr : engine::Resources::load<engine::Sprite>(icon);
 }

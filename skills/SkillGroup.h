@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/base/Reflect.h"
+#include "engine/ui/Sprite.h"
+#include "skills/SkillData.h"
 #include "skills/SkillGroupData.h"
 
 class SkillGroup {
@@ -26,6 +28,11 @@ public:
     // group, a selection inside the group, one entry per group skill, star levels within the star rows
     // and no negative fragments. `problem` names the first fault.
     bool IsValidFor(SkillGroupData::GroupType type, std::string& problem) const;
+
+    // The selected group skill's move at its star (star 1 while it is locked), or none.
+    std::shared_ptr<SkillData> GetCurrentSkill() const;
+    // The selected group skill's icon, or none.
+    std::shared_ptr<const engine::Sprite> GetCurrentIcon() const;
 
 private:
     // The group's configuration, looked up on first use.

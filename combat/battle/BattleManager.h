@@ -5,9 +5,15 @@
 #include <string>
 
 #include "core/MonoSinglton.h"
+#include "engine/scene/Ref.h"
+
+class CControler;
 
 class BattleManager : public MonoSinglton<BattleManager> {
 public:
+    // The hero fighter, once there is one.
+    engine::Ref<CControler> playerCtl;
+
     bool isUnderGroupBattle() const { return _isUnderGroupBattle; }
     bool isUnderSingleBattle() const { return _isUnderSingleBattle; }
     bool isPauseBattle() const { return _isPauseBattle; }
