@@ -96,7 +96,7 @@ TEST_F(GuideManagerTest, AConditionTutorialOpensOnceOverTheMainScreenOnly) {
 }
 
 TEST_F(GuideManagerTest, OverlappingTutorialsKeepSavingFrozenUntilTheLastOneCloses) {
-    start(3, Guide::Max);
+    start(2, Guide::Guide2);
     guide().SetInGuide(true);   // a feature-opening tutorial
     guide().SetInGuide(true);   // a story tutorial over it
     guide().NextGuide(Guide::Guide2);
