@@ -45,6 +45,8 @@ private:
     bool createScreenTexture();
     // False when the window was closed.
     bool pumpEvents();
+    // Queues the mouse events of the command line's drag that fall on this frame.
+    void pushScriptedDrag(int frame);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void setPaused(bool paused);
     void pointer(PointerPhase phase, float windowX, float windowY);
