@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/base/Enum.h"
 #include "engine/base/Reflect.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
@@ -13,8 +14,7 @@
 
 class UI_Box : public engine::Component {
 public:
-    enum class BoxType : int { SmallBox = 0, BigBox = 1 };
-    ENUM_NAMES_NESTED(BoxType, SmallBox, BigBox)
+    NAMED_ENUM_NESTED(BoxType, int, SmallBox = 0, BigBox = 1)
 
     std::shared_ptr<const engine::Sprite> spriteSmallBox;
     std::shared_ptr<const engine::Sprite> spriteBigBox;
