@@ -21,7 +21,7 @@ struct AppOptions {
     std::string resources;              // resource folder (default: the installed or built-in data/)
     std::string screenshot;             // desktop: write a PNG of the window after `frames` frames
     int frames = 0;                     // run this many frames, then quit (0: no limit)
-    // desktop, scripted runs: a mouse drag from (x1, y1) to (x2, y2) in window pixels, from frame 60 on
+    // desktop, scripted runs: a mouse drag from (x1, y1) to (x2, y2) in window pixels, from frame 70 on
     std::vector<float> drag;
     bool saveLoop = false;              // tests: start, then save again and again until killed
 };

@@ -245,7 +245,7 @@ int DesktopHost::run() {
 
 void DesktopHost::pushScriptedDrag(int frame) {
     const std::vector<float>& drag = app_.options().drag;
-    constexpr int kStart = 60, kSteps = 10;
+    constexpr int kStart = 70, kSteps = 10;  // the splash takes the first second
     if (drag.size() != 4 || frame < kStart || frame > kStart + kSteps + 1) return;
     const float t = static_cast<float>(std::min(frame - kStart, kSteps)) / kSteps;
     const int x = static_cast<int>(drag[0] + (drag[2] - drag[0]) * t);
