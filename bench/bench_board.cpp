@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 // Ten tiles in the grid (slots 0 and 1 equal), five in the row.
 constexpr const char* kFullBoard =
-    R"(0{"opLoaded":1,"currentSceneLevel":30,"maxPassedSceneLevel":30,"curGuideState":11,)"
+    R"(0{"opLoaded":1,"currentSceneLevel":30,"maxPassedSceneLevel":30,"curGuideState":11,"shortageLevel":5,)"
     R"("playerSkills":["A,3","A,3","B,2","C,1","A,1","B,1","C,2","A,2","B,3","C,3"],)"
     R"("equipSkills":["A,4","B,4","C,4","A,5","B,5"]})";
 
@@ -72,7 +72,7 @@ private:
 };
 
 engine::Vec2 slotPoint(int slot) {
-    return engine::InputInjector::screenPointOf(*Board::main()->ui_Shortage->shortageSlots[slot]->gameObject().child(0));
+    return engine::InputInjector::screenPointOf(Board::main()->ui_Shortage->shortageSlots[slot]->gameObject());
 }
 
 // One pointer move of a running drag: the raycast under the pointer and the tile following it.
