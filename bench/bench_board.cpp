@@ -49,8 +49,6 @@ public:
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "Save");
         engine::Files::writeText(folder_ / "Save" / "playerData.json", kFullBoard);
-        engine::Resources::clearCache();
-        SaveDataMgr::DestroyInstance();
         AppOptions options;
         options.headless = true;
         options.seed = 1;
@@ -110,11 +108,14 @@ void BM_BoardDragAndMerge(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardDragAndMerge)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
-// The grid's save list written into the record and both files saved.
+// The grid's save list written into the record and both files saved (waiting for the writer thread).
 void BM_BoardSave(benchmark::State& state) {
     Board board;
     UI_Shortage& grid = *Board::main()->ui_Shortage;
-    for (auto _ : state) GameManager::Instance()->SaveShortageData(grid.ToSaveData());
+    for (auto _ : state) {
+        GameManager::Instance()->SaveShortageData(grid.ToSaveData());
+        SaveDataMgr::Instance()->WaitForWrites();
+    }
 }
 BENCHMARK(BM_BoardSave)->Unit(benchmark::kMicrosecond);
 

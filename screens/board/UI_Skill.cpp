@@ -51,8 +51,8 @@ void UI_Skill::SetInfo(SkillGroup& skillGroup, int groupLv, bool challenge) {
     if (engine::Image* icon = Icon.get()) icon->setSprite(skillGroup.GetCurrentIcon());
     Level = groupLv;
     show(LvBg, true);
-    if (engine::Image* lvBg = LvBg.get(); lvBg && AssetsManager::Ins)
-        lvBg->setSprite(challenge ? AssetsManager::Ins->UI_skill_icon_star : AssetsManager::Ins->UI_NumFrame_gongfu);
+    if (engine::Image* lvBg = LvBg.get(); lvBg && AssetsManager::Ins())
+        lvBg->setSprite(challenge ? AssetsManager::Ins()->UI_skill_icon_star : AssetsManager::Ins()->UI_NumFrame_gongfu);
     if (engine::SceneObject* num = SkillNum.get()) num->setActive(false);
     if (skill) {
         gameObject().setName(skill->identity);

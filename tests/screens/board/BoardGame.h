@@ -39,9 +39,7 @@ public:
     // Starts the game with a hero fighter for the board to teach, and waits for the main screen.
     bool start() {
         stop();
-        SaveDataMgr::DestroyInstance();
-        engine::Resources::clearCache();
-        GDTAD::playing = false;
+        // Each run has a world of its own, so the stores start afresh.
         GameHarness::Options options;
         options.dataDir = dataDir_.string();
         harness = std::make_unique<GameHarness>(options);
@@ -61,9 +59,6 @@ public:
     void stop() {
         input.reset();
         harness.reset();
-        SaveDataMgr::DestroyInstance();
-        engine::Resources::clearCache();
-        GDTAD::playing = false;
     }
 
     UI_Main* main() const { return UIMgr::Instance()->FindUI<UI_Main>("UI_Main"); }
@@ -80,6 +75,7 @@ public:
 
     // The save file's lists as the next start reads them.
     engine::Json savedRecord() const {
+        if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
         const auto text = engine::Files::readText(dataDir_ / "Save" / "playerData.json").value_or("0{}");
         return engine::Json::parse(text.substr(1));
     }
