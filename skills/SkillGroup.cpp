@@ -1,8 +1,10 @@
 #include "skills/SkillGroup.h"
 
 #include <climits>
+#include <algorithm>
 
 #include "core/config/GameConfigMgr.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -81,4 +83,17 @@ bool SkillGroup::canLevelUp(int i) const {
     if (i < 0 || i >= static_cast<int>(skillStarMats.size())) return false;
     const int need = GetNextNeedMat(i);
     return need != INT_MAX && skillStarMats[i] >= need;
+std::shared_ptr<SkillData> SkillGroup::GetCurrentSkill() const {
+    const auto data = groupData();
+    if (!data || groupIndex < 0 || groupIndex >= static_cast<int>(skillStarLevel.size())) return nullptr;
+    const int star = std::max(skillStarLevel[static_cast<size_t>(groupIndex)], 1);
+    const auto* row = data->GetSingleSkillData(groupIndex, star);
+    return row ? row->skillData : nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> SkillGroup::GetCurrentIcon() const {
+    const auto data = groupData();
+    if (!data || groupIndex < 0 || groupIndex >= groupSkillCount(data)) return nullptr;
+    const std::string& icon = data->groupSkillDatas[static_cast<size_t>(groupIndex)].groupSkillIcon;
+    return icon.empty() ? nullptr : engine::Resources::load<engine::Sprite>(icon);
 }

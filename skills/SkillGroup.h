@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/base/Reflect.h"
+#include "engine/ui/Sprite.h"
+#include "skills/SkillData.h"
 #include "skills/SkillGroupData.h"
 
 class SkillGroup {
@@ -33,6 +35,10 @@ public:
     int GetNextNeedMat(int i) const;
     // The fragments held reach the next star's cost (false at the last star or past the list).
     bool canLevelUp(int i) const;
+    // The selected group skill's move at its star (star 1 while it is locked), or none.
+    std::shared_ptr<SkillData> GetCurrentSkill() const;
+    // The selected group skill's icon, or none.
+    std::shared_ptr<const engine::Sprite> GetCurrentIcon() const;
 
 private:
     // The group's configuration, looked up on first use.
