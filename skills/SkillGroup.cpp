@@ -83,6 +83,8 @@ bool SkillGroup::canLevelUp(int i) const {
     if (i < 0 || i >= static_cast<int>(skillStarMats.size())) return false;
     const int need = GetNextNeedMat(i);
     return need != INT_MAX && skillStarMats[i] >= need;
+}
+
 std::shared_ptr<SkillData> SkillGroup::GetCurrentSkill() const {
     const auto data = groupData();
     if (!data || groupIndex < 0 || groupIndex >= static_cast<int>(skillStarLevel.size())) return nullptr;
