@@ -8,7 +8,8 @@ PLAY_ARGS ?=
 DEBIAN_PACKAGES := cmake g++ make pkg-config ninja-build ccache python3 \
 	nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcli11-dev libcpp-httplib-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-wqy-microhei \
+	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev fonts-wqy-microhei \
+	python3-pil fonts-arphic-ukai \
 	xvfb xauth
 
 .PHONY: deps build play test bench clean format

@@ -93,6 +93,35 @@ Rgba withoutAlpha(engine::Color c, float textAlpha) {
     return Painter::toRgba(c);
 }
 
+// Whether the corners make an upright rectangle, neither turned nor mirrored.
+bool upright(const Corners& c) {
+    return c[0].x == c[1].x && c[2].x == c[3].x && c[1].y == c[2].y && c[0].y == c[3].y && c[3].x > c[0].x &&
+           c[0].y > c[1].y;
+}
+
+// A nine-slice picture over an upright rectangle: corners at their size (times `unitPixels`), edges
+// stretched along, the middle both ways. Borders wider than the rectangle shrink to fit it.
+void drawSliced(Painter& painter, SDL_Texture* texture, const engine::Sprite& sprite, const SDL_FRect& box,
+                float unitPixels, Rgba tint) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const auto& b = sprite.border;  // left, bottom, right, top
+    const int srcX[4] = {0, static_cast<int>(b[0]), tw - static_cast<int>(b[2]), tw};
+    const int srcY[4] = {0, static_cast<int>(b[3]), th - static_cast<int>(b[1]), th};
+    const float across = std::min(1.0f, box.w / std::max(1e-3f, (b[0] + b[2]) * unitPixels));
+    const float down = std::min(1.0f, box.h / std::max(1e-3f, (b[1] + b[3]) * unitPixels));
+    const float fit = std::min(across, down) * unitPixels;
+    const float dstX[4] = {box.x, box.x + b[0] * fit, box.x + box.w - b[2] * fit, box.x + box.w};
+    const float dstY[4] = {box.y, box.y + b[3] * fit, box.y + box.h - b[1] * fit, box.y + box.h};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect src{srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]};
+            const SDL_FRect dst{dstX[column], dstY[row], dstX[column + 1] - dstX[column],
+                                dstY[row + 1] - dstY[row]};
+            if (src.w > 0 && src.h > 0) painter.texture(texture, &src, dst, tint);
+        }
+}
+
 }  // namespace
 
 void CanvasLayer::draw(engine::World& world, Painter& painter) {
@@ -178,17 +207,23 @@ void CanvasLayer::drawImage(const engine::Image& image, const Corners& corners,
             ? filledPart(image.fillMethod(), image.fillOrigin(), image.fillAmount())
             : kWhole;
     if (part.empty()) return;
+    const bool sliced = texture && sprite->sliced() && image.type() == engine::Image::Type::Simple &&
+                        upright(corners);
+    auto paint = [&](const Corners& at, Rgba tint) {
+        if (sliced)
+            drawSliced(painter, texture, *sprite, bounds(at), unitPixels, tint);
+        else
+            painter.rectPart(at, part, texture, tint);
+    };
     for (const engine::Shadow* effect : effects) {
         const Rgba shade = Painter::toRgba(effect->drawColor(color.a * alpha));
-        auto drawAt = [&](engine::Vec2 d) {
-            painter.rectPart(shifted(corners, d.x * unitPixels, -d.y * unitPixels), part, texture, shade);
-        };
+        auto drawAt = [&](engine::Vec2 d) { paint(shifted(corners, d.x * unitPixels, -d.y * unitPixels), shade); };
         if (auto* outline = dynamic_cast<const engine::Outline*>(effect))
             for (const engine::Vec2 d : outline->offsets()) drawAt(d);
         else
             drawAt(effect->effectDistance());
     }
-    painter.rectPart(corners, part, texture, Painter::toRgba(scaled(color, alpha)));
+    paint(corners, Painter::toRgba(scaled(color, alpha)));
 
     if (sprite && !texture && !sprite->label.empty()) {
         const SDL_FRect box = bounds(corners);

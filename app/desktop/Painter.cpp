@@ -82,8 +82,8 @@ void Painter::fillQuad(const std::array<SDL_FPoint, 4>& corners, Rgba color) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
-void Painter::fillCircle(SDL_FPoint centre, float radius, Rgba color) {
-    if (color.a == 0 || radius <= 0) return;
+void Painter::fillEllipse(SDL_FPoint centre, float radiusX, float radiusY, Rgba color) {
+    if (color.a == 0 || radiusX <= 0 || radiusY <= 0) return;
     constexpr int kSides = 20;
     SDL_Vertex v[kSides + 1];
     int indices[kSides * 3];
@@ -91,7 +91,7 @@ void Painter::fillCircle(SDL_FPoint centre, float radius, Rgba color) {
     for (int i = 0; i < kSides; ++i) {
         const float a = static_cast<float>(i) / kSides * 2 * static_cast<float>(M_PI);
         v[i + 1] = SDL_Vertex{
-            {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, sdl(color), {0, 0}};
+            {centre.x + radiusX * std::cos(a), centre.y + radiusY * std::sin(a)}, sdl(color), {0, 0}};
         indices[i * 3] = 0;
         indices[i * 3 + 1] = i + 1;
         indices[i * 3 + 2] = (i + 1) % kSides + 1;

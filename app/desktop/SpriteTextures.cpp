@@ -1,7 +1,7 @@
 #include "app/desktop/SpriteTextures.h"
 
-#include <algorithm>
-#include <cctype>
+#include <SDL2/SDL_image.h>
+
 #include <filesystem>
 
 #include "engine/base/Log.h"
@@ -9,15 +9,6 @@
 #include "engine/ui/Sprite.h"
 
 namespace desktop {
-namespace {
-
-bool isBmp(const std::string& file) {
-    std::string ext = std::filesystem::path(file).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".bmp";
-}
-
-}  // namespace
 
 SpriteTextures::~SpriteTextures() {
     clear();
@@ -30,7 +21,11 @@ void SpriteTextures::clear() {
 }
 
 SDL_Texture* SpriteTextures::get(const engine::Sprite& sprite) {
-    if (!sprite.file || sprite.file->empty()) return nullptr;
+    if (!sprite.file || sprite.file->empty()) {
+        if (withoutFile_.insert(sprite.name).second)
+            engine::Log::warning("Sprite " + sprite.name + " has no picture; it shows as its placeholder");
+        return nullptr;
+    }
     // A file named inside the resource store is found there, wherever the game was started from; a
     // name that would leave the store is refused.
     std::filesystem::path path(*sprite.file);
@@ -45,18 +40,14 @@ SDL_Texture* SpriteTextures::get(const engine::Sprite& sprite) {
     }
     const std::string file = path.string();
     if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    if (!isBmp(file)) {
-        engine::Log::warning("Sprite " + sprite.name + ": only BMP pictures are drawn, " + file +
-                             " shows as its placeholder");
-    } else if (SDL_Surface* surface = SDL_LoadBMP(file.c_str())) {
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // pictures are drawn at many sizes
+    } else {
+        engine::Log::warning("Sprite " + sprite.name + " cannot be read from " + file + ": " + IMG_GetError() +
+                             "; it shows as its placeholder");
     }
-    if (!texture && isBmp(file))
-        engine::Log::warning("Sprite " + sprite.name + " cannot be read from " + file + ": " +
-                             SDL_GetError());
     textures_.emplace(file, texture);
     return texture;
 }

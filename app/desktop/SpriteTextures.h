@@ -1,10 +1,11 @@
-// Sprite pictures as textures, by file, loaded on first use. Only BMP files are read (SDL's own loader);
-// a sprite whose file is missing or of another kind is drawn as its placeholder, and said once.
+// Sprite pictures as textures, by file, loaded on first use through SDL2_image (PNG, and BMP or JPEG
+// where a sprite names one). A sprite without a readable file is drawn as its placeholder, and said once.
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -27,6 +28,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     std::map<std::string, SDL_Texture*> textures_;  // null: tried and failed
+    std::set<std::string> withoutFile_;             // sprites already said to have no picture
 };
 
 }  // namespace desktop

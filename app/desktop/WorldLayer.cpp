@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/desktop/CanvasLayer.h"
+#include "app/desktop/FigurePainter.h"
 #include "app/desktop/Painter.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
@@ -22,35 +23,16 @@ namespace {
 
 constexpr float kFigureHeight = 1.8f;  // world units at scale 1
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
+// A hit lights the figure up for its first two frames.
+constexpr float kFlashSeconds = 2.0f / 60;
 
-bool has(const std::string& text, std::initializer_list<const char*> words) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](const char* w) { return text.find(w) != std::string::npos; });
-}
-
-// A bright colour of its own for each state name.
-Rgba stateColor(const std::string& state) {
-    const double hue = static_cast<double>(std::hash<std::string>{}(state) % 360);
-    const double h = hue / 60, x = 1 - std::abs(std::fmod(h, 2) - 1);
-    double r = 0, g = 0, b = 0;
-    if (h < 1)
-        r = 1, g = x;
-    else if (h < 2)
-        r = x, g = 1;
-    else if (h < 3)
-        g = 1, b = x;
-    else if (h < 4)
-        g = x, b = 1;
-    else if (h < 5)
-        r = x, b = 1;
-    else
-        r = 1, b = x;
-    auto channel = [](double v) { return static_cast<std::uint8_t>(70 + v * 185); };
-    return {channel(r), channel(g), channel(b), 255};
+float secondsInto(const engine::Animator& animator) {
+    const auto& controller = animator.runtimeAnimatorController();
+    const int index = controller ? controller->findState(animator.currentStateName()) : -1;
+    if (index < 0) return 1;
+    const auto& clip = controller->states[static_cast<size_t>(index)];
+    const float t = animator.normalizedTime();
+    return (clip.loop ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f)) * clip.playLength();
 }
 
 }  // namespace
@@ -85,15 +67,6 @@ struct WorldLayer::Projector {
         return std::hypot(b.x - a.x, b.y - a.y);
     }
 };
-
-WorldLayer::Pose WorldLayer::poseOf(const std::string& stateName) {
-    const std::string s = lower(stateName);
-    if (has(s, {"die", "dead", "death"})) return Pose::Down;
-    if (has(s, {"hit", "hurt", "damage", "injure"})) return Pose::Hit;
-    if (has(s, {"attack", "atk", "skill", "cast"})) return Pose::Attack;
-    if (has(s, {"run", "move", "walk", "dash", "jump"})) return Pose::Move;
-    return Pose::Stand;
-}
 
 void WorldLayer::collect(engine::SceneObject& object) {
     if (!object.activeSelf() || object.isDestroyPending()) return;
@@ -160,51 +133,14 @@ void WorldLayer::drawFigure(const engine::Animator& animator, const Projector& v
     const engine::Vec3 ahead = view.project(position + t.right() * (scale.x < 0 ? -1.0f : 1.0f));
     const float facing = ahead.x >= base.x ? 1.0f : -1.0f;
 
+    if (!posesTried_) poses_.load(), posesTried_ = true;
     const std::string& state = animator.currentStateName();
-    const Pose pose = poseOf(state);
-    const float cycle = animator.normalizedTime() - std::floor(animator.normalizedTime());
-    const Rgba color = stateColor(state);
-    const float thickness = std::max(2.0f, height * 0.05f);
-
-    // Points in figure units: u ahead, v up, from the feet; a figure that is down lies on its back.
-    auto at = [&](float u, float v) {
-        if (pose == Pose::Down) std::swap(u, v), u = -u;
-        return SDL_FPoint{base.x + u * height * facing, base.y - v * height};
-    };
-    float lean = 0, frontHandU = 0.15f, frontHandV = 0.45f, backHandU = -0.15f, backHandV = 0.45f;
-    float frontFoot = 0.12f, backFoot = -0.12f;
-    switch (pose) {
-        case Pose::Stand:
-            frontHandV = backHandV = 0.45f + 0.02f * std::sin(cycle * 6.2832f);
-            break;
-        case Pose::Move: {
-            const float swing = 0.2f * std::sin(cycle * 6.2832f);
-            frontFoot = swing, backFoot = -swing;
-            frontHandU = -swing, backHandU = swing;
-            lean = 0.04f;
-            break;
-        }
-        case Pose::Attack:
-            lean = 0.06f;
-            frontHandU = 0.15f + 0.35f * std::sin(std::min(cycle * 2, 1.0f) * 1.5708f);
-            frontHandV = 0.7f;
-            backHandU = -0.1f, backHandV = 0.5f;
-            break;
-        case Pose::Hit:
-            lean = -0.12f;
-            frontHandU = 0.05f, frontHandV = 0.85f;
-            backHandU = -0.25f, backHandV = 0.8f;
-            break;
-        case Pose::Down:
-            break;
-    }
-    const SDL_FPoint hip = at(0, 0.45f), neck = at(lean, 0.78f), shoulder = at(lean * 0.9f, 0.72f);
-    painter.line(hip, at(frontFoot, 0), color, thickness);
-    painter.line(hip, at(backFoot, 0), color, thickness);
-    painter.line(hip, neck, color, thickness * 1.4f);
-    painter.line(shoulder, at(frontHandU + lean, frontHandV), color, thickness);
-    painter.line(shoulder, at(backHandU + lean, backHandV), color, thickness);
-    painter.fillCircle(at(lean * 1.1f, 0.88f), height * 0.09f, color);
+    names_.clear();
+    for (const engine::SceneObject* o = &animator.gameObject(); o; o = o->parent()) names_.push_back(o->name());
+    const FigureLook& look = poses_.lookOf(names_);
+    const float flash = poses_.motionOf(state) == "hit" && secondsInto(animator) < kFlashSeconds ? 1.0f : 0.0f;
+    FigurePainter::draw(painter, poses_.poseAt(state, animator.normalizedTime()), look,
+                        {{base.x, base.y}, height * look.scale, facing, flash});
 }
 
 void WorldLayer::drawParticles(const engine::ParticleSystem& system, const Projector& view,

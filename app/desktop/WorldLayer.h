@@ -1,13 +1,15 @@
 // Draws the world through every active camera, before the interface: graphics that sit under no canvas
 // (background layers, floating texts) as pictures in the world, fighters (objects with an animator) as
-// simple figures whose colour and pose follow the animator's current state and whose facing follows the
-// object's, and the particles of particle systems as short-lived dots. Farther things are drawn first.
+// jointed figures posed from the pose table by the animator's current state and time, in their model's
+// look, facing the way the object faces, and the particles of particle systems as short-lived dots.
+// Farther things are drawn first.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app/desktop/DrawLayer.h"
+#include "app/desktop/FigurePoses.h"
 #include "engine/base/Mat4.h"
 
 namespace engine {
@@ -28,10 +30,6 @@ public:
     explicit WorldLayer(CanvasLayer& graphics) : graphics_(graphics) {}
     void draw(engine::World& world, Painter& painter) override;
 
-    // The pose a figure takes for an animator state, read from the state's name.
-    enum class Pose { Stand, Move, Attack, Hit, Down };
-    static Pose poseOf(const std::string& stateName);
-
 private:
     struct Projector;
     struct Item {
@@ -46,6 +44,9 @@ private:
     void drawGraphic(engine::Graphic& graphic, const Projector& view, Painter& painter);
 
     CanvasLayer& graphics_;
+    FigurePoses poses_;
+    bool posesTried_ = false;
+    std::vector<std::string_view> names_;
     std::vector<engine::Graphic*> graphicsFound_;
     std::vector<engine::Animator*> animators_;
     std::vector<engine::ParticleSystem*> systems_;

@@ -89,8 +89,9 @@ std::string readAll(const std::string& file) {
     return s.str();
 }
 
-// A 24-bit BMP of two pixels side by side: magenta, cyan.
-void writeTwoPixelBmp(const std::string& file) {
+// A 24-bit BMP whose pixel (x, y from the top-left) is `magenta(x, y) ? magenta : cyan`.
+template <class Magenta>
+void writeBmp(const std::string& file, int width, int height, Magenta magenta) {
     auto le32 = [](std::string& out, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
     };
@@ -98,18 +99,30 @@ void writeTwoPixelBmp(const std::string& file) {
         out.push_back(static_cast<char>(v));
         out.push_back(static_cast<char>(v >> 8));
     };
+    const int row = (width * 3 + 3) / 4 * 4;
     std::string bmp = "BM";
-    le32(bmp, 14 + 40 + 8);
+    le32(bmp, static_cast<std::uint32_t>(14 + 40 + row * height));
     le32(bmp, 0);
     le32(bmp, 14 + 40);
     le32(bmp, 40);
-    le32(bmp, 2);  // width
-    le32(bmp, 1);  // height
+    le32(bmp, static_cast<std::uint32_t>(width));
+    le32(bmp, static_cast<std::uint32_t>(height));
     le16(bmp, 1);
     le16(bmp, 24);
     for (int i = 0; i < 6; ++i) le32(bmp, 0);
-    bmp += std::string("\xff\x00\xff\xff\xff\x00\x00\x00", 8);  // blue-green-red per pixel, row padded to 8
+    for (int y = height - 1; y >= 0; --y) {  // rows from the bottom, blue-green-red per pixel
+        std::string line;
+        for (int x = 0; x < width; ++x)
+            line += magenta(x, y) ? std::string("\xff\x00\xff", 3) : std::string("\xff\xff\x00", 3);
+        line.resize(static_cast<size_t>(row), '\0');
+        bmp += line;
+    }
     std::ofstream(file, std::ios::binary) << bmp;
+}
+
+// Two pixels side by side: magenta, cyan.
+void writeTwoPixelBmp(const std::string& file) {
+    writeBmp(file, 2, 1, [](int x, int) { return x == 0; });
 }
 
 struct Rgb {
@@ -234,6 +247,14 @@ TEST_F(DesktopScreenshot, DrawsImagesFillsMasksAndTexts) {
     card["children"].push_back(
         object("Pair", rect(-300, -400, 300, 150),
                {R"({"type":"Image","color":[1,1,1,1],"sprite":"Sprites/Test/pair","raycastTarget":false})"}));
+    // A nine-slice sprite: magenta corners of 10 pixels on cyan, stretched wide.
+    writeBmp((resources / "Sprites/Test/frame.bmp").string(), 30, 30,
+             [](int x, int y) { return (x < 10 || x >= 20) && (y < 10 || y >= 20); });
+    std::ofstream(resources / "Sprites/Test/frame.json")
+        << R"({"name":"Sprites/Test/frame","file":"Sprites/Test/frame.bmp","border":[10,10,10,10]})";
+    card["children"].push_back(
+        object("Frame", rect(250, -700, 500, 150),
+               {R"({"type":"Image","color":[1,1,1,1],"sprite":"Sprites/Test/frame","raycastTarget":false})"}));
     card["children"].push_back(
         object("Placeholder", rect(-300, -650, 300, 150),
                {R"({"type":"Image","color":[1,1,1,1],"sprite":"Sprites/Test/none","raycastTarget":false})"}));
@@ -283,6 +304,12 @@ TEST_F(DesktopScreenshot, DrawsImagesFillsMasksAndTexts) {
     for (int y = 640 + 650 * 2 / 3 - 40; y < 640 + 650 * 2 / 3 + 40; ++y)
         for (int x = 360 - 200 - 80; x < 360 - 200 + 80; ++x) label += at(p, x, y).r < 100;
     EXPECT_GT(label, 30) << "the placeholder's label in dark letters";
+
+    const Rgb magenta{255, 0, 255}, cyan{0, 255, 255};
+    EXPECT_EQ(pixel(4, -629), magenta) << "the nine-slice corner at its own size";
+    EXPECT_EQ(pixel(496, -771), magenta) << "the opposite corner";
+    EXPECT_EQ(pixel(40, -629), cyan) << "the top edge stretched, not the corner";
+    EXPECT_EQ(pixel(250, -700), cyan) << "the middle";
 
     std::set<Rgb> colours;
     for (int y = 0; y < p.height; y += 2)

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include "core/config/CSVTableManager.h"
 #include "core/config/GameConfigMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
 #include "engine/physics/BoxCollider.h"
@@ -102,8 +105,12 @@ protected:
     }
     static void checkSprite(Problems& p, const std::string& asset, const std::string& field,
                             const std::string& path) {
-        p.check(!path.empty() && engine::Resources::isSafePath(path), asset, field,
-                "sprite path " + inQuotes(path) + " is not a resource path");
+        if (path.empty() || !engine::Resources::isSafePath(path))
+            return p.add(asset, field, "sprite path " + inQuotes(path) + " is not a resource path");
+        p.check(hasPicture(path), asset, field, "no picture for " + inQuotes(path));
+    }
+    static bool hasPicture(const std::string& path) {
+        return engine::Resources::findFile(path, {".png", ".bmp", ".jpg"}).has_value();
     }
 
     // The parameters a buff kind reads are present and are rates or percentages of sense.
@@ -189,6 +196,34 @@ TEST_F(ContentCheck, MatchesItsGenerator) {
     const std::string command =
         "python3 \"" + std::string(WUXIA_SOURCE_DIR) + "/tools/gen_content.py\" --check";
     EXPECT_EQ(std::system(command.c_str()), 0) << "data/ differs from what tools/gen_content.py writes";
+}
+
+// Every sprite that a configuration asset or a template names has its picture (tools/gen_sprites.py draws
+// them), so nothing shows as a placeholder.
+TEST_F(ContentCheck, EveryNamedSpriteHasAPicture) {
+    Problems p;
+    const std::filesystem::path root = engine::Resources::root();
+    std::function<void(const engine::Json&, const std::string&)> visit = [&](const engine::Json& j,
+                                                                             const std::string& asset) {
+        if (j.is_string()) {
+            const std::string value = j.get<std::string>();
+            if (value.rfind("Sprites/", 0) == 0) p.check(hasPicture(value), asset, value, "no picture");
+        } else if (j.is_structured()) {
+            for (const auto& item : j) visit(item, asset);
+        }
+    };
+    size_t files = 0;
+    for (const char* top : {"Config", "Prefabs"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / top)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string asset = std::filesystem::relative(entry.path(), root).string();
+            const auto text = engine::Resources::loadText(asset);
+            const auto json = text ? engine::parseJson(*text, asset) : std::nullopt;
+            p.check(json.has_value(), asset, "text", "not readable JSON");
+            if (json) visit(*json, asset), ++files;
+        }
+    EXPECT_GT(files, 0u);
+    EXPECT_TRUE(p.empty()) << p.report();
 }
 
 TEST_F(ContentCheck, LoadsWithoutAWarningOrError) {

@@ -1,0 +1,586 @@
+#!/usr/bin/env python3
+"""Draws every sprite that the configuration (data/Config) and the templates (data/Prefabs) name, and the
+pictures the game shows without naming them in data (opening pictures, scenery), from the table of
+recipes below. The look is described in data/Sprites/README.md.
+
+    python3 tools/gen_sprites.py            # (re)draw data/Sprites
+    python3 tools/gen_sprites.py --check    # fails when a named sprite has no recipe or no file, a file
+                                            # is out of date, or a file is left that no recipe draws
+"""
+
+import argparse
+import json
+import math
+import os
+import re
+import sys
+from concurrent.futures import ProcessPoolExecutor
+
+from PIL import Image, ImageDraw, ImageFilter
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_brush import (GOLD, GOLD_DARK, GROUPS, INK, INK_GREYS, NIGHT_BOTTOM, NIGHT_TOP, PAPER,  # noqa: E402
+                          PAPER_EDGE, PAPER_SHADE, QUALITIES, SEAL, SEAL_DARK, SS, bamboo, brush_frame,
+                          canvas, disc, glyph, ink_layers, mix, pine, reduce, rgb, rng, roof, seal, shade,
+                          standing_figure, vertical_gradient)
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+SPRITES = "Sprites/"
+
+
+def data_json(path):
+    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+        return json.load(f)
+
+
+# ---------------------------------------------------------------------------------------------------------
+# What the game names
+
+def named_sprites():
+    """Every "Sprites/..." text in the JSON files under Config/ and Prefabs/, with one file naming it."""
+    found = {}
+    for top in ("Config", "Prefabs"):
+        for folder, _, files in os.walk(os.path.join(ROOT, top)):
+            for name in sorted(files):
+                if not name.endswith(".json"):
+                    continue
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8") as f:
+                    for value in re.findall(r'"(Sprites/[^"]+)"', f.read()):
+                        found.setdefault(value, os.path.relpath(path, ROOT))
+    return found
+
+
+# Pictures drawn before anything names them: the scenery segments of each 50-level set, for the fight's
+# scrolling background.
+SCENERIES = ("山野", "竹林", "大漠", "雪山", "魔教", "皇城")
+EXTRA = [f"Sprites/Scenery/scenery_{s}_{k}" for s in range(1, 7) for k in range(2)]
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Recipes: each draws one sprite and returns (picture, nine-slice border or None)
+
+def skill_glyph(group, index):
+    star_table = os.path.join(ROOT, "Config/Table/SkillStar", f"{group}{index}.csv")
+    with open(star_table, encoding="utf-8") as f:
+        rows = f.read().splitlines()
+    state = rows[1].split(",")[1]
+    return data_json(f"Config/Skills/{state}.json")["skillTypeName"][0]
+
+
+def medallion(path, ring, centre_text, size=128, text_colour=INK):
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.47, shade(ring, 0.6))
+    disc(d, (s / 2, s / 2), s * 0.44, rgb(ring))
+    disc(d, (s / 2, s / 2), s * 0.34, rgb(PAPER), outline=shade(ring, 0.7), width=SS * 2)
+    glyph(d, (s / 2, s / 2 + s * 0.01), centre_text, round(s * 0.4), rgb(text_colour))
+    return reduce(image, size, size), None
+
+
+def recipe_skill_icon(path, m):
+    group, index = m.group(1), int(m.group(2))
+    return medallion(path, GROUPS[group], skill_glyph(group, index))
+
+
+def card(path, w, h, fill, edge, rim, radius, border):
+    image, d = canvas(w, h)
+    brush_frame(d, (SS, SS, w * SS - SS, h * SS - SS), rgb(fill), rgb(edge) if isinstance(edge, str) else edge,
+                rim * SS, radius * SS, rng(path))
+    return reduce(image, w, h), border
+
+
+PLACE_TINTS = (PAPER, "#EBD9C4", "#DCE3E6", "#DDE6D3")  # the four skill places
+
+
+def recipe_cell_bg(path, m):
+    tint = PLACE_TINTS[int(m.group(1)) % 4]
+    return card(path, 128, 128, tint, PAPER_EDGE, 5, 14, (24, 24, 24, 24))
+
+
+def recipe_detail_bg(path, m):
+    tint = PLACE_TINTS[int(m.group(1)) % 4]
+    return card(path, 192, 192, tint, INK_GREYS[0], 6, 18, (40, 40, 40, 40))
+
+
+def quality_ring(path, m):
+    colour = QUALITIES[int(m.group(1))]
+    image, d = canvas(128, 128)
+    s = 128 * SS
+    # A glow inside the ring, in the quality's colour.
+    for k in range(10):
+        disc(d, (s / 2, s / 2), s * (0.47 - 0.01 * k), rgb(colour, 20 + 8 * k))
+    d.ellipse((s * 0.04, s * 0.04, s * 0.96, s * 0.96), outline=rgb(colour), width=7 * SS)
+    d.ellipse((s * 0.03, s * 0.03, s * 0.97, s * 0.97), outline=shade(colour, 0.55), width=2 * SS)
+    image = Image.composite(image, Image.new("RGBA", image.size, (0, 0, 0, 0)), _ring_mask(s))
+    return reduce(image, 128, 128), None
+
+
+def _ring_mask(s):
+    mask = Image.new("L", (s, s), 0)
+    ImageDraw.Draw(mask).ellipse((0, 0, s, s), fill=255)
+    inner = Image.new("L", (s, s), 0)
+    ImageDraw.Draw(inner).ellipse((s * 0.16, s * 0.16, s * 0.84, s * 0.84), fill=255)
+    return Image.composite(Image.new("L", (s, s), 0), mask, inner)
+
+
+def recipe_equip_quality(path, m):
+    colour = QUALITIES[int(m.group(1))]
+    image, d = canvas(128, 128)
+    s = 128 * SS
+    brush_frame(d, (SS, SS, s - SS, s - SS), rgb(PAPER), rgb(colour), 8 * SS, 14 * SS, rng(path))
+    for k in range(6):  # the glow of the quality, falling off inward
+        inset = (9 + 2 * k) * SS
+        d.rounded_rectangle((inset, inset, s - inset, s - inset), radius=12 * SS,
+                            outline=rgb(colour, 90 - 14 * k), width=2 * SS)
+    return reduce(image, 128, 128), (28, 28, 28, 28)
+
+
+def recipe_skills_frame(path, m):
+    return card(path, 128, 128, PAPER, QUALITIES[int(m.group(1))], 7, 16, (28, 28, 28, 28))
+
+
+BUTTONS = {"blue": GROUPS["B"], "gray": INK_GREYS[1], "Gray": INK_GREYS[1], "yellow": GOLD,
+           "green": GROUPS["C"]}
+
+
+def plate(path, colour):
+    """A button: a coloured plate with a 2 px ink outline and a lighter top half."""
+    w, h = 192, 72
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    brush_frame(d, (SS, SS, s_w - SS, s_h - SS), rgb(colour), rgb(INK), 2 * SS + 1, 16 * SS, rng(path), 1)
+    d.rounded_rectangle((6 * SS, 5 * SS, s_w - 6 * SS, s_h * 0.45), radius=10 * SS, fill=(255, 255, 255, 40))
+    return reduce(image, w, h), (24, 24, 24, 24)
+
+
+def recipe_button(path, m):
+    return plate(path, BUTTONS[m.group(1)])
+
+
+def recipe_guild_frame(path, m):
+    edge = INK_GREYS[0] if m.group(1) == "1" else SEAL_DARK
+    return card(path, 160, 160, PAPER, edge, 6, 16, (32, 32, 32, 32))
+
+
+def person(path, state):
+    size = 96
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.47, rgb(PAPER_SHADE), outline=rgb(PAPER_EDGE), width=3 * SS)
+    disc(d, (s / 2, s * 0.38), s * 0.15, rgb(INK))
+    d.pieslice((s * 0.2, s * 0.55, s * 0.8, s * 1.1), 180, 360, fill=rgb(INK))
+    if state:
+        colour = GROUPS["C"] if state == "free" else SEAL
+        disc(d, (s * 0.78, s * 0.78), s * 0.14, rgb(colour), outline=rgb(PAPER), width=2 * SS)
+        glyph(d, (s * 0.78, s * 0.78), "闲" if state == "free" else "行", round(s * 0.16), rgb(PAPER))
+    return reduce(image, size, size), None
+
+
+def recipe_guild_icon_person(path, m):
+    return person(path, None)
+
+
+def recipe_guild_person(path, m):
+    return person(path, "free" if m.group(1) == "free" else "busy")
+
+
+def recipe_num_frame(path, m):
+    return card(path, 96, 48, PAPER_SHADE, INK_GREYS[0], 3, 12, (16, 16, 16, 16))
+
+
+def recipe_star(path, m):
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    pts = []
+    for k in range(10):
+        r = s * (0.47 if k % 2 == 0 else 0.2)
+        a = math.radians(-90 + k * 36)
+        pts.append((s / 2 + r * math.cos(a), s * 0.53 + r * math.sin(a)))
+    d.polygon(pts, fill=rgb(GOLD), outline=rgb(GOLD_DARK))
+    d.line(pts + [pts[0]], fill=rgb(GOLD_DARK), width=2 * SS)
+    return reduce(image, size, size), None
+
+
+def recipe_coin(path, m):
+    """A gold cash coin: a disc with a square hole and a raised rim."""
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.47, rgb(GOLD_DARK))
+    disc(d, (s / 2, s / 2), s * 0.42, rgb(GOLD))
+    d.ellipse((s * 0.17, s * 0.17, s * 0.83, s * 0.83), outline=rgb(GOLD_DARK), width=2 * SS)
+    d.rectangle((s * 0.4, s * 0.4, s * 0.6, s * 0.6), fill=shade(GOLD_DARK, 0.6), outline=rgb(GOLD_DARK), width=2 * SS)
+    d.arc((s * 0.1, s * 0.1, s * 0.9, s * 0.9), 200, 250, fill=(255, 240, 200, 200), width=3 * SS)
+    return reduce(image, size, size), None
+
+
+def recipe_level_tag(path, m):
+    w, h = 64, 40
+    image, d = canvas(w, h)
+    d.rounded_rectangle((SS, SS, w * SS - SS, h * SS - SS), radius=8 * SS, fill=rgb(SEAL), outline=rgb(SEAL_DARK),
+                        width=2 * SS)
+    glyph(d, (w * SS / 2, h * SS / 2), "级", round(h * SS * 0.7), rgb(PAPER))
+    return reduce(image, w, h), None
+
+
+# The buff icons: the glyph and whether the buff helps (gold) or harms (purple ink) its bearer.
+BUFFS = {"baoji": ("暴", True), "du": ("毒", False), "huifu": ("复", True), "lianji": ("连", True),
+         "paidu": ("排", True), "pofang": ("破", False), "qianghua": ("强", True), "qiangqusan": ("散", True),
+         "shixue": ("嗜", True), "shuairuo": ("弱", False), "tiebi": ("铁", True), "xixue": ("吸", True),
+         "xuli": ("蓄", True)}
+
+
+def recipe_buff(path, m):
+    text, helps = BUFFS[m.group(1)]
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    ring = GOLD if helps else QUALITIES[3]
+    disc(d, (s / 2, s / 2), s * 0.48, shade(ring, 0.6))
+    disc(d, (s / 2, s / 2), s * 0.42, rgb(PAPER))
+    glyph(d, (s / 2, s / 2), text, round(s * 0.56), rgb(INK if helps else SEAL_DARK))
+    return reduce(image, size, size), None
+
+
+# The six equipment sets: colour of the piece and the emblem glyph in its corner.
+SETS = {"Cloth": ("#8A7A66", "布"), "Bamboo": ("#4E8A4A", "竹"), "Sand": ("#B88A3E", "沙"),
+        "Frost": ("#6FA3C7", "霜"), "Blood": ("#9E2A22", "血"), "Dragon": ("#D4A93A", "龙")}
+
+
+def recipe_equipment(path, m):
+    colour, emblem = SETS[m.group(1)]
+    kind = m.group(2)
+    size = 128
+    image, d = canvas(size, size)
+    s = size * SS
+    ink, fill = rgb(INK), rgb(colour)
+    line = 4 * SS
+    if kind == "Weapon":  # a straight blade with guard and tassel, on the diagonal
+        d.polygon([(s * 0.26, s * 0.78), (s * 0.78, s * 0.2), (s * 0.84, s * 0.16), (s * 0.8, s * 0.24),
+                   (s * 0.3, s * 0.82)], fill=rgb("#D8DCE0"), outline=ink)
+        d.line([(s * 0.2, s * 0.68), (s * 0.38, s * 0.88)], fill=fill, width=line * 2)
+        d.line([(s * 0.27, s * 0.8), (s * 0.14, s * 0.94)], fill=ink, width=line * 2)
+        d.line([(s * 0.14, s * 0.94), (s * 0.1, s * 0.99)], fill=rgb(SEAL), width=line)
+    elif kind == "Armor":  # a robe with crossed collar and sash
+        d.polygon([(s * 0.3, s * 0.18), (s * 0.7, s * 0.18), (s * 0.92, s * 0.42), (s * 0.78, s * 0.5),
+                   (s * 0.74, s * 0.9), (s * 0.26, s * 0.9), (s * 0.22, s * 0.5), (s * 0.08, s * 0.42)],
+                  fill=fill, outline=ink, width=line)
+        d.line([(s * 0.38, s * 0.18), (s * 0.6, s * 0.5)], fill=ink, width=line)
+        d.line([(s * 0.62, s * 0.18), (s * 0.5, s * 0.36)], fill=ink, width=line)
+        d.rectangle((s * 0.25, s * 0.5, s * 0.75, s * 0.58), fill=ink)
+    elif kind == "Shoe":  # a cloth boot
+        d.polygon([(s * 0.32, s * 0.14), (s * 0.6, s * 0.14), (s * 0.6, s * 0.62), (s * 0.88, s * 0.74),
+                   (s * 0.88, s * 0.86), (s * 0.26, s * 0.86), (s * 0.3, s * 0.5)], fill=fill, outline=ink,
+                  width=line)
+        d.rectangle((s * 0.3, s * 0.14, s * 0.62, s * 0.24), fill=shade(colour, 0.7), outline=ink, width=line)
+        d.line([(s * 0.26, s * 0.86), (s * 0.88, s * 0.86)], fill=ink, width=line * 2)
+    else:  # a jade charm on a cord
+        d.line([(s * 0.5, s * 0.08), (s * 0.5, s * 0.3)], fill=rgb(SEAL), width=line)
+        disc(d, (s * 0.5, s * 0.55), s * 0.26, fill, ink, line)
+        disc(d, (s * 0.5, s * 0.55), s * 0.09, rgb(PAPER_SHADE), ink, line)
+        d.line([(s * 0.44, s * 0.82), (s * 0.4, s * 0.96)], fill=rgb(SEAL), width=line)
+        d.line([(s * 0.56, s * 0.82), (s * 0.6, s * 0.96)], fill=rgb(SEAL), width=line)
+    seal(d, (s * 0.7, s * 0.7, s * 0.95, s * 0.95), emblem, round(s * 0.18))
+    return reduce(image, size, size), None
+
+
+# Head portraits: faction hat colour and shape.
+FACTIONS = {"Bandit": ("#6B4A2E", "band"), "Bamboo": ("#C9B27A", "straw"), "Desert": ("#D9C7A0", "turban"),
+            "Snow": ("#E8EEF2", "fur"), "Cult": ("#5A2348", "hood"), "Palace": ("#2B2B33", "official")}
+
+
+def recipe_head(path, m):
+    faction, who = m.group(1), m.group(2)
+    enemy = data_json(f"Config/Enemy/{faction}_{who}.json")
+    boss = enemy.get("enemyType") == "Boss"
+    hat, shape = FACTIONS[faction]
+    r = rng(path)
+    size = 96
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.48, rgb(SEAL if boss else INK_GREYS[0]))
+    disc(d, (s / 2, s / 2), s * 0.44, rgb(PAPER_SHADE))
+    skin = mix("#E6C29A", "#B07A52", r.uniform(0, 0.7))
+    d.ellipse((s * 0.3, s * 0.28, s * 0.7, s * 0.78), fill=skin, outline=rgb(INK), width=2 * SS)
+    eye_y = s * (0.5 + r.uniform(-0.02, 0.02))
+    for ex in (0.41, 0.59):  # brush-stroke eyes and brows, stern for bosses
+        d.line([(s * (ex - 0.05), eye_y), (s * (ex + 0.05), eye_y)], fill=rgb(INK), width=2 * SS)
+        tilt = 0.03 if boss else 0.01
+        d.line([(s * (ex - 0.06), eye_y - s * (0.06 + (tilt if ex < 0.5 else 0))),
+                (s * (ex + 0.06), eye_y - s * (0.06 + (0 if ex < 0.5 else tilt)))], fill=rgb(INK), width=3 * SS)
+    d.line([(s * 0.45, s * 0.66), (s * 0.55, s * 0.66)], fill=rgb(INK), width=2 * SS)
+    if r.random() < 0.5 or boss:  # a beard
+        d.polygon([(s * 0.4, s * 0.7), (s * 0.6, s * 0.7), (s * 0.5, s * 0.86)], fill=rgb(INK))
+    hat_colour = rgb(hat)
+    if shape == "band":
+        d.pieslice((s * 0.28, s * 0.16, s * 0.72, s * 0.6), 180, 360, fill=rgb(INK))
+        d.rectangle((s * 0.28, s * 0.33, s * 0.72, s * 0.39), fill=rgb(SEAL))
+    elif shape == "straw":
+        d.polygon([(s * 0.12, s * 0.38), (s * 0.5, s * 0.12), (s * 0.88, s * 0.38)], fill=hat_colour,
+                  outline=rgb(INK))
+    elif shape == "turban":
+        d.pieslice((s * 0.26, s * 0.12, s * 0.74, s * 0.6), 180, 360, fill=hat_colour, outline=rgb(INK))
+        disc(d, (s * 0.5, s * 0.26), s * 0.04, rgb(SEAL))
+    elif shape == "fur":
+        d.rounded_rectangle((s * 0.26, s * 0.16, s * 0.74, s * 0.38), radius=8 * SS, fill=hat_colour,
+                            outline=rgb(INK_GREYS[1]), width=2 * SS)
+    elif shape == "hood":
+        d.polygon([(s * 0.22, s * 0.8), (s * 0.26, s * 0.3), (s * 0.5, s * 0.12), (s * 0.74, s * 0.3),
+                   (s * 0.78, s * 0.8), (s * 0.7, s * 0.8), (s * 0.68, s * 0.36), (s * 0.32, s * 0.36),
+                   (s * 0.3, s * 0.8)], fill=hat_colour)
+    else:
+        d.rectangle((s * 0.3, s * 0.16, s * 0.7, s * 0.34), fill=hat_colour)
+        d.rectangle((s * 0.16, s * 0.26, s * 0.84, s * 0.3), fill=hat_colour)
+    if boss:
+        seal(d, (s * 0.72, s * 0.72, s * 0.94, s * 0.94), "首", round(s * 0.15))
+    return reduce(image, size, size), None
+
+
+def recipe_level_bar(path, m):
+    if m.group(1) == "boss":
+        return medallion(path, SEAL, "首", 64, SEAL_DARK)
+    return medallion(path, INK_GREYS[1], "关", 64, INK_GREYS[0])
+
+
+def recipe_rank(path, m):
+    index = int(m.group(1))
+    names = [info["levelName"] for info in data_json("Config/GameConfig.json")["levelInfos"]]
+    text = names[index][0] if index < len(names) else str(index + 1)
+    ring = QUALITIES[min(4, index // 2)]
+    return medallion(path, ring, text, 96)
+
+
+def chest(path, body, trim, opened, size=(160, 128)):
+    w, h = size
+    image, d = canvas(w, h)
+    W, H = w * SS, h * SS
+    ink = rgb(INK)
+    if opened:  # the gold glow rising from the open chest
+        glow = Image.new("RGBA", image.size, (0, 0, 0, 0))
+        gd = ImageDraw.Draw(glow)
+        disc(gd, (W / 2, H * 0.45), W * 0.34, rgb(GOLD, 200))
+        image.alpha_composite(glow.filter(ImageFilter.GaussianBlur(8 * SS)))
+    d.rounded_rectangle((W * 0.12, H * 0.48, W * 0.88, H * 0.92), radius=6 * SS, fill=rgb(body), outline=ink,
+                        width=3 * SS)
+    d.rectangle((W * 0.12, H * 0.62, W * 0.88, H * 0.67), fill=rgb(trim))
+    if opened:
+        d.polygon([(W * 0.12, H * 0.48), (W * 0.2, H * 0.12), (W * 0.8, H * 0.12), (W * 0.88, H * 0.48)],
+                  fill=shade(body, 0.7), outline=ink)
+        disc(d, (W * 0.38, H * 0.47), W * 0.05, rgb(GOLD), ink, SS)
+        disc(d, (W * 0.55, H * 0.45), W * 0.06, rgb(GOLD), ink, SS)
+    else:
+        d.chord((W * 0.12, H * 0.22, W * 0.88, H * 0.74), 180, 360, fill=rgb(body), outline=ink, width=3 * SS)
+        d.rectangle((W * 0.12, H * 0.46, W * 0.88, H * 0.5), fill=rgb(trim))
+        d.rectangle((W * 0.45, H * 0.42, W * 0.55, H * 0.58), fill=rgb(trim), outline=ink, width=2 * SS)
+    return reduce(image, w, h), None
+
+
+def recipe_reward_box(path, m):
+    return chest(path, SEAL_DARK, GOLD, m.group(1) == "open")
+
+
+TREASURES = (("#6B4A2E", "#B3AAA0"), ("#2F6F9F", GOLD), ("#4E2A5E", GOLD), (SEAL, GOLD))
+
+
+def recipe_treasure(path, m):
+    body, trim = TREASURES[int(m.group(1)) % 4]
+    return chest(path, body, trim, False)
+
+
+# Scenery: the palette of each 50-level set (sky top and bottom, far to near ridge colours) and what the
+# nearest layer holds.
+SCENERY_LOOKS = {
+    1: (NIGHT_TOP, NIGHT_BOTTOM, ("#56657A", "#3E4B5C", "#2A3440", "#161C22"), "pine"),
+    2: (NIGHT_TOP, "#22342C", ("#4F6B5C", "#3A5246", "#263A30", "#121C17"), "bamboo"),
+    3: ("#1A1812", "#3D3324", ("#7A6A50", "#5E5038", "#433826", "#231C12"), None),
+    4: (NIGHT_TOP, "#2E3A48", ("#C4CCD6", "#8E9AA8", "#5E6A78", "#2A323C"), "pine"),
+    5: ("#160E16", "#3A1E2A", ("#6A3A4E", "#4E2838", "#351A26", "#1A0C12"), "roof"),
+    6: (NIGHT_TOP, "#2C2A3A", ("#5E5A6E", "#45425A", "#2E2C3E", "#16151E"), "roof"),
+}
+
+
+def landscape(path, w, h, look, periodic, paper=False):
+    top, bottom, ridges, props = look
+    r = rng(path)
+    image = vertical_gradient(w, h, top, bottom)
+    mist = (242, 230, 204) if paper else (200, 210, 225)
+    layers = [(ridges[i], 0.28 + 0.12 * i, 0.22, 0.52 - 0.03 * i, max(0, 3 - i)) for i in range(4)]
+    heights = top_frac = depth = None
+    for heights, top_frac, depth in ink_layers(image, layers, r, periodic, mist):
+        pass
+    d = ImageDraw.Draw(image)
+    if props:
+        colour = rgb(ridges[3])
+        for _ in range(5):
+            x = r.randrange(int(w * 0.05), int(w * 0.95))
+            y = h * (top_frac + depth * (1 - heights[x])) + h * 0.02
+            size = h * r.uniform(0.12, 0.2)
+            {"pine": pine, "bamboo": bamboo, "roof": roof}[props](d, x, y, size, colour)
+    return image
+
+
+def recipe_scenery(path, m):
+    # Two segments of one ridge: each tiles with itself and with the other, along the way the fight moves.
+    return landscape(path, 512, 384, SCENERY_LOOKS[int(m.group(1))], True), None
+
+
+def recipe_challenge_map(path, m):
+    index = int(m.group(1))
+    look = SCENERY_LOOKS[index]
+    paper_look = (PAPER, PAPER_SHADE, tuple(INK_GREYS[::-1]) + (INK,), look[3])
+    if m.group(2):
+        return landscape(path, 480, 270, paper_look, False, paper=True), None
+    image, d = canvas(128, 128)
+    s = 128 * SS
+    scene = landscape(path, s, s, paper_look, False, paper=True)
+    mask = Image.new("L", (s, s), 0)
+    ImageDraw.Draw(mask).ellipse((SS * 4, SS * 4, s - SS * 4, s - SS * 4), fill=255)
+    image.paste(scene, (0, 0), mask)
+    d.ellipse((SS * 3, SS * 3, s - SS * 3, s - SS * 3), outline=rgb(INK), width=3 * SS)
+    glyph(d, (s / 2, s * 0.8), SCENERIES[index - 1][0], round(s * 0.22), rgb(SEAL), stroke=SS * 2,
+          stroke_colour=rgb(PAPER))
+    return reduce(image, 128, 128), None
+
+
+# The opening pictures: one ink scene each, the hero's figure and a line of text in brush script.
+OPENING = (("江湖路远", 1, 0.5), ("山贼作乱", 1, 0.3), ("拜师学艺", 2, 0.62), ("合招成势", 4, 0.45),
+           ("名扬天下", 6, 0.55))
+
+
+def recipe_opening(path, m):
+    text, scenery, at = OPENING[int(m.group(1)) - 1]
+    w, h = 450, 800
+    look = (PAPER, PAPER_SHADE, tuple(INK_GREYS[::-1]) + (INK,), SCENERY_LOOKS[scenery][3])
+    image = landscape(path, w, h, look, False, paper=True)
+    # A pale halo of mist sets the figure off against the near hills.
+    halo = Image.new("RGBA", image.size, (0, 0, 0, 0))
+    disc(ImageDraw.Draw(halo), (w * at, h * 0.8), h * 0.13, rgb(PAPER, 230))
+    image.alpha_composite(halo.filter(ImageFilter.GaussianBlur(h * 0.04)))
+    d = ImageDraw.Draw(image)
+    standing_figure(d, w * at, h * 0.9, h * 0.22, rgb(INK))
+    # The line of text runs down the right side, closed by a red seal.
+    x, y = w * 0.86, h * 0.1
+    for ch in text:
+        glyph(d, (x, y), ch, 46, rgb(INK))
+        y += 52
+    seal(d, (x - 18, y - 8, x + 18, y + 28), "武", 24)
+    return image, None
+
+
+RECIPES = [
+    (r"Sprites/Skill/([ABC])([1-4])$", recipe_skill_icon),
+    (r"Sprites/Skill/cell_bg_(\d)$", recipe_cell_bg),
+    (r"Sprites/Skill/detail_bg_(\d)$", recipe_detail_bg),
+    (r"Sprites/UI/Skill_Quality_([0-4])$", quality_ring),
+    (r"Sprites/UI/Equip_Quality_([0-4])$", recipe_equip_quality),
+    (r"Sprites/UI/UI_Skills_frame_([0-4])$", recipe_skills_frame),
+    (r"Sprites/UI/UI_button_(blue|gray|yellow)$", recipe_button),
+    (r"Sprites/UI/UI_Guild_button_(Gray|green|yellow)$", recipe_button),
+    (r"Sprites/UI/UI_Guild_frame_miss_([12])$", recipe_guild_frame),
+    (r"Sprites/UI/UI_Guild_icon_person$", recipe_guild_icon_person),
+    (r"Sprites/UI/UI_Guild_person_(free|inMission)$", recipe_guild_person),
+    (r"Sprites/UI/UI_NumFrame_gongfu$", recipe_num_frame),
+    (r"Sprites/UI/UI_skill_icon_star$", recipe_star),
+    (r"Sprites/UI/UI_skills_icon_lv$", recipe_level_tag),
+    (r"Sprites/UI/icon_coin$", recipe_coin),
+    (r"Sprites/Buff/(\w+)$", recipe_buff),
+    (r"Sprites/Equipment/(Cloth|Bamboo|Sand|Frost|Blood|Dragon)_(Weapon|Armor|Shoe|Item)$", recipe_equipment),
+    (r"Sprites/Head/(Bandit|Bamboo|Desert|Snow|Cult|Palace)_(\w+)$", recipe_head),
+    (r"Sprites/LevelBar/(boss|normal)$", recipe_level_bar),
+    (r"Sprites/Rank/rank_(\d)$", recipe_rank),
+    (r"Sprites/Reward/box_(closed|open)$", recipe_reward_box),
+    (r"Sprites/Treasure/box_(\d)$", recipe_treasure),
+    (r"Sprites/Challenge/map_([1-6])(_big)?$", recipe_challenge_map),
+    (r"Sprites/Opening/op_([1-5])$", recipe_opening),
+    (r"Sprites/Scenery/scenery_([1-6])_[01]$", recipe_scenery),
+]
+
+
+def recipe_for(path):
+    for pattern, recipe in RECIPES:
+        m = re.match(pattern, path)
+        if m:
+            return recipe, m
+    return None, None
+
+
+def draw(path):
+    recipe, m = recipe_for(path)
+    image, border = recipe(path, m)
+    image = image.convert("RGBA")
+    description = None
+    if border:
+        description = json.dumps({"border": list(border)}) + "\n"
+    return path, image.size, image.tobytes(), description
+
+
+# ---------------------------------------------------------------------------------------------------------
+
+def file_of(path):
+    return os.path.join(ROOT, path + ".png")
+
+
+def existing_files():
+    out = set()
+    for folder, _, files in os.walk(os.path.join(ROOT, "Sprites")):
+        for name in files:
+            if name.endswith(".png") or name.endswith(".json"):
+                out.add(os.path.relpath(os.path.join(folder, name), ROOT))
+    return out
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare data/ with the recipes, write nothing")
+    parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
+    args = parser.parse_args()
+
+    named = named_sprites()
+    paths = sorted(set(named) | set(EXTRA))
+    problems = [f"{p} (named in {named[p]}): no recipe" for p in paths if recipe_for(p)[0] is None]
+    paths = [p for p in paths if recipe_for(p)[0] is not None]
+    with ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        drawn = list(pool.map(draw, paths, chunksize=4))
+
+    wanted = set()
+    for path, size, pixels, description in drawn:
+        png = file_of(path)
+        wanted.add(os.path.relpath(png, ROOT))
+        if description:
+            wanted.add(path + ".json")
+        if args.check:
+            if not os.path.exists(png):
+                problems.append(f"{path}: no file")
+                continue
+            with Image.open(png) as have:
+                have = have.convert("RGBA")
+                if have.size != size or have.tobytes() != pixels:
+                    problems.append(f"{path}: out of date")
+            side = os.path.join(ROOT, path + ".json")
+            have_text = open(side, encoding="utf-8").read() if os.path.exists(side) else None
+            if have_text != description:
+                problems.append(f"{path}.json: out of date")
+        else:
+            os.makedirs(os.path.dirname(png), exist_ok=True)
+            Image.frombytes("RGBA", size, pixels).save(png, optimize=True)
+            if description:
+                with open(os.path.join(ROOT, path + ".json"), "w", encoding="utf-8") as f:
+                    f.write(description)
+    for stale in sorted(existing_files() - wanted):
+        if args.check:
+            problems.append(f"{stale}: no recipe draws it")
+        else:
+            os.remove(os.path.join(ROOT, stale))
+    for p in problems:
+        print(p, file=sys.stderr)
+    if args.check:
+        print(f"{len(drawn)} sprites checked, {len(problems)} problems")
+    else:
+        print(f"{len(drawn)} sprites drawn")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
