@@ -21,6 +21,7 @@ void SingleSkillTable::LoadTable(const std::vector<std::string>& rows) {
         }
         if (row.size() >= 8) data.offlineBonus = row.getDouble(7, "offlineBonus");
         if (!row.ok()) continue;
+        data.buffData.CheckParams(TableName() + ": row " + std::to_string(i));
         data.skillData = GameConfigMgr::Instance()->FindSkillData(skillId);
         // A row without a move stays in place so the star numbers keep counting; the fight checks it.
         if (!data.skillData)

@@ -1,5 +1,8 @@
 #include "screens/main/UI_Main.h"
 
+#include <algorithm>
+
+#include "combat/fighter/CAcupoint.h"
 #include "combat/fighter/CEquipment.h"
 #include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
@@ -7,8 +10,10 @@
 #include "core/config/GameConfigMgr.h"
 #include "core/GameManager.h"
 #include "core/text/TextFormat.h"
+#include "engine/base/Log.h"
 #include "engine/base/Number.h"
 #include "engine/scene/Registry.h"
+#include "features/school/SchoolHelper.h"
 #include "tutorials/GuideManager.h"
 
 REGISTER_COMPONENT(UI_Main)
@@ -23,8 +28,10 @@ void UI_Main::OnDisview() {
 }
 
 void UI_Main::onStart() {
-    // The hero is restored before the fight: storage grid, then worn equipment.
+    // The hero is restored before the fight: meridians, storage grid, then worn equipment.
     GameManager* game = GameManager::Instance();
+    if (CAcupoint* acupoint = game->HeroAcupoint(); acupoint && game->GetAdditionData())
+        acupoint->InitCAcupoionts(game->GetAdditionData()->playerAcupoints);
     if (UI_Shortage* grid = ui_Shortage.get()) grid->LoadFromSave();
     if (CEquipment* equipment = game->HeroEquipment(); equipment && game->GetAdditionData())
         equipment->InitCEquipment(game->GetAdditionData()->usedEquipments);
@@ -33,6 +40,8 @@ void UI_Main::onStart() {
     const bool guideTookOver = config && config->isOpenGuide && GuideManager::Instance()->CheckGuideState();
     if (!guideTookOver) BeginBattle();
     game->CheckOfflineMoney();
+    // The school's multipliers come last, after the health was filled.
+    SchoolHelper::OnSchoolChange();
 }
 
 void UI_Main::BeginBattle() {
@@ -88,4 +97,14 @@ void UI_Main::SyncAllSkillLevel(int buyLevel) {
     if (raiseTiles(player->playerSkills, buyLevel)) game->SaveShortageData(player->playerSkills);
     if (raiseTiles(player->equipSkills, buyLevel)) game->SaveEquipmentData(player->equipSkills);
     if (UI_Shortage* grid = ui_Shortage.get()) grid->LoadFromSave();
+}
+
+void UI_Main::AddNewSkillShow(const std::string& mark) {
+    if (newSkillStack_.empty()) {
+        newSkillStack_.push_back(mark);
+        return;
+    }
+    if (std::find(newSkillStack_.begin(), newSkillStack_.end(), mark) != newSkillStack_.end()) return;
+    engine::Log::info("Push New Skill = " + mark);
+    newSkillStack_.push_back(mark);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/ui/UIBase.h"
 #include "engine/base/Reflect.h"
@@ -38,7 +40,14 @@ public:
     void ShowBuyHint();
     // Raises every storage and equip tile below the buy level to it, then reloads the grid.
     void SyncAllSkillLevel(int buyLevel);
+    // Queues a new-skill mark ("B#1") for the new-skill pop-up; a mark already queued is ignored.
+    void AddNewSkillShow(const std::string& mark);
+    // The queued marks, the most recent last: shown one at a time, most recent first.
+    const std::vector<std::string>& newSkillStack() const { return newSkillStack_; }
 
 protected:
     void onStart() override;
+
+private:
+    std::vector<std::string> newSkillStack_;
 };
