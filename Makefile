@@ -1,18 +1,32 @@
-# Everything a fresh Debian machine needs: `make play` runs the game, `make test` runs the tests.
+# Everything a fresh Debian machine needs: `make play` runs the game, `make test` runs the tests;
+# a plain `make` lists the targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+PREFIX ?= /usr/local
 BUILD_DIR ?= build/release
 TEST_DIR ?= build/sanitize
 BENCH_DIR ?= build/bench
 PLAY_ARGS ?=
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config ninja-build ccache python3 \
-	nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcli11-dev libcpp-httplib-dev \
+	nlohmann-json3-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libcli11-dev libcpp-httplib-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev fonts-wqy-microhei \
 	python3-pil fonts-arphic-ukai \
 	xvfb xauth
 
-.PHONY: deps build play test bench clean format
+.PHONY: help deps build play test bench install clean format
+
+help:
+	@echo "Targets:"
+	@echo "  make play      install what is missing, build the release game and run it (PLAY_ARGS=...)"
+	@echo "  make test      build with sanitizers and run every test"
+	@echo "  make build     build the release game in $(BUILD_DIR)"
+	@echo "  make install   build, then install under PREFIX (now $(PREFIX); DESTDIR is honoured)"
+	@echo "  make bench     build and run the benchmarks"
+	@echo "  make deps      install the Debian packages the game needs"
+	@echo "  make format    format the sources with clang-format"
+	@echo "  make clean     remove the build folders"
+	@echo "Variables: JOBS (parallel jobs, now $(JOBS)), PREFIX, PLAY_ARGS, BUILD_DIR, TEST_DIR"
 
 deps:
 	@missing=$$(for p in $(DEBIAN_PACKAGES); do \
@@ -26,6 +40,9 @@ deps:
 build: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWUXIA_TESTS=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target wuxia-merge
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 play: build
 	$(BUILD_DIR)/wuxia-merge $(PLAY_ARGS)

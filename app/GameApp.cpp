@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AppData.h"
+#include "engine/platform/FolderCheck.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
@@ -20,15 +21,30 @@ std::string defaultResourceFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const fs::path beside = exe.parent_path() / "data";
-        if (fs::is_directory(beside, ec)) return beside.string();
+        const fs::path folder = exe.parent_path();
+        for (const fs::path& candidate : {folder / WUXIA_INSTALLED_DATA, folder / "data"})
+            if (fs::is_directory(candidate / "Config", ec)) return candidate.lexically_normal().string();
     }
+#ifdef WUXIA_SOURCE_DATA
+    return WUXIA_SOURCE_DATA;
+#else
     return "data";
+#endif
 }
 
 GameApp::GameApp(const AppOptions& options) : options_(options) {
-    engine::Resources::setRoot(options_.resources.empty() ? defaultResourceFolder() : options_.resources);
     engine::AppData::setRoot(options_.dataDir);
+    // Saves and preferences that could not be written would be lost without a word, so such a folder
+    // is refused before anything reads or writes there.
+    const fs::path dataFolder = engine::AppData::root();
+    for (const fs::path& folder : {dataFolder, dataFolder / "Save"}) {
+        if (const auto problem = engine::folderWriteProblem(folder)) {
+            startRefusal_ = "The data folder \"" + folder.string() + "\" cannot be used: " + *problem;
+            engine::Log::error(startRefusal_);
+            return;
+        }
+    }
+    engine::Resources::setRoot(options_.resources.empty() ? defaultResourceFolder() : options_.resources);
     engine::Prefs::open(engine::AppData::path("prefs.json"));
     // Keys, identifiers and service addresses a deployment sets (the environment wins over the file).
     engine::Settings::loadFile(engine::AppData::path("settings.json"));
@@ -42,7 +58,7 @@ GameApp::~GameApp() { world_.reset(); }
 void GameApp::start() { world_->loadScene(0); }
 
 void GameApp::quit() {
-    if (quitTold_) return;
+    if (quitTold_ || !world_) return;
     quitTold_ = true;
     world_->applicationQuit();
 }
@@ -50,7 +66,7 @@ void GameApp::quit() {
 int GameApp::runHeadless() {
     if (!options_.trace.empty() && !world_->system<CombatTrace>().writeTo(options_.trace)) {
         engine::Log::error("Cannot write the fight's trace to " + options_.trace);
-        return 1;
+        return kExitStartRefused;
     }
     engine::HeadlessHost host(*world_);
     // SIGINT and SIGTERM end the run as a phone's quit does, so the game saves.
@@ -63,5 +79,10 @@ int GameApp::runHeadless() {
     if (options_.frames > 0) host.runFrames(options_.frames);
     else host.runSeconds(options_.seconds);
     quit();
-    return 0;
+    return exitStatus(0);
+}
+
+int GameApp::exitStatus(int hostStatus) const {
+    if (!startRefusal_.empty() || (world_ && !world_->startFailure().empty())) return kExitStartRefused;
+    return hostStatus;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "engine/host/HeadlessHost.h"
@@ -10,11 +11,15 @@
 
 class GameApp {
 public:
+    // Refuses a data folder that cannot be used (see startRefusal()); then nothing else is set up.
     explicit GameApp(const AppOptions& options);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
+    // Why the game refuses to start (the data folder cannot be created or written), or empty; the
+    // world exists only when this is empty.
+    const std::string& startRefusal() const { return startRefusal_; }
     engine::World& world() { return *world_; }
     const AppOptions& options() const { return options_; }
 
@@ -24,13 +29,18 @@ public:
     int runHeadless();
     // Tells the game the application is ending (it saves), once.
     void quit();
+    // The exit status for the end of a run: kExitStartRefused, after logging the reason, when the
+    // game could not start; else `hostStatus`.
+    int exitStatus(int hostStatus) const;
 
 private:
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
     bool quitTold_ = false;
+    std::string startRefusal_;
 };
 
-// The folder of the running executable's resources: --resources, else data/ beside the executable,
-// else data/ in the working folder.
+// The game's own resources when no --resources is given: those installed beside the executable's
+// folder (../share/wuxia-merge), else a data/ folder beside it, else the source tree's data/ the
+// executable was built from.
 std::string defaultResourceFolder();

@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     const auto options = parseCommandLine(argc, argv, exitCode);
     if (!options) return exitCode;
-    QuitSignals::install();
     GameApp app(*options);
+    if (!app.startRefusal().empty()) return kExitStartRefused;
+    QuitSignals::install();
     if (options->saveLoop) {
         app.start();
         return runSaveLoop(app);
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     if (!options->headless) {
         if (auto host = desktop::DesktopHost::open(app)) {
             app.start();
-            return host->run();
+            return app.exitStatus(host->run());
         }
     }
 #else
@@ -33,5 +34,5 @@ int main(int argc, char** argv) {
     app.start();
     engine::Log::info("Running headless");
     const int code = app.runHeadless();
-    return screenshotMissed ? 1 : code;
+    return screenshotMissed && code == 0 ? 1 : code;
 }

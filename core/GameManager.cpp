@@ -48,7 +48,13 @@ GameManager::~GameManager() = default;
 
 void GameManager::onCreate() {
     MonoSinglton::onCreate();
-    // Making the configuration manager loads the whole configuration.
+    // Making the configuration manager loads the whole configuration. Without it the game cannot run:
+    // it ends with the reason, before any new-game record could be written over the saved progress.
+    if (const GameConfigMgr* configs = GameConfigMgr::Instance(); !configs->IsLoaded()) {
+        startFailed_ = true;
+        world().failStart(configs->LoadError());
+        return;
+    }
     const auto gameConfig = config();
     if (gameConfig && gameConfig->isOpenDebugConsole)
         DebugConsole::StartDebugConsole(gameConfig->onlyShowError);
@@ -70,6 +76,7 @@ void GameManager::onCreate() {
 }
 
 void GameManager::onStart() {
+    if (startFailed_) return;
     if (!playerSaveData || playerSaveData->opLoaded != 0)
         UIMgr::Instance()->OpenUI<UI_Main>("UI_Main");
     else
@@ -89,6 +96,7 @@ void GameManager::Test() {
 // Per-frame step and application events
 
 void GameManager::onUpdate() {
+    if (startFailed_) return;
     CheckOpenOffline();
     if (GDTAD::playing)
         PauseBattle();

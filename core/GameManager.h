@@ -23,12 +23,9 @@ public:
     class PlayerSaveData;
     class AdditionSaveData;
 
-    enum class GameMode : int { ShowMode = 0, SceneLevelMode = 1, ChallengeMode = 2 };
-    ENUM_NAMES_NESTED(GameMode, ShowMode, SceneLevelMode, ChallengeMode)
-    enum class BGMState : int { Invaild = 0, Normal = 1, Boss = 2 };
-    ENUM_NAMES_NESTED(BGMState, Invaild, Normal, Boss)
-    enum class BuySkillResult : int { Succeed = 0, LackMoney = 1, Failed = 2 };
-    ENUM_NAMES_NESTED(BuySkillResult, Succeed, LackMoney, Failed)
+    NAMED_ENUM_NESTED(GameMode, int, ShowMode = 0, SceneLevelMode = 1, ChallengeMode = 2)
+    NAMED_ENUM_NESTED(BGMState, int, Invaild = 0, Normal = 1, Boss = 2)
+    NAMED_ENUM_NESTED(BuySkillResult, int, Succeed = 0, LackMoney = 1, Failed = 2)
 
     GameManager();
     ~GameManager() override;
@@ -168,6 +165,7 @@ private:
     int moneyUnit_ = -1;
     bool isShowOffline_ = false;
     bool CanSave_ = true;
+    bool startFailed_ = false;  // the configuration did not load: the game does nothing but end
     bool ShowEQGuide_ = false;
     bool hasRandomMoney_ = false;
     bool hasRandomLvUp_ = false;

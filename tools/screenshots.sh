@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 shoot() {  # frames, picture name (docs/NAME.png), data folder
     xvfb-run -a -s "-screen 0 800x1400x24" "$game" --seed 1 --data-dir "$3" --frames "$1" \
         --screenshot "$work/$2.png" >/dev/null 2>&1
-    # Half size and compressed: the game writes its screenshots uncompressed.
+    # Half size, and compressed as far as it goes, for the README.
     /usr/bin/python3 -c 'import sys; from PIL import Image
 im = Image.open(sys.argv[1]).convert("RGB"); im.resize((im.width // 2, im.height // 2), Image.LANCZOS).save(sys.argv[2], optimize=True)' \
         "$work/$2.png" "docs/$2.png"

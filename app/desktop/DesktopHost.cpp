@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -15,12 +16,14 @@
 #include "app/desktop/MixerAudioBackend.h"
 #include "app/desktop/Painter.h"
 #include "app/desktop/PngWriter.h"
+#include "app/desktop/StartFailureOverlay.h"
 #include "app/desktop/WorldLayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/render/Application.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
 
 namespace desktop {
@@ -88,7 +91,6 @@ bool DesktopHost::create() {
 
     screenWidth_ = engine::Screen::kDefaultWidth;
     screenHeight_ = engine::Screen::kDefaultHeight;
-    engine::Screen::setSize(screenWidth_, screenHeight_);
 
     // A portrait window that fits the desktop, at most the game screen's own size.
     int windowHeight = screenHeight_;
@@ -97,13 +99,16 @@ bool DesktopHost::create() {
         windowHeight = std::min(windowHeight, usable.h * 9 / 10);
     windowHeight = std::max(windowHeight, 320);
     const int windowWidth = windowHeight * screenWidth_ / screenHeight_;
-    window_ = SDL_CreateWindow("wuxia-merge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                               windowHeight, SDL_WINDOW_RESIZABLE);
+    const std::string title = std::string(kGameDisplayName) + " " + kGameVersion;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                               windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         engine::Log::warning(std::string("SDL could not open a window: ") + SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    setWindowIcon();
+    visibility_ = std::make_unique<WindowVisibility>(app_.world());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -113,6 +118,19 @@ bool DesktopHost::create() {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) engine::Log::info(std::string("Renderer: ") + info.name);
+    // On a high-density display each window point is several pixels: the game screen is drawn at the
+    // display's density, so that it is as sharp as the display rather than a small picture enlarged.
+    int pointsHigh = 0, pixelsHigh = 0;
+    SDL_GetWindowSize(window_, nullptr, &pointsHigh);
+    SDL_GetRendererOutputSize(renderer_, nullptr, &pixelsHigh);
+    if (pointsHigh > 0 && pixelsHigh > pointsHigh) {
+        const double density = static_cast<double>(pixelsHigh) / pointsHigh;
+        screenWidth_ = static_cast<int>(std::lround(screenWidth_ * density));
+        screenHeight_ = static_cast<int>(std::lround(screenHeight_ * density));
+        engine::Log::info("High-density display: the game screen is " + std::to_string(screenWidth_) + "x" +
+                          std::to_string(screenHeight_));
+    }
+    engine::Screen::setSize(screenWidth_, screenHeight_);
     if (!createScreenTexture()) return false;
 
     fonts_ = std::make_unique<FontSet>(ttfStarted_ ? locateInterfaceFont() : std::nullopt);
@@ -130,7 +148,21 @@ bool DesktopHost::create() {
     addLayer(std::move(canvases));
     addLayer(std::make_unique<DebugViewLayer>());
     addLayer(std::make_unique<AdvertOverlay>());
+    auto failure = std::make_unique<StartFailureOverlay>();
+    startFailure_ = failure.get();
+    addLayer(std::move(failure));
     return true;
+}
+
+void DesktopHost::setWindowIcon() {
+    const auto file = engine::Resources::findFile("Icon/wuxia-merge", {".bmp"});
+    SDL_Surface* icon = file ? SDL_LoadBMP(file->c_str()) : nullptr;
+    if (!icon) {
+        engine::Log::warning("The window has no icon: Icon/wuxia-merge.bmp cannot be read");
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 bool DesktopHost::createScreenTexture() {
@@ -180,10 +212,14 @@ int DesktopHost::run() {
             engine::Log::info("Quit signal received");
             break;
         }
-        if (paused_) {
-            // Like a phone in the background: no frames run until the window has the focus again.
-            present();
+        if (!world.startFailure().empty()) {
+            showStartFailure(frames, screenshotTaken, exitCode);
+            break;
+        }
+        if (visibility_->paused()) {
+            // Like a phone in the background: no frames run until the window is shown again.
             SDL_Delay(50);
+            last = SDL_GetPerformanceCounter();
             continue;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -191,18 +227,8 @@ int DesktopHost::run() {
             scripted_ ? kScriptedStep : static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
         last = now;
         world.step(realDelta);
-        ++frames;
-        const double drawn = drawFrame();
-        if (scripted_ && frames >= options.frames && !options.screenshot.empty()) {
-            if (!writeScreenshot(options.screenshot)) exitCode = 1;
-            screenshotTaken = true;
-        }
-        const Uint64 presentStart = SDL_GetPerformanceCounter();
-        present();
-        // With a GPU renderer much of the drawing happens in the present, so both are counted.
-        shownTimes_.add(drawn + millisecondsSince(presentStart));
-        frameTimes_.add(millisecondsSince(frameStart));
-        if (world.quitRequested()) break;
+        drawAndPresent(frames, screenshotTaken, exitCode, frameStart);
+        if (world.quitRequested() && world.startFailure().empty()) break;
         if (scripted_ && frames >= options.frames) break;
         if (!scripted_) waitForNextFrame(frameStart);
     }
@@ -214,6 +240,33 @@ int DesktopHost::run() {
     engine::Log::info("Drawing and presenting: " + shownTimes_.summary());
     engine::Log::info("Whole frames: " + frameTimes_.summary());
     return exitCode;
+}
+
+void DesktopHost::drawAndPresent(int& frames, bool& screenshotTaken, int& exitCode, Uint64 frameStart) {
+    const AppOptions& options = app_.options();
+    ++frames;
+    const double drawn = drawFrame();
+    if (scripted_ && frames >= options.frames && !options.screenshot.empty()) {
+        if (!writeScreenshot(options.screenshot)) exitCode = 1;
+        screenshotTaken = true;
+    }
+    const Uint64 presentStart = SDL_GetPerformanceCounter();
+    present();
+    // With a GPU renderer much of the drawing happens in the present, so both are counted.
+    shownTimes_.add(drawn + millisecondsSince(presentStart));
+    frameTimes_.add(millisecondsSince(frameStart));
+}
+
+void DesktopHost::showStartFailure(int& frames, bool& screenshotTaken, int& exitCode) {
+    engine::Log::info("Showing why the game cannot start");
+    const int limit = app_.options().frames;
+    while (true) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        drawAndPresent(frames, screenshotTaken, exitCode, frameStart);
+        if (scripted_ && frames >= limit) return;
+        if (!scripted_) SDL_Delay(50);
+        if (!pumpEvents() || QuitSignals::received() || startFailure_->dismissed() || failureDismissed_) return;
+    }
 }
 
 bool DesktopHost::pumpEvents() {
@@ -270,10 +323,15 @@ bool DesktopHost::pumpEvents() {
             }
             case SDL_TEXTINPUT:
                 // Typing goes to the focused input field (a name, a code).
-                if (!paused_) engine::EventSystem::of(app_.world()).textInput(event.text.text);
+                if (!visibility_->paused()) engine::EventSystem::of(app_.world()).textInput(event.text.text);
                 break;
             case SDL_KEYDOWN:
-                if (paused_) break;
+                if (!app_.world().startFailure().empty()) {
+                    const SDL_Keycode key = event.key.keysym.sym;
+                    failureDismissed_ = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE;
+                    break;
+                }
+                if (visibility_->paused()) break;
                 if (event.key.keysym.sym == SDLK_BACKSPACE)
                     engine::EventSystem::of(app_.world()).keyDown(engine::UiKey::Backspace);
                 else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
@@ -294,13 +352,20 @@ bool DesktopHost::pumpEvents() {
 
 void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            setPaused(true);
+        case SDL_WINDOWEVENT_SHOWN:
+            windowChange(WindowChange::Shown);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            windowChange(WindowChange::Hidden);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            windowChange(WindowChange::Minimized);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-            setPaused(false);
+            windowChange(WindowChange::Restored);
+            break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            windowChange(WindowChange::Maximized);
             break;
         case SDL_WINDOWEVENT_CLOSE: {
             SDL_Event quit;
@@ -313,12 +378,10 @@ void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-void DesktopHost::setPaused(bool paused) {
-    // A scripted run goes on whatever the window manager does with the focus.
-    if (scripted_ || paused == paused_) return;
-    paused_ = paused;
-    if (mixer_) mixer_->pauseAll(paused);
-    app_.world().applicationPause(paused);
+void DesktopHost::windowChange(WindowChange change) {
+    // A scripted run goes on whatever the window manager does with the window.
+    if (scripted_ || !visibility_->apply(change)) return;
+    if (mixer_) mixer_->pauseAll(visibility_->paused());
 }
 
 void DesktopHost::pointer(PointerPhase phase, float windowX, float windowY) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowVisibility.h"
 #include "app/desktop/DrawLayer.h"
 #include "app/desktop/FontSet.h"
 #include "app/desktop/FrameTimes.h"
@@ -22,6 +23,7 @@ class GameApp;
 namespace desktop {
 
 class MixerAudioBackend;
+class StartFailureOverlay;
 
 class DesktopHost {
 public:
@@ -46,7 +48,13 @@ private:
     // False when the window was closed.
     bool pumpEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
-    void setPaused(bool paused);
+    void windowChange(WindowChange change);
+    void setWindowIcon();
+    // Draws the reason the game cannot start until the player has read it; the frames drawn go on
+    // counting in `frames`.
+    void showStartFailure(int& frames, bool& screenshotTaken, int& exitCode);
+    // Draws, writes the --frames screenshot when due, presents and counts the frame.
+    void drawAndPresent(int& frames, bool& screenshotTaken, int& exitCode, Uint64 frameStart);
     void pointer(PointerPhase phase, float windowX, float windowY);
     void wheel(float windowX, float windowY, float pixels);
     void gamePointer(engine::World& world, PointerPhase phase, engine::Vec2 screen);
@@ -70,8 +78,10 @@ private:
     bool mouseDown_ = false;
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
-    bool paused_ = false;
-    bool scripted_ = false;  // --frames: fixed steps, no waiting, focus changes ignored
+    std::unique_ptr<WindowVisibility> visibility_;
+    StartFailureOverlay* startFailure_ = nullptr;  // owned by layers_
+    bool failureDismissed_ = false;                // Return or Escape on the start failure
+    bool scripted_ = false;  // --frames: fixed steps, no waiting, window changes ignored
     FrameTimes drawTimes_;
     FrameTimes shownTimes_;
     FrameTimes frameTimes_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/QuietStderr.h"
 #include "engine/base/Log.h"
 
 namespace desktop {
@@ -13,15 +14,25 @@ constexpr int kChannels = 32;
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    bool started = false;
+    {
+        const QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    if (!started) {
         engine::Log::info(std::string("No audio device, the game is silent: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
     backend->audioStarted_ = true;
     // Without the optional decoders only WAV plays; that is no reason to stay silent.
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    bool opened = false;
+    {
+        const QuietStderr quiet;
+        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+        opened = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
+    if (!opened) {
         engine::Log::info(std::string("No audio output, the game is silent: ") + Mix_GetError());
         return nullptr;
     }

@@ -1,5 +1,4 @@
-// A small PNG writer for screenshots: 8-bit RGB, no filtering, deflate "stored" blocks. The files are
-// larger than a compressing encoder's but need no library, and any viewer reads them.
+// A small PNG writer for screenshots: 8-bit RGB, no row filters, compressed with zlib.
 #pragma once
 
 #include <cstdint>

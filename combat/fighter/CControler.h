@@ -31,10 +31,8 @@ class UI_Skill;
 
 class CControler : public engine::Component {
 public:
-    enum class CType : int { None = 0, Player = 1, Snotlings = 2, Boss = 3, Shower = 4, Max = 5 };
-    ENUM_NAMES_NESTED(CType, None, Player, Snotlings, Boss, Shower, Max)
-    enum class Toward : int { Right = 0, Left = 1 };
-    ENUM_NAMES_NESTED(Toward, Right, Left)
+    NAMED_ENUM_NESTED(CType, int, None = 0, Player = 1, Snotlings = 2, Boss = 3, Shower = 4, Max = 5)
+    NAMED_ENUM_NESTED(Toward, int, Right = 0, Left = 1)
 
     class FloatParam {
     public:
@@ -45,8 +43,7 @@ public:
     // One recorded buff with its lifetime, counted in the owner's attacks or in the duel's turns.
     class UsedBuff {
     public:
-        enum class EffectType : int { Time = 0, AttackUid = 1, Round = 2 };
-        ENUM_NAMES_NESTED(EffectType, Time, AttackUid, Round)
+        NAMED_ENUM_NESTED(EffectType, int, Time = 0, AttackUid = 1, Round = 2)
 
         UsedBuff() = default;
         // The lifetime by kind, from the owner's attack counter before the attack and the turn counter.

@@ -60,9 +60,11 @@ void GameConfigMgr::onCreate() {
 void GameConfigMgr::Load() {
     gameConfig_ = engine::Resources::load<GameConfig>(kGameConfigPath);
     if (!gameConfig_) {
-        throw std::runtime_error("Fatal: the game configuration \"" + std::string(kGameConfigPath) +
-                                 "\" is missing or unreadable; the game cannot start");
+        loadError_ = "Fatal: the game configuration \"" + std::string(kGameConfigPath) +
+                     "\" is missing or unreadable; the game cannot start";
+        throw std::runtime_error(loadError_);
     }
+    loadError_.clear();
     Utils::SetMoneyUnit(gameConfig_->moneyUnit);
     LoadSkill();
     LoadEnemy();

@@ -28,6 +28,8 @@ public:
     // it as an error) and nothing else loads, so start-up must stop when IsLoaded() is false.
     void Load();
     bool IsLoaded() const { return gameConfig_ != nullptr; }
+    // Why the configuration could not be loaded (empty when it was), in words for the player.
+    const std::string& LoadError() const { return loadError_; }
 
     std::shared_ptr<SkillData> FindSkillData(std::string_view identity) const;
     std::shared_ptr<EnemyData> FindEnemyDataByUid(std::string_view identity) const;
@@ -83,6 +85,7 @@ private:
     std::map<std::string, std::shared_ptr<UnitData>, std::less<>> unitsDatas;
     int maxSkillLv_ = 0;
     std::shared_ptr<GameConfig> gameConfig_;
+    std::string loadError_;
     int maxAcupointUid_ = 1;
     int maxAcupointIndex_ = 0;
 };

@@ -23,7 +23,12 @@ void JsonReader::fail(std::string_view problem) {
 }
 
 void JsonReader::push(std::string_view member) { path_.emplace_back(member); }
-void JsonReader::pushIndex(size_t index) { path_.push_back("[" + std::to_string(index) + "]"); }
+void JsonReader::pushIndex(size_t index) {
+    std::string part(1, '[');
+    part += std::to_string(index);
+    part += ']';
+    path_.push_back(std::move(part));
+}
 void JsonReader::pop() {
     if (!path_.empty()) path_.pop_back();
 }

@@ -61,7 +61,7 @@ void roundUp(Decimal& d) {
     if (i == 0) {
         d.digits.insert(d.digits.begin(), '1');
         d.digits.pop_back();
-        if (d.digits.empty()) d.digits = "1";
+        if (d.digits.empty()) d.digits.assign(1, '1');
         ++d.exponent;
     } else {
         ++d.digits[i - 1];
@@ -120,7 +120,10 @@ std::string general(double value, int significant) {
     const int n = int(d.digits.size());
     if (d.exponent >= significant || d.exponent < -4) {
         out += d.digits[0];
-        if (n > 1) out += "." + d.digits.substr(1);
+        if (n > 1) {
+            out += '.';
+            out.append(d.digits, 1);
+        }
         out += d.exponent < 0 ? "E-" : "E+";
         const int e = std::abs(d.exponent);
         if (e < 10) out += '0';

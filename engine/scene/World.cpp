@@ -181,6 +181,11 @@ bool World::sendMessage(std::string_view objectName, std::string_view method, co
     return taken;
 }
 
+void World::failStart(std::string reason) {
+    if (startFailure_.empty()) startFailure_ = reason.empty() ? "the game cannot start" : std::move(reason);
+    quitRequested_ = true;
+}
+
 void World::registerScene(int buildIndex, std::string name, SceneBuilder builder) {
     scenes_[buildIndex] = {std::move(name), std::move(builder)};
 }
@@ -432,6 +437,7 @@ void World::step(double realDelta) {
 }
 
 void World::applicationPause(bool paused) {
+    if (!startFailure_.empty()) return;
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = components_[i]; c && !c->isDestroyPending() && c->isActiveAndEnabled())
@@ -439,6 +445,8 @@ void World::applicationPause(bool paused) {
 }
 
 void World::applicationQuit() {
+    // A game that could not start has nothing to save, and must not write over what is saved.
+    if (!startFailure_.empty()) return;
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = components_[i]; c && !c->isDestroyPending() && c->isActiveAndEnabled())

@@ -94,6 +94,10 @@ public:
     // Asked by the game to end the application; the host reads it.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // The game cannot run (its configuration failed to load): the application ends with the reason,
+    // without the quit step that would save. The first reason given is kept.
+    void failStart(std::string reason);
+    const std::string& startFailure() const { return startFailure_; }
 
     size_t componentCount() const { return liveComponents_; }
 
@@ -157,6 +161,7 @@ private:
     bool inFrame_ = false;
     int lifecycleDepth_ = 0;  // creation and enable steps running (destroys asked there are deferred)
     bool quitRequested_ = false;
+    std::string startFailure_;
     bool tearingDown_ = false;
     World* previous_ = nullptr;
 };

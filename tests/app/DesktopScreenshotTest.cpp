@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include <zlib.h>
+
 #include "engine/TestEnv.h"
 #include "engine/base/Json.h"
 
@@ -22,6 +24,7 @@ struct Picture {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgb;
     std::string error;
+    double packed = 1;
 };
 
 std::uint32_t big32(const std::string& s, size_t at) {
@@ -29,17 +32,8 @@ std::uint32_t big32(const std::string& s, size_t at) {
            (std::uint32_t(std::uint8_t(s[at + 2])) << 8) | std::uint32_t(std::uint8_t(s[at + 3]));
 }
 
-std::uint32_t checksum(const std::string& bytes) {
-    std::uint32_t crc = ~0u;
-    for (unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-// Reads the PNG form the game writes (8-bit RGB, stored deflate blocks, no filters), checking every
-// chunk's checksum as a viewer would.
+// Reads the PNG form the game writes (8-bit RGB, no row filters), checking every chunk's checksum as
+// a viewer would; `packed` is the share of the raw pixel bytes the file takes.
 Picture readPng(const std::string& file) {
     Picture p;
     std::ifstream in(file, std::ios::binary);
@@ -53,7 +47,9 @@ Picture readPng(const std::string& file) {
         const std::uint32_t length = big32(png, at);
         if (at + 12 + length > png.size()) return p.error = "chunk past the end", p;
         const std::string typed = png.substr(at + 4, 4 + length);
-        if (checksum(typed) != big32(png, at + 8 + length)) return p.error = "bad checksum", p;
+        if (crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())) !=
+            big32(png, at + 8 + length))
+            return p.error = "bad checksum", p;
         const std::string type = typed.substr(0, 4), body = typed.substr(4);
         if (type == "IHDR") {
             p.width = static_cast<int>(big32(body, 0));
@@ -65,16 +61,14 @@ Picture readPng(const std::string& file) {
         }
         at += 12 + length;
     }
-    std::string raw;
-    for (size_t at = 2; at < zlib.size();) {
-        const bool last = zlib[at] & 1;
-        if ((zlib[at] & 6) != 0) return p.error = "not a stored block", p;
-        const size_t len = std::uint8_t(zlib[at + 1]) | (std::uint8_t(zlib[at + 2]) << 8);
-        raw += zlib.substr(at + 5, len);
-        at += 5 + len;
-        if (last) break;
-    }
     const size_t row = static_cast<size_t>(p.width) * 3;
+    std::string raw((row + 1) * std::max(p.height, 0), '\0');
+    uLongf rawSize = raw.size();
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize, reinterpret_cast<const Bytef*>(zlib.data()),
+                   zlib.size()) != Z_OK)
+        return p.error = "the pixels do not inflate", p;
+    raw.resize(rawSize);
+    p.packed = static_cast<double>(png.size()) / static_cast<double>(std::max<size_t>(raw.size(), 1));
     if (p.width <= 0 || p.height <= 0 || raw.size() != (row + 1) * p.height)
         return p.error = "wrong pixel count", p;
     for (int y = 0; y < p.height; ++y)
@@ -186,6 +180,7 @@ TEST_F(DesktopScreenshot, ShowsTheFirstScreen) {
     ASSERT_EQ(p.error, "");
     ASSERT_EQ(p.width, 720);
     ASSERT_EQ(p.height, 1280);
+    EXPECT_LT(p.packed, 0.5) << "the picture is written compressed";
     // The first screen after the splash is the opening's first picture over the whole screen: not the
     // empty black of a window nothing was drawn in.
     std::map<Rgb, int> counts;

@@ -1,4 +1,4 @@
-// Without a display the game runs headless for its game seconds and quits; a picture asked for then
+// Without a display the game runs headless for its frames and quits; a picture asked for then
 // cannot be made, which the exit status says.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -46,7 +46,7 @@ GameRun runWithoutDisplay(const enginetest::TempFolder& temp, const std::string&
 TEST(HeadlessFallback, WithoutADisplayTheGameRunsHeadlessAndQuits) {
     for (const char* environment : {kNoDisplay, kUnreachableDisplay}) {
         enginetest::TempFolder temp;
-        const GameRun run = runWithoutDisplay(temp, "--seconds 2", environment);
+        const GameRun run = runWithoutDisplay(temp, "--frames 120", environment);
         EXPECT_EQ(run.status, 0) << environment << run.output;
         EXPECT_NE(run.output.find("running headless"), std::string::npos) << environment << run.output;
         EXPECT_NE(run.output.find("Running headless"), std::string::npos) << environment << run.output;

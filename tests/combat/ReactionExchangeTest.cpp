@@ -175,4 +175,21 @@ TEST_F(ReactionExchangeTest, TheApproachStopsTheAttackerWithinReachAndItsMoveHit
     EXPECT_DOUBLE_EQ(enemy->Status()->curHealth(), 90);
 }
 
+TEST_F(ReactionExchangeTest, ThePrototypeAttackKnocksBackAndDealsItsDamageAtTheEnd) {
+    hero->EqupeSkill(GameConfigMgr::Instance()->FindSkillData("SkillA11"));
+    hero->Status()->SetTotalAttack(7);
+    const std::size_t m = FightField::mark();
+    hero->SwitchState("TestAttackState1");
+    field.frames(1);
+    ASSERT_TRUE(field.until([&] { return idle(hero) && idle(enemy); }));
+    std::vector<std::string> order;
+    for (const auto& [frame, name] : field.states("Enemy", m)) order.push_back(name);
+    EXPECT_EQ(order, (std::vector<std::string>{"CommonFly1State", "QuickGetUpState", "IdleState"}));
+    EXPECT_DOUBLE_EQ(enemy->Status()->curHealth(), 93);
+    bool blood = false;
+    for (const auto& e : field.about("Hero", m))
+        if (e.kind == CombatTrace::Kind::Effect && e.text == "BloodExplosionSpikyAnimated") blood = true;
+    EXPECT_TRUE(blood);
+}
+
 }  // namespace
