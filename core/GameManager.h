@@ -12,6 +12,7 @@
 #include "features/equipment/EquipmentData.h"
 #include "skills/SkillGroupData.h"
 
+class CAcupoint;
 class CEquipment;
 class PlayerEquipment;
 class SceneLevelData;
@@ -115,6 +116,13 @@ public:
     void ChangeSortType();
     // The hero's worn-equipment component, or nothing while there is no hero.
     CEquipment* HeroEquipment() const;
+
+    // The double-attack boost: seconds left (0 when over), and its start after an advert.
+    float GetDoubleAttackRestTime() const;
+    void SyncDoubleAttack();
+    float GetAtkDurationMulti() const;
+    // The hero's meridians, or nothing while there is no hero.
+    CAcupoint* HeroAcupoint() const;
 
     // Boss retry, challenge wins, tutorial step.
     bool canChallengeBoss(int sceneLevel) const;

@@ -310,23 +310,24 @@ def fighter_model(name):
                 {"name": "Hips", "position": [0, 0.2, 0], "children": [{"name": "Head", "position": [0, 0.8, 0]}]}]}]}
 
 
-def fighter_template(name):
+def fighter_template(name, hero):
     # Rotation and x stay fixed (constraints 114); the capsule is the body that blocks others while the
-    # fighter lives, the feet keep it on the ground also when the body no longer blocks.
+    # fighter lives, the feet keep it on the ground also when the body no longer blocks. Only the hero
+    # wears equipment and has meridians; the fighter component comes last so that it finds them all.
+    own = [{"type": "CEquipment"}, {"type": "CAcupoint"}] if hero else []
     return {"name": name, "components": [
         {"type": "Rigidbody", "mass": 1, "useGravity": True, "isKinematic": False, "constraints": 114},
         {"type": "CapsuleCollider", "center": [0, 1, 0], "radius": 0.4, "height": 2},
         {"type": "BoxCollider", "center": [0, 0.1, 0], "size": [0.4, 0.2, 0.4]},
         {"type": "CStatus"},
         {"type": "CBuffer"},
-        {"type": "CControler"},
-    ]}
+    ] + own + [{"type": "CControler"}]}
 
 
 def write_fighters():
     put_json(FIGHTER_ANIMATOR, fighter_animator())
-    put_json("Prefabs/Fighter/Hero", fighter_template("Hero"))
-    put_json("Prefabs/Fighter/Enemy", fighter_template("Enemy"))
+    put_json("Prefabs/Fighter/Hero", fighter_template("Hero", True))
+    put_json("Prefabs/Fighter/Enemy", fighter_template("Enemy", False))
 
 
 def write_enemies():

@@ -30,6 +30,11 @@ public:
     int curBattleRoundCount() const { return curBattleRoundCount_; }
     bool isAtkCritical() const { return isAtkCritical_; }
     float criticalRate() const { return criticalRate_; }
+    // The judged turn's critical: the flag and the damage factor every hit of the attack takes.
+    void setAtkCritical(bool critical, float rate) {
+        isAtkCritical_ = critical;
+        criticalRate_ = rate;
+    }
     BattleJudgeData& curJudgeBattle() { return curJudgeBattle_; }
 
     // Starts a battle on a spawn list.
@@ -49,6 +54,8 @@ public:
     void BeginBattleRound(bool showCharEffect);
     // One hit from `controler` on its opponent; nothing outside a duel or without an opponent.
     void DamageOther(CControler* controler, double damage);
+    // A hit outside the damage formula (a poison tick); without `canDeath` it leaves at least 1 health.
+    void FixedDamageOther(CControler* controler, double damage, bool canDeath);
     void Recover(CControler* controler, double heal);
     // Runs the death of the hero, else of the target, when its health is gone.
     void CheckDeath();

@@ -4,6 +4,8 @@
 
 #include "combat/battle/BattleManager.h"
 #include "combat/buffs/CBuffer.h"
+#include "combat/fighter/CAcupoint.h"
+#include "combat/fighter/CEquipment.h"
 #include "combat/fighter/CStatus.h"
 #include "combat/fsm/StateSpell.h"
 #include "combat/fsm/states/DeadState.h"
@@ -52,6 +54,15 @@ void CControler::onCreate() {
         cStatus->onDead.push_back([self] {
             if (self) self->OnDead();
         });
+    }
+    cEquipment_ = getComponent<CEquipment>();
+    cAcupoint_ = getComponent<CAcupoint>();
+    // Every change of the worn pieces reaches the status's multipliers.
+    if (cEquipment_ && cStatus) {
+        const engine::Ref<CStatus> status = cStatus;
+        cEquipment_->onChangeEquipment = [status](CEquipment& worn) {
+            if (status) status->onChangeEquipment(worn);
+        };
     }
     rigi = getComponent<engine::Rigidbody>();
     characterFSM_ = std::make_unique<CFSM>();

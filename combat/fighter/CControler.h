@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/buffs/BuffData.h"
 #include "combat/buffs/CBuffType.h"
 #include "combat/fighter/EnemyData.h"
 #include "combat/fighter/EquipGroup.h"
@@ -22,7 +23,9 @@
 #include "engine/scene/SceneObject.h"
 #include "skills/SkillData.h"
 
+class CAcupoint;
 class CBuffer;
+class CEquipment;
 class CStatus;
 class UI_Skill;
 
@@ -35,6 +38,26 @@ public:
     public:
         float upTime = 0;
         float downTime = 0;
+    };
+
+    // One recorded buff with its lifetime, counted in the owner's attacks or in the duel's turns.
+    class UsedBuff {
+    public:
+        NAMED_ENUM_NESTED(EffectType, int, Time = 0, AttackUid = 1, Round = 2)
+
+        UsedBuff() = default;
+        // The lifetime by kind, from the owner's attack counter before the attack and the turn counter.
+        UsedBuff(const BuffData& data, int attackUid, int round, const CControler& owner);
+
+        EffectType effectType = EffectType::Time;
+        BuffData buffData;
+        int starAttackUid = 0;
+        int endAttackUid = 0;
+        int startRound = 0;
+        int endRound = 0;
+
+        bool HasStarted(int attackUid, int round) const;
+        bool HasEnded(int attackUid, int round) const;
     };
 
     // The height of the battle ground.
@@ -73,6 +96,8 @@ public:
         return toward == Toward::Right ? engine::Vec3{0, 0, 1} : engine::Vec3{0, 0, -1};
     }
     CBuffer* cBuffer() const;
+    CEquipment* cEquipment() const { return cEquipment_.get(); }
+    CAcupoint* cAcupoint() const { return cAcupoint_.get(); }
     CFSM& characterFSM() { return *characterFSM_; }
     float rawAnimaSpeed() const { return rawAnimaSpeed_; }
     float curFreezeTime() const { return curFreezeTime_; }
@@ -128,11 +153,20 @@ public:
     void CheckDeath();
     void OnDagame(double damage);
 
-    // Buff records, kept with the buffs: activation of the recorded buffs whose start has come, and the
-    // special buffs held.
-    void SetUpUsedBuff(int /*attackUid*/, int /*roundCount*/, int /*filter*/) {}
-    bool ContainSpecialBuff(CBuffType /*type*/) const { return false; }
-    void ClearAllBuff() {}
+    // Buff records: at most one per kind, in the order the kinds were first recorded; a new recording
+    // of a kind takes the older one's place.
+    const std::vector<std::pair<CBuffType, UsedBuff>>& usedBuffList() const { return usedBuffList_; }
+    void AddUsedBuff(const std::vector<BuffData>& buffDatas, int attackUid, int round);
+    // Applies the recorded buffs whose start has come and whose kind is in the filter; a recorded dispel
+    // acts at once whatever the filter.
+    void SetUpUsedBuff(int attackUid, int round, int filter);
+    // Drops the recorded buffs whose end has come.
+    void ClearUsedBuff(int attackUid, int round);
+    void ClearSpecialBuff(CBuffType cBuffType);
+    bool ContainSpecialBuff(CBuffType cBuffType) const;
+    void ClearAllBuff();
+    void RealAddBuff(const BuffData& buffData);
+    void ReadRemoveBuff(CBuffType buffType);
 
     // Animation-event operations: on the fighter itself.
     void TriggerAnima(std::string_view animaState, float speed);
@@ -197,6 +231,9 @@ private:
     int curSkillStep = 0;
     std::unique_ptr<CFSM> characterFSM_;
     engine::Ref<CStatus> cStatus;
+    engine::Ref<CEquipment> cEquipment_;
+    engine::Ref<CAcupoint> cAcupoint_;
+    std::vector<std::pair<CBuffType, UsedBuff>> usedBuffList_;
     engine::Vec3 originalPos;
     engine::Vec3 moveTargetPos;
     float moveTime = 0;

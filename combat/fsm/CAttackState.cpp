@@ -5,6 +5,7 @@
 #include "combat/buffs/CBuffType.h"
 #include "combat/buffs/CBuffer.h"
 #include "combat/fighter/CControler.h"
+#include "combat/fighter/CEquipment.h"
 #include "core/Utils.h"
 
 void CAttackState::Exit(FSMCore& fsm) {
@@ -16,10 +17,11 @@ void CAttackState::Exit(FSMCore& fsm) {
                            Utils::GetBuffTypeFilter({CBuffType::du, CBuffType::shuairuo, CBuffType::pofang,
                                                      CBuffType::tiebi, CBuffType::paidu}));
     // A fighter without an equipment component heals at the plain rate.
-    const float healFactor = 1;
+    const CEquipment* worn = fighter->cEquipment();
+    const float healFactor = worn ? worn->GetHealAddtion() : 1.0f;
     const CBuffer* buffer = fighter->cBuffer();
     const double heal =
-        buffer && fighter->Status() ? healFactor * buffer->CalculateHeal(*fighter->Status()) : 0;
+        buffer && fighter->Status() ? static_cast<double>(healFactor) * buffer->CalculateHeal(*fighter->Status()) : 0;
     if (heal > 0) {
         BuffHelper::ShowBuffText(
             BuffHelper::GetBuffName(CBuffType::huifu) + "+" + Utils::GetNumberString(heal, "0.00"),

@@ -1,5 +1,7 @@
 #include "screens/board/UI_Skill.h"
 
+#include "engine/resources/Resources.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -48,7 +50,10 @@ float UI_Skill::WorldUnit(const engine::SceneObject& onCanvas) {
 void UI_Skill::SetInfo(SkillGroup& skillGroup, int groupLv, bool challenge) {
     isChallenge = challenge;
     const auto skill = skillGroup.GetCurrentSkill();
-    if (engine::Image* icon = Icon.get()) icon->setSprite(skillGroup.GetCurrentIcon());
+    if (engine::Image* icon = Icon.get()) {
+        const std::string path = skillGroup.GetCurrentIcon();
+        icon->setSprite(path.empty() ? nullptr : engine::Resources::load<engine::Sprite>(path));
+    }
     Level = groupLv;
     show(LvBg, true);
     if (engine::Image* lvBg = LvBg.get(); lvBg && AssetsManager::Ins())

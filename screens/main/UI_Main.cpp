@@ -1,5 +1,8 @@
 #include "screens/main/UI_Main.h"
 
+#include <algorithm>
+
+#include "combat/fighter/CAcupoint.h"
 #include "combat/fighter/CEquipment.h"
 #include "core/save/AdditionSaveData.h"
 #include <algorithm>
@@ -12,12 +15,14 @@
 #include "core/config/GameConfigMgr.h"
 #include "core/GameManager.h"
 #include "core/text/TextFormat.h"
+#include "engine/base/Log.h"
 #include "engine/base/Number.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "screens/board/SkillTileText.h"
 #include "screens/board/UI_Skill.h"
 #include "skills/SkillGroup.h"
+#include "features/school/SchoolHelper.h"
 #include "tutorials/GuideManager.h"
 
 REGISTER_COMPONENT(UI_Main)
@@ -35,8 +40,11 @@ void UI_Main::OnDisview() {
 }
 
 void UI_Main::onStart() {
-    // The hero is restored before the fight: worn equipment, then the board and the status it gives.
+    // The hero is restored before the fight: meridians, worn equipment, then the board and the status
+    // it gives.
     GameManager* game = GameManager::Instance();
+    if (CAcupoint* acupoint = game->HeroAcupoint(); acupoint && game->GetAdditionData())
+        acupoint->InitCAcupoionts(game->GetAdditionData()->playerAcupoints);
     if (CEquipment* equipment = game->HeroEquipment(); equipment && game->GetAdditionData())
         equipment->InitCEquipment(game->GetAdditionData()->usedEquipments);
     InitBoard();
@@ -45,6 +53,8 @@ void UI_Main::onStart() {
     const bool guideTookOver = config && config->isOpenGuide && GuideManager::Instance()->CheckGuideState();
     if (!guideTookOver) BeginBattle();
     game->CheckOfflineMoney();
+    // The school's multipliers come last, after the health was filled.
+    SchoolHelper::OnSchoolChange();
 }
 
 void UI_Main::BeginBattle() {
@@ -141,4 +151,14 @@ void UI_Main::SyncAllSkillLevel(int curBuyLevel) {
             },
             true);
     }
+}
+
+void UI_Main::AddNewSkillShow(const std::string& mark) {
+    if (newSkillStack_.empty()) {
+        newSkillStack_.push_back(mark);
+        return;
+    }
+    if (std::find(newSkillStack_.begin(), newSkillStack_.end(), mark) != newSkillStack_.end()) return;
+    engine::Log::info("Push New Skill = " + mark);
+    newSkillStack_.push_back(mark);
 }

@@ -68,12 +68,17 @@ public:
     void ShowBuyHint() {}
     // Raises every tile below the inner-power level to it and packs grid and row from slot 0.
     void SyncAllSkillLevel(int curBuyLevel);
+    // Queues a new-skill mark ("B#1") for the new-skill pop-up; a mark already queued is ignored.
+    void AddNewSkillShow(const std::string& mark);
+    // The queued marks, the most recent last: shown one at a time, most recent first.
+    const std::vector<std::string>& newSkillStack() const { return newSkillStack_; }
 
 protected:
     void onStart() override;
     void onUpdate() override;
 
 private:
+    std::vector<std::string> newSkillStack_;
     // Builds the grid and the row from the player record and hands the row's skills to the hero.
     void InitBoard();
 };

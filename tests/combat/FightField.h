@@ -28,12 +28,13 @@ public:
         CombatTrace::Get().clear();
     }
 
-    // A fighter from the enemy (or hero) template, standing on the ground at z.
+    // A fighter from the enemy (or hero) template, standing on the ground at z; `equipped` takes the
+    // hero's template, which carries equipment and meridians, for any kind.
     CControler* place(const std::string& name, CControler::CType type, float z, double health = 100,
-                      double attack = 10) {
+                      double attack = 10, bool equipped = false) {
         const bool hero = type == CControler::CType::Player;
         engine::SceneObject* object =
-            engine::Resources::instantiate(hero ? "Prefabs/Fighter/Hero" : "Prefabs/Fighter/Enemy");
+            engine::Resources::instantiate(hero || equipped ? "Prefabs/Fighter/Hero" : "Prefabs/Fighter/Enemy");
         object->setName(name);
         object->transform().setPosition({0, CControler::kGroundHeight, z});
         auto* fighter = object->getComponent<CControler>();
@@ -46,9 +47,9 @@ public:
     }
 
     // The hero against one enemy in a running duel, both idle.
-    std::pair<CControler*, CControler*> duel(float enemyZ = 3) {
+    std::pair<CControler*, CControler*> duel(float enemyZ = 3, bool equippedEnemy = false) {
         CControler* hero = place("Hero", CControler::CType::Player, 0);
-        CControler* enemy = place("Enemy", CControler::CType::Snotlings, enemyZ);
+        CControler* enemy = place("Enemy", CControler::CType::Snotlings, enemyZ, 100, 10, equippedEnemy);
         enemy->SetToward(CControler::Toward::Left);
         BattleManager& battle = *BattleManager::Instance();
         battle.playerCtl = hero;

@@ -118,16 +118,13 @@ protected:
                           const BuffData& buff) {
         const auto kind = buff.buffType;
         if (!engine::enumIsValid(kind)) return p.add(asset, field, "unknown buff kind");
-        size_t needs = 1;
-        if (kind == CBuffType::Invaild || kind == CBuffType::paidu || kind == CBuffType::qiangqusan)
-            needs = 0;
-        if (kind == CBuffType::qianghua || kind == CBuffType::du || kind == CBuffType::pofang ||
-            kind == CBuffType::shuairuo || kind == CBuffType::tiebi)
-            needs = 2;
+        const size_t needs = BuffData::NeededParams(kind);
         p.check(buff.buffParams.size() >= needs, asset, field,
                 std::string(engine::enumName(kind)) + " needs " + std::to_string(needs) + " parameters");
         for (float v : buff.buffParams)
             p.check(std::isfinite(v) && v >= 0, asset, field, "negative parameter");
+        // An iron wall of 1 or more would turn a hit into none or into healing.
+        if (kind == CBuffType::tiebi) p.check(buff.Param(0) < 1, asset, field, "iron-wall rate of 1 or more");
     }
 
     // The texts of one table asset hold no empty row, trailing line feed included.
