@@ -16,10 +16,8 @@ public:
     class PlayerSaveData;
     class AdditionSaveData;
 
-    enum class GameMode : int { ShowMode = 0, SceneLevelMode = 1, ChallengeMode = 2 };
-    ENUM_NAMES_NESTED(GameMode, ShowMode, SceneLevelMode, ChallengeMode)
-    enum class BGMState : int { Invaild = 0, Normal = 1, Boss = 2 };
-    ENUM_NAMES_NESTED(BGMState, Invaild, Normal, Boss)
+    NAMED_ENUM_NESTED(GameMode, int, ShowMode = 0, SceneLevelMode = 1, ChallengeMode = 2)
+    NAMED_ENUM_NESTED(BGMState, int, Invaild = 0, Normal = 1, Boss = 2)
 
     GameManager();
     ~GameManager() override;

@@ -6,9 +6,7 @@
 
 void SingleSkillTable::LoadTable(const std::vector<std::string>& rows) {
     CSVTable::LoadTable(rows);
-    for (size_t i = 1; i < rows.size(); ++i) {
-        CSVRow row(TableName(), i, rows[i]);
-        if (!row.require(6)) continue;
+    ReadRows(rows, 6, [&](CSVRow& row) {
         SkillGroupData::SingleSkillData data;
         data.starLevel = row.getInt(0, "starLevel");
         const std::string& skillId = row.text(1);
@@ -20,12 +18,12 @@ void SingleSkillTable::LoadTable(const std::vector<std::string>& rows) {
             if (row.require(7)) data.buffData.buffParams = row.getFloatList(6, "buffData.buffParams");
         }
         if (row.size() >= 8) data.offlineBonus = row.getDouble(7, "offlineBonus");
-        if (!row.ok()) continue;
+        if (!row.ok()) return;
         data.skillData = GameConfigMgr::Instance()->FindSkillData(skillId);
         // A row without a move stays in place so the star numbers keep counting; the fight checks it.
         if (!data.skillData)
-            engine::Log::error(TableName() + ": row " + std::to_string(i) +
+            engine::Log::error(TableName() + ": row " + std::to_string(row.rowIndex()) +
                                ": field skillData (column 1): no skill \"" + skillId + "\"");
         tableDatas.push_back(std::move(data));
-    }
+    });
 }

@@ -12,8 +12,7 @@
 
 class SkillGroupData {
 public:
-    enum class GroupType : int { A = 0, B = 1, C = 2 };
-    ENUM_NAMES_NESTED(GroupType, A, B, C)
+    NAMED_ENUM_NESTED(GroupType, int, A = 0, B = 1, C = 2)
 
     // One star row of a group skill.
     class SingleSkillData {

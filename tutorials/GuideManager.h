@@ -9,33 +9,11 @@
 
 class GuideManager : public MonoSinglton<GuideManager> {
 public:
-    enum class GuideState : int {
-        Guide1 = 0,
-        Guide2 = 1,
-        Guide3 = 2,
-        Guide4 = 3,
-        Guide6 = 4,
-        Guide6_1 = 5,
-        Guide7 = 6,
-        Guide8 = 7,
-        Guide9 = 8,
-        Guide10 = 9,
-        Guide12 = 10,
-        Max = 11,
-    };
-    ENUM_NAMES_NESTED(GuideState, Guide1, Guide2, Guide3, Guide4, Guide6, Guide6_1, Guide7, Guide8, Guide9,
-                      Guide10, Guide12, Max)
+    NAMED_ENUM_NESTED(GuideState, int, Guide1 = 0, Guide2 = 1, Guide3 = 2, Guide4 = 3, Guide6 = 4,
+                      Guide6_1 = 5, Guide7 = 6, Guide8 = 7, Guide9 = 8, Guide10 = 9, Guide12 = 10, Max = 11)
 
-    enum class ConditionGuideState : int {
-        TrashCanGuide = 0,
-        BossButtonGuide = 1,
-        OpenAcupointGuide = 2,
-        OpenChallengeGuide = 3,
-        OpenEquipmentGuide = 4,
-        OpenSchoolGuide = 5,
-    };
-    ENUM_NAMES_NESTED(ConditionGuideState, TrashCanGuide, BossButtonGuide, OpenAcupointGuide,
-                      OpenChallengeGuide, OpenEquipmentGuide, OpenSchoolGuide)
+    NAMED_ENUM_NESTED(ConditionGuideState, int, TrashCanGuide = 0, BossButtonGuide = 1, OpenAcupointGuide = 2,
+                      OpenChallengeGuide = 3, OpenEquipmentGuide = 4, OpenSchoolGuide = 5)
 
     // The next story tutorial due.
     GuideState curGuideState = GuideState::Max;

@@ -3,21 +3,5 @@
 
 #include "engine/base/Reflect.h"
 
-enum class CBuffType : int {
-    Invaild = 0,
-    qianghua = 1,
-    baoji = 2,
-    lianji = 3,
-    xixue = 4,
-    du = 5,
-    pofang = 6,
-    shixue = 7,
-    shuairuo = 8,
-    paidu = 9,
-    tiebi = 10,
-    huifu = 11,
-    xuli = 12,
-    qiangqusan = 13,
-};
-ENUM_NAMES(CBuffType, Invaild, qianghua, baoji, lianji, xixue, du, pofang, shixue, shuairuo, paidu, tiebi,
-           huifu, xuli, qiangqusan)
+NAMED_ENUM(CBuffType, int, Invaild = 0, qianghua = 1, baoji = 2, lianji = 3, xixue = 4, du = 5, pofang = 6,
+           shixue = 7, shuairuo = 8, paidu = 9, tiebi = 10, huifu = 11, xuli = 12, qiangqusan = 13)

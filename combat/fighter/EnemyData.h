@@ -12,8 +12,7 @@
 
 class EnemyData {
 public:
-    enum class EnemyType : int { Snotlings = 0, Boss = 1 };
-    ENUM_NAMES_NESTED(EnemyType, Snotlings, Boss)
+    NAMED_ENUM_NESTED(EnemyType, int, Snotlings = 0, Boss = 1)
 
     class EnemySkill {
     public:

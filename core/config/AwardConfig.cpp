@@ -15,9 +15,7 @@ RewardData toReward(const AwardConfig::LotteryData& entry, int count) {
 
 void AwardConfig::AwardTable::LoadTable(const std::vector<std::string>& rows) {
     CSVTable::LoadTable(rows);
-    for (size_t i = 1; i < rows.size(); ++i) {
-        CSVRow row(TableName(), i, rows[i]);
-        if (!row.require(6)) continue;
+    ReadRows(rows, 6, [&](CSVRow& row) {
         LotteryData entry;
         entry.isBuyMat = row.getBool(0, "isBuyMat");
         if (!row.isEmpty(1)) entry.GroupType = row.getEnum<SkillGroupData::GroupType>(1, "GroupType");
@@ -35,7 +33,7 @@ void AwardConfig::AwardTable::LoadTable(const std::vector<std::string>& rows) {
         if (row.ok() && !entry.isBuyMat && (entry.StarLevel < 1 || entry.StarLevel > 4))
             row.fail("StarLevel", 2, "skill place " + std::to_string(entry.StarLevel) + " is not 1 to 4");
         if (row.ok()) Lotteries.push_back(std::move(entry));
-    }
+    });
 }
 
 void AwardConfig::LoadTable() {

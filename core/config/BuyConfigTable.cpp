@@ -1,25 +1,20 @@
 #include "core/config/BuyConfigTable.h"
 
 #include "core/config/CSVRow.h"
-#include "core/config/CSVTableChecks.h"
 
 void BuyConfigTable::LoadTable(const std::vector<std::string>& rows) {
     CSVTable::LoadTable(rows);
-    for (size_t i = 1; i < rows.size(); ++i) {
-        CSVRow row(TableName(), i, rows[i]);
-        if (!row.require(2)) continue;
+    ReadRows(rows, 2, [&](CSVRow& row) {
         auto data = std::make_shared<BuyConfigData>();
         data->BuyLevel = row.getInt(0, "BuyLevel");
         data->BuyCost = row.getDouble(1, "BuyCost");
         if (row.ok() && !(data->BuyCost >= 0)) row.fail("BuyCost", 1, "a price cannot be negative");
-        if (!row.ok()) continue;
-        if (!tableDic.emplace(data->BuyLevel, data).second)
-            logRepeatedKey(TableName(), i, "BuyLevel", std::to_string(data->BuyLevel));
-    }
-    checkNumberedFromOne(TableName(), "BuyLevel", tableDic);
+        if (!row.ok()) return;
+        tableDic.add(TableName(), row.rowIndex(), "BuyLevel", data->BuyLevel, data);
+    });
+    tableDic.checkFromOne(TableName(), "BuyLevel");
 }
 
 std::shared_ptr<BuyConfigTable::BuyConfigData> BuyConfigTable::GetBuyData(int buyLevel) const {
-    const auto it = tableDic.find(buyLevel);
-    return it == tableDic.end() ? nullptr : it->second;
+    return tableDic.find(buyLevel);
 }

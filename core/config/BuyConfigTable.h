@@ -1,10 +1,10 @@
 // Skill prices by buy (inner-power) level, from "Config/Table/BuyConfig". Columns: BuyLevel, BuyCost.
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "core/config/CSVTable.h"
+#include "core/config/NumberedRows.h"
 
 class BuyConfigTable : public CSVTable {
 public:
@@ -17,10 +17,10 @@ public:
 
     void LoadTable(const std::vector<std::string>& rows) override;
 
-    int MaxBuyLevel() const { return static_cast<int>(tableDic.size()); }
+    int MaxBuyLevel() const { return tableDic.count(); }
     // The row, or nothing when absent.
     std::shared_ptr<BuyConfigData> GetBuyData(int buyLevel) const;
 
 private:
-    std::map<int, std::shared_ptr<BuyConfigData>> tableDic;
+    NumberedRows<BuyConfigData> tableDic;
 };

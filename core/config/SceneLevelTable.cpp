@@ -1,16 +1,12 @@
 #include "core/config/SceneLevelTable.h"
 
 #include "core/config/CSVRow.h"
-#include "core/config/CSVTableChecks.h"
 #include "core/config/GameConfigMgr.h"
 #include "engine/base/Log.h"
 
 void SceneLevelTable::LoadTable(const std::vector<std::string>& rows) {
     CSVTable::LoadTable(rows);
-    for (size_t i = 1; i < rows.size(); ++i) {
-        if (rows[i].empty()) continue;  // this table alone allows empty rows
-        CSVRow row(TableName(), i, rows[i]);
-        if (!row.require(6)) continue;
+    const auto readLevel = [&](CSVRow& row) {
         auto data = std::make_shared<SceneLevelData>();
         data->LevelID = row.getInt(0, "LevelID");
         const std::string& spawnId = row.text(1);
@@ -18,18 +14,17 @@ void SceneLevelTable::LoadTable(const std::vector<std::string>& rows) {
         data->sceneLevelMulti = row.getFloat(3, "sceneLevelMulti");
         data->RewardMoney = row.getDouble(4, "RewardMoney");
         data->DropUid = row.text(5);
-        if (!row.ok()) continue;
+        if (!row.ok()) return;
         data->levelSpawnData = GameConfigMgr::Instance()->FindSpawnData(spawnId);
         if (!data->levelSpawnData)
-            engine::Log::warning(TableName() + ": row " + std::to_string(i) + ": no spawn set \"" + spawnId +
-                                 "\"");
-        if (!tableDic.emplace(data->LevelID, data).second)
-            logRepeatedKey(TableName(), i, "LevelID", std::to_string(data->LevelID));
-    }
-    checkNumberedFromOne(TableName(), "LevelID", tableDic);
+            engine::Log::warning(TableName() + ": row " + std::to_string(row.rowIndex()) +
+                                 ": no spawn set \"" + spawnId + "\"");
+        tableDic.add(TableName(), row.rowIndex(), "LevelID", data->LevelID, data);
+    };
+    ReadRows(rows, 6, readLevel, EmptyRows::Skip);  // this table alone allows empty rows
+    tableDic.checkFromOne(TableName(), "LevelID");
 }
 
 std::shared_ptr<SceneLevelData> SceneLevelTable::FindSceneLevelData(int level) const {
-    const auto it = tableDic.find(level);
-    return it == tableDic.end() ? nullptr : it->second;
+    return tableDic.find(level);
 }

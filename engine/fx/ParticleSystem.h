@@ -33,8 +33,7 @@ public:
     FIELDS(Component, duration, loop, playOnAwake, startLifetime, startSpeed, startSize, startColor,
            rateOverTime, burstCount, maxParticles, gravityModifier, randomSeed)
 
-    enum class StopBehavior { StopEmitting, StopEmittingAndClear };
-    ENUM_NAMES_NESTED(StopBehavior, StopEmitting, StopEmittingAndClear)
+    NAMED_ENUM_NESTED(StopBehavior, int, StopEmitting, StopEmittingAndClear)
 
     struct Particle {
         Vec3 position;

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-enum class ForceMode { Force, Impulse, VelocityChange };
-ENUM_NAMES(ForceMode, Force, Impulse, VelocityChange)
+NAMED_ENUM(ForceMode, int, Force, Impulse, VelocityChange)
 
 }  // namespace engine

@@ -13,8 +13,7 @@ namespace engine {
 
 class World;
 
-enum class AdvertResult { Failed, Skipped, Finished };
-ENUM_NAMES(AdvertResult, Failed, Skipped, Finished)
+NAMED_ENUM(AdvertResult, int, Failed, Skipped, Finished)
 
 class AdvertService {
 public:

@@ -3,42 +3,31 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/PropertyTween.h"
 
 namespace engine {
 
 namespace {
 
-using Vec3Get = Vec3 (Transform::*)() const;
-using Vec3Set = void (Transform::*)(Vec3);
+// A vector property of a transform, by its getter and setter.
+struct Vec3Property {
+    Vec3 (Transform::*get)() const;
+    void (Transform::*set)(Vec3);
+};
+constexpr Vec3Property kPosition{&Transform::position, &Transform::setPosition};
+constexpr Vec3Property kLocalPosition{&Transform::localPosition, &Transform::setLocalPosition};
+constexpr Vec3Property kLocalScale{&Transform::localScale, &Transform::setLocalScale};
+constexpr Vec3Property kRotation{&Transform::eulerAngles, &Transform::setEulerAngles};
+constexpr Vec3Property kLocalRotation{&Transform::localEulerAngles, &Transform::setLocalEulerAngles};
 
-TweenHandle whole(Transform& t, Vec3Get get, Vec3Set set, Vec3 end, float duration,
+// Transform tweens have the transform's scene object as target.
+TweenHandle whole(Transform& t, Vec3Property p, Vec3 end, float duration,
                   ValueTween<Vec3>::EndAdjuster adjust = {}) {
-    Transform* tr = &t;
-    auto node = std::make_shared<ValueTween<Vec3>>([tr, get] { return (tr->*get)(); },
-                                                   [tr, set](const Vec3& v) { (tr->*set)(v); }, end, duration,
-                                                   std::move(adjust));
-    node->setTarget(&t.sceneObject());
-    return Tween::start(std::move(node));
+    return detail::tweenProperty(t, p.get, p.set, end, duration, t.sceneObject(), std::move(adjust));
 }
 
-float& axisOf(Vec3& v, int axis) {
-    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
-}
-
-// One axis, read and written fresh at every step so that tweens of other axes run beside it.
-TweenHandle oneAxis(Transform& t, Vec3Get get, Vec3Set set, int axis, float end, float duration) {
-    Transform* tr = &t;
-    const auto read = [tr, get, axis] {
-        Vec3 v = (tr->*get)();
-        return axisOf(v, axis);
-    };
-    const auto write = [tr, get, set, axis](float value) {
-        Vec3 v = (tr->*get)();
-        axisOf(v, axis) = value;
-        (tr->*set)(v);
-    };
-    return Tween::to(read, write, end, duration).setTarget(t.sceneObject());
+TweenHandle oneAxis(Transform& t, Vec3Property p, int axis, float end, float duration) {
+    return detail::tweenPropertyAxis(t, p.get, p.set, axis, end, duration, t.sceneObject());
 }
 
 float shortWay(float from, float to) {
@@ -55,53 +44,52 @@ void shortestTurn(const Vec3& start, Vec3& end) {
 }  // namespace
 
 TweenHandle tweenMove(Transform& t, Vec3 end, float duration) {
-    return whole(t, &Transform::position, &Transform::setPosition, end, duration);
+    return whole(t, kPosition, end, duration);
 }
 TweenHandle tweenMoveX(Transform& t, float end, float duration) {
-    return oneAxis(t, &Transform::position, &Transform::setPosition, 0, end, duration);
+    return oneAxis(t, kPosition, 0, end, duration);
 }
 TweenHandle tweenMoveY(Transform& t, float end, float duration) {
-    return oneAxis(t, &Transform::position, &Transform::setPosition, 1, end, duration);
+    return oneAxis(t, kPosition, 1, end, duration);
 }
 TweenHandle tweenMoveZ(Transform& t, float end, float duration) {
-    return oneAxis(t, &Transform::position, &Transform::setPosition, 2, end, duration);
+    return oneAxis(t, kPosition, 2, end, duration);
 }
 
 TweenHandle tweenLocalMove(Transform& t, Vec3 end, float duration) {
-    return whole(t, &Transform::localPosition, &Transform::setLocalPosition, end, duration);
+    return whole(t, kLocalPosition, end, duration);
 }
 TweenHandle tweenLocalMoveX(Transform& t, float end, float duration) {
-    return oneAxis(t, &Transform::localPosition, &Transform::setLocalPosition, 0, end, duration);
+    return oneAxis(t, kLocalPosition, 0, end, duration);
 }
 TweenHandle tweenLocalMoveY(Transform& t, float end, float duration) {
-    return oneAxis(t, &Transform::localPosition, &Transform::setLocalPosition, 1, end, duration);
+    return oneAxis(t, kLocalPosition, 1, end, duration);
 }
 TweenHandle tweenLocalMoveZ(Transform& t, float end, float duration) {
-    return oneAxis(t, &Transform::localPosition, &Transform::setLocalPosition, 2, end, duration);
+    return oneAxis(t, kLocalPosition, 2, end, duration);
 }
 
 TweenHandle tweenScale(Transform& t, Vec3 end, float duration) {
-    return whole(t, &Transform::localScale, &Transform::setLocalScale, end, duration);
+    return whole(t, kLocalScale, end, duration);
 }
 TweenHandle tweenScale(Transform& t, float uniformEnd, float duration) {
     return tweenScale(t, Vec3{uniformEnd, uniformEnd, uniformEnd}, duration);
 }
 TweenHandle tweenScaleX(Transform& t, float end, float duration) {
-    return oneAxis(t, &Transform::localScale, &Transform::setLocalScale, 0, end, duration);
+    return oneAxis(t, kLocalScale, 0, end, duration);
 }
 TweenHandle tweenScaleY(Transform& t, float end, float duration) {
-    return oneAxis(t, &Transform::localScale, &Transform::setLocalScale, 1, end, duration);
+    return oneAxis(t, kLocalScale, 1, end, duration);
 }
 TweenHandle tweenScaleZ(Transform& t, float end, float duration) {
-    return oneAxis(t, &Transform::localScale, &Transform::setLocalScale, 2, end, duration);
+    return oneAxis(t, kLocalScale, 2, end, duration);
 }
 
 TweenHandle tweenRotate(Transform& t, Vec3 endDegrees, float duration) {
-    return whole(t, &Transform::eulerAngles, &Transform::setEulerAngles, endDegrees, duration, shortestTurn);
+    return whole(t, kRotation, endDegrees, duration, shortestTurn);
 }
 TweenHandle tweenLocalRotate(Transform& t, Vec3 endDegrees, float duration) {
-    return whole(t, &Transform::localEulerAngles, &Transform::setLocalEulerAngles, endDegrees, duration,
-                 shortestTurn);
+    return whole(t, kLocalRotation, endDegrees, duration, shortestTurn);
 }
 
 }  // namespace engine

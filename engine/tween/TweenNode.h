@@ -13,8 +13,7 @@
 namespace engine {
 
 // How a looping tween begins its next loop: from the start again, or back the way it came.
-enum class LoopType { Restart, Yoyo };
-ENUM_NAMES(LoopType, Restart, Yoyo)
+NAMED_ENUM(LoopType, int, Restart, Yoyo)
 
 // The curve of a single tween that sets none of its own; sequences default to Linear.
 inline constexpr Ease kDefaultTweenEase = Ease::OutQuad;

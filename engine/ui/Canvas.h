@@ -22,8 +22,7 @@ class RectTransform;
 
 class Canvas : public Component {
 public:
-    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
-    ENUM_NAMES_NESTED(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera)
+    NAMED_ENUM_NESTED(RenderMode, int, ScreenSpaceOverlay, ScreenSpaceCamera)
 
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int v) { sortingOrder_ = v; }

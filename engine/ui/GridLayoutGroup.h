@@ -8,8 +8,7 @@ namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
 public:
-    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
-    ENUM_NAMES_NESTED(Constraint, Flexible, FixedColumnCount, FixedRowCount)
+    NAMED_ENUM_NESTED(Constraint, int, Flexible, FixedColumnCount, FixedRowCount)
 
     Vec2 cellSize() const { return cellSize_; }
     void setCellSize(Vec2 s) { cellSize_ = s; }

@@ -11,12 +11,10 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
-    ENUM_NAMES_NESTED(Type, Simple, Filled)
+    NAMED_ENUM_NESTED(Type, int, Simple, Filled)
     // Horizontal: origin 0 fills from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the
     // top. Radial360: clockwise from the top (origin 0), right (1), bottom (2) or left (3).
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
-    ENUM_NAMES_NESTED(FillMethod, Horizontal, Vertical, Radial360)
+    NAMED_ENUM_NESTED(FillMethod, int, Horizontal, Vertical, Radial360)
 
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
     void setSprite(std::shared_ptr<const Sprite> s) { sprite_ = std::move(s); }

@@ -10,8 +10,7 @@ namespace engine {
 
 class Slider : public Selectable, public DragHandler {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-    ENUM_NAMES_NESTED(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
+    NAMED_ENUM_NESTED(Direction, int, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
     UiEvent<float> onValueChanged;
 

@@ -6,19 +6,8 @@
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-           LowerCenter, LowerRight)
+NAMED_ENUM(TextAnchor, int, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+           LowerLeft, LowerCenter, LowerRight)
 
 // The anchor as fractions: x from the left (0, 0.5, 1), y from the top (0, 0.5, 1).
 inline Vec2 anchorFractionsFromTopLeft(TextAnchor a) {

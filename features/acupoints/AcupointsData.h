@@ -9,18 +9,8 @@
 
 class AcupointsData {
 public:
-    enum class EffectType : int {
-        Invalid = 0,
-        D_AtkDuration = 1,
-        D_BonusDuration = 2,
-        AutoDuration = 3,
-        TreasureAddition = 4,
-        D_AtkMulti = 5,
-        D_BonusMulti = 6,
-        GainAcuEnhance = 7,
-    };
-    ENUM_NAMES_NESTED(EffectType, Invalid, D_AtkDuration, D_BonusDuration, AutoDuration, TreasureAddition,
-                      D_AtkMulti, D_BonusMulti, GainAcuEnhance)
+    NAMED_ENUM_NESTED(EffectType, int, Invalid = 0, D_AtkDuration = 1, D_BonusDuration = 2, AutoDuration = 3,
+                      TreasureAddition = 4, D_AtkMulti = 5, D_BonusMulti = 6, GainAcuEnhance = 7)
 
     class Acupoint {
     public:

@@ -5,9 +5,7 @@
 
 void ChallengeData::ChallengeTable::LoadTable(const std::vector<std::string>& rows) {
     CSVTable::LoadTable(rows);
-    for (size_t i = 1; i < rows.size(); ++i) {
-        CSVRow row(TableName(), i, rows[i]);
-        if (!row.require(5)) continue;
+    ReadRows(rows, 5, [&](CSVRow& row) {
         ChallengeItem item;
         item.challengeIndex = row.getInt(0, "challengeIndex");
         item.challengeSpawnId = row.text(1);
@@ -17,7 +15,7 @@ void ChallengeData::ChallengeTable::LoadTable(const std::vector<std::string>& ro
         item.awardId = row.text(2) + "," + std::to_string(quality - 1);
         item.dangerDegree = row.getFloat(4, "dangerDegree");
         if (row.ok()) ChallengeItems.push_back(std::move(item));
-    }
+    });
 }
 
 void ChallengeData::LoadTable(std::string_view tablePath) {

@@ -6,30 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "features/equipment/QualityLevel.h"
 #include "engine/base/Reflect.h"
+#include "features/equipment/QualityLevel.h"
 
 class EquipmentData {
 public:
-    enum class EquipmentTpye : int { Weapon = 0, Armor = 1, Shoe = 2, Item = 3 };
-    ENUM_NAMES_NESTED(EquipmentTpye, Weapon, Armor, Shoe, Item)
+    NAMED_ENUM_NESTED(EquipmentTpye, int, Weapon = 0, Armor = 1, Shoe = 2, Item = 3)
 
-    enum class EffectType : int {
-        Invalid = 0,
-        AtkAddition = 1,
-        HpAddition = 2,
-        EnhanceSkillAtk = 3,
-        EnhanceSkillHp = 4,
-        EnhanceCriticalDmg = 5,
-        HealAddtion = 6,
-        MoneyAddtion = 7,
-        DoubleAddtion = 8,
-        EnhanceBuffValue = 9,
-        EnhanceBuffRound = 10,
-    };
-    ENUM_NAMES_NESTED(EffectType, Invalid, AtkAddition, HpAddition, EnhanceSkillAtk, EnhanceSkillHp,
-                      EnhanceCriticalDmg, HealAddtion, MoneyAddtion, DoubleAddtion, EnhanceBuffValue,
-                      EnhanceBuffRound)
+    NAMED_ENUM_NESTED(EffectType, int, Invalid = 0, AtkAddition = 1, HpAddition = 2, EnhanceSkillAtk = 3,
+                      EnhanceSkillHp = 4, EnhanceCriticalDmg = 5, HealAddtion = 6, MoneyAddtion = 7,
+                      DoubleAddtion = 8, EnhanceBuffValue = 9, EnhanceBuffRound = 10)
 
     // One bonus; its parameters are texts parsed by whoever sums the bonuses.
     class EquipmentEffect {

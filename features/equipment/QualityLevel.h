@@ -3,5 +3,4 @@
 
 #include "engine/base/Reflect.h"
 
-enum class QualityLevel : int { White = 0, Green = 1, Blue = 2, Purple = 3, Gold = 4 };
-ENUM_NAMES(QualityLevel, White, Green, Blue, Purple, Gold)
+NAMED_ENUM(QualityLevel, int, White = 0, Green = 1, Blue = 2, Purple = 3, Gold = 4)

@@ -4,8 +4,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Reflect.h"
 
-enum class SortType : int { SortByEquip = 0, SortByQuality = 1 };
-ENUM_NAMES(SortType, SortByEquip, SortByQuality)
+NAMED_ENUM(SortType, int, SortByEquip = 0, SortByQuality = 1)
 
 // A save file's number is taken as it is; the record's check after reading replaces a value that is
 // no member.

@@ -8,8 +8,7 @@
 
 class TreasureData {
 public:
-    enum class AwardType : int { WATCHAD = 0, COSTGEM = 1, WATCHTHENCOST = 2 };
-    ENUM_NAMES_NESTED(AwardType, WATCHAD, COSTGEM, WATCHTHENCOST)
+    NAMED_ENUM_NESTED(AwardType, int, WATCHAD = 0, COSTGEM = 1, WATCHTHENCOST = 2)
 
     int boxId = 0;  // its slot in the player record's box arrays, equal to its place in the list
     std::string title;

@@ -5,8 +5,7 @@
 
 namespace {
 
-enum class Quality { White, Green, Blue = 5 };
-ENUM_NAMES(Quality, White, Green, Blue)
+NAMED_ENUM(Quality, int, White, Green, Blue = 5)
 
 struct Inner {
     int level = 1;
