@@ -28,10 +28,8 @@ class UI_Skill;
 
 class CControler : public engine::Component {
 public:
-    enum class CType : int { None = 0, Player = 1, Snotlings = 2, Boss = 3, Shower = 4, Max = 5 };
-    ENUM_NAMES_NESTED(CType, None, Player, Snotlings, Boss, Shower, Max)
-    enum class Toward : int { Right = 0, Left = 1 };
-    ENUM_NAMES_NESTED(Toward, Right, Left)
+    NAMED_ENUM_NESTED(CType, int, None = 0, Player = 1, Snotlings = 2, Boss = 3, Shower = 4, Max = 5)
+    NAMED_ENUM_NESTED(Toward, int, Right = 0, Left = 1)
 
     class FloatParam {
     public:

@@ -16,7 +16,7 @@
 
 class CombatTrace : public engine::System {
 public:
-    enum class Kind : int {
+    NAMED_ENUM_NESTED(Kind, int,
         State = 0,      // subject switched from `text` to `detail`
         Event = 1,      // a timeline entry of subject fired at `value` seconds (`text` names it)
         Hit = 2,        // subject hit `text` for `value`
@@ -29,10 +29,8 @@ public:
         Random = 9,     // a draw for subject: `value` out of `text`
         Spawn = 10,     // subject placed on the field
         Death = 11,     // subject died (`text`: what followed)
-        Reaction = 12,  // subject forced `detail` on `text`
-    };
-    ENUM_NAMES_NESTED(Kind, State, Event, Hit, Damage, Health, HitStop, TimeScale, Effect, Sound, Random,
-                      Spawn, Death, Reaction)
+        Reaction = 12   // subject forced `detail` on `text`
+    )
 
     struct Entry {
         std::int64_t frame = 0;

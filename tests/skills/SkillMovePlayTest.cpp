@@ -20,10 +20,19 @@ constexpr double kStep = 1.0 / 60.0;
 
 // One expected trace line; a sound matches any of its names.
 struct Line {
-    std::int64_t frame = 0;
-    Kind kind = Kind::State;
+    Line(std::int64_t frame_, Kind kind_, std::string subject_, std::string text_ = {},
+         std::string detail_ = {}, double value_ = 0, std::vector<std::string> sounds_ = {})
+        : frame(frame_),
+          kind(kind_),
+          subject(std::move(subject_)),
+          text(std::move(text_)),
+          detail(std::move(detail_)),
+          value(value_),
+          sounds(std::move(sounds_)) {}
+    std::int64_t frame;
+    Kind kind;
     std::string subject, text, detail;
-    double value = 0;
+    double value;
     std::vector<std::string> sounds;
 };
 
@@ -270,6 +279,7 @@ TEST_F(SkillMoveEdgeTest, AnOpponentKilledByAPlainTickDiesAtTheFirstDeathCheck) 
     enemy->InitEnemyStatus({});
     const std::size_t m = FightField::mark();
     attack("SkillA43");
+    field.frames(1);
     ASSERT_TRUE(field.until([&] { return idle(hero); }, 900));
     std::int64_t death = -1, check = -1, firstHit = -1;
     const auto& entries = CombatTrace::Get().entries();
