@@ -167,6 +167,9 @@ std::string showEntry(const CombatTrace::Entry& e) {
 class MoveField : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Kept out of the stage's own fight: outside the stage mode the main screen's level banner begins
+        // no stage battle, which would reset this duel in the middle of a move.
+        GameManager::Instance()->SetGameMode(GameManager::GameMode::ShowMode);
         std::tie(hero, enemy) = field.duel();
         enemy->Status()->BaseHealth = 1e9;
         enemy->InitEnemyStatus({});
