@@ -7,6 +7,7 @@
 #include "app/QuitSignals.h"
 #include "app/Scenes.h"
 #include "combat/trace/CombatTrace.h"
+#include "core/save/SaveDataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AppData.h"
@@ -61,6 +62,8 @@ void GameApp::quit() {
     if (quitTold_ || !world_) return;
     quitTold_ = true;
     world_->applicationQuit();
+    // The game saved as it was told; the process may end only once that is on the disk.
+    if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
 }
 
 int GameApp::runHeadless() {

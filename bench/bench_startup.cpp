@@ -88,8 +88,10 @@ void BM_ProcessStartToMainScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessStartToMainScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Every write is flushed to the disk before its rename (file and folder), so the time on a disk is
-// mostly the disk's; the second run keeps the folder in memory (/dev/shm), where flushing costs nothing.
+// A save until both files are on the disk, as a quit waits for it (the frame itself only hands the text
+// to the writer thread: bench_save). Every write is flushed to the disk before its rename (file and
+// folder), so the time on a disk is mostly the disk's; the second run keeps the folder in memory
+// (/dev/shm), where flushing costs nothing.
 void BM_SaveBothFiles(benchmark::State& state) {
     engine::Log::setEcho(false);
     const bool inMemory = state.range(0) == 1 && fs::is_directory("/dev/shm");
@@ -102,7 +104,10 @@ void BM_SaveBothFiles(benchmark::State& state) {
     app.start();
     if (!host.runUntil(mainScreenShown, 600)) state.SkipWithError("the main screen did not open");
     GameManager* game = GameManager::Instance();
-    for (auto _ : state) game->Save();
+    for (auto _ : state) {
+        game->Save();
+        SaveDataMgr::Instance()->WaitForWrites();
+    }
     fs::remove_all(folder);
 }
 BENCHMARK(BM_SaveBothFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -105,6 +105,7 @@ void GameManager::onUpdate() {
     CheckIsHaveEnemyDieEffect();
     CheckRandomMoney();
     CheckRandomLvUp();
+    if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->ReportWriteProblems();
 }
 
 void GameManager::StampOfflineTime() {
@@ -116,6 +117,9 @@ void GameManager::onApplicationPause(bool paused) {
     if (paused) {
         StampOfflineTime();
         Save();
+        // A paused game may be ended without another word (a phone's background app, a minimised
+        // window at logout), so the pause waits until the save is on the disk, as a quit does.
+        if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
         return;
     }
     const engine::Ref<GameManager> self(this);
@@ -282,9 +286,10 @@ void GameManager::Save() {
     if (gameMode_ == GameMode::ShowMode || !CanSave_ || !playerSaveData || !additionSaveData) return;
     playerSaveData->saveMoney = engine::formatDoubleGeneral(playerSaveData->GetMoney());
     playerSaveData->saveCoin = engine::formatDoubleGeneral(playerSaveData->GetCoin());
+    // Serialised here, written by the store's writer thread.
     SaveDataMgr* store = SaveDataMgr::Instance();
-    store->SavePlayerData(*playerSaveData);
-    store->SavePlayerData(*additionSaveData);
+    store->QueuePlayerData(*playerSaveData);
+    store->QueuePlayerData(*additionSaveData);
 }
 
 void GameManager::SetCanSave(bool canSave) {

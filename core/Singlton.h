@@ -17,6 +17,8 @@ public:
         return _Instance.get();
     }
 
+    static bool HasInstance() { return _Instance != nullptr; }
+
     // Drops the instance; the next Instance() makes a fresh one (tests start each case afresh).
     static void DestroyInstance() { _Instance.reset(); }
 

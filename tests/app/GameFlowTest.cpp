@@ -206,6 +206,15 @@ TEST_F(GameFlowTest, TheQuitControlEndsTheApplicationAndTheGameSaves) {
     EXPECT_EQ(savedPlayer()["saveMoney"], "109");
 }
 
+TEST_F(GameFlowTest, QuittingWaitsUntilTheSaveIsOnTheDisk) {
+    player().AddMoney(3);
+    run->harness->app().quit();
+    // Read behind the store's back, as the next process would.
+    const auto text = engine::Files::readText(folder / "Save" / "playerData.json");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(engine::Json::parse(text->substr(1))["saveMoney"], "103");
+}
+
 TEST(GameDemoTest, TheDemoModeWritesNothingAndHoldsAThrowAwayAdditionRecord) {
     enginetest::TempFolder folder;
     SpineGame run(folder.path());

@@ -49,7 +49,9 @@ public:
     UIMgr& ui() { return *UIMgr::Instance(); }
     UIBase* top() { return ui().TopUI.get(); }
 
+    // The file once the saves queued so far are written.
     std::string save(const std::string& name) const {
+        if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
         return engine::Files::readText(harness->dataDir() / "Save" / name).value_or("<none>");
     }
 
