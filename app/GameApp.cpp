@@ -34,6 +34,8 @@ std::string defaultResourceFolder() {
 }
 
 GameApp::GameApp(const AppOptions& options) : options_(options) {
+    // The world first: it owns the services configured below.
+    world_ = std::make_unique<engine::World>();
     engine::AppData::setRoot(options_.dataDir);
     // Saves and preferences that could not be written would be lost without a word, so such a folder
     // is refused before anything reads or writes there.
@@ -42,6 +44,7 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
         if (const auto problem = engine::folderWriteProblem(folder)) {
             startRefusal_ = "The data folder \"" + folder.string() + "\" cannot be used: " + *problem;
             engine::Log::error(startRefusal_);
+            world_.reset();  // a refused start has no world
             return;
         }
     }
@@ -50,7 +53,6 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     // Keys, identifiers and service addresses a deployment sets (the environment wins over the file).
     engine::Settings::loadFile(engine::AppData::path("settings.json"));
     if (options_.seed) engine::Random::setSeed(*options_.seed);
-    world_ = std::make_unique<engine::World>();
     registerGameScenes(*world_);
 }
 

@@ -98,7 +98,7 @@ void GameManager::Test() {
 void GameManager::onUpdate() {
     if (startFailed_) return;
     CheckOpenOffline();
-    if (GDTAD::playing)
+    if (GDTAD::playing())
         PauseBattle();
     else
         CheckResumeBattle();

@@ -96,10 +96,10 @@ TEST_F(GameFlowTest, APausedBattleResumesOnlyOnceTheMainScreenIsOnTopAgain) {
     run->harness->frames(1);
     EXPECT_FALSE(battle().isPauseBattle());
 
-    GDTAD::playing = true;  // an advert holds the battle paused whatever is on top
+    GDTAD::playing() = true;  // an advert holds the battle paused whatever is on top
     run->harness->frames(2);
     EXPECT_TRUE(battle().isPauseBattle());
-    GDTAD::playing = false;
+    GDTAD::playing() = false;
     run->harness->frames(1);
     EXPECT_FALSE(battle().isPauseBattle());
 }

@@ -17,21 +17,13 @@
 class SpineGame {
 public:
     explicit SpineGame(const std::filesystem::path& dataDir) {
-        // Stores that outlive a world start afresh for every run.
-        SaveDataMgr::DestroyInstance();
-        engine::Resources::clearCache();
-        GDTAD::playing = false;
+        // Each run has a world of its own, so the stores start afresh.
         GameHarness::Options options;
         options.resources = std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/spine";
         options.dataDir = dataDir.string();
         harness = std::make_unique<GameHarness>(options);
     }
-    ~SpineGame() {
-        harness.reset();
-        SaveDataMgr::DestroyInstance();
-        engine::Resources::clearCache();
-        GDTAD::playing = false;
-    }
+    ~SpineGame() { harness.reset(); }
 
     // Boots until the game manager holds its records.
     bool boot() {

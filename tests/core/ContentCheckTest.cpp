@@ -28,6 +28,7 @@
 #include "screens/shop/FreeTreasureData.h"
 #include "screens/shop/TreasureData.h"
 #include "skills/moves/SkillMoves.h"
+#include "engine/TestEnv.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ std::string inQuotes(const std::string& s) {
 class ContentCheck : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
-        capture_ = new engine::LogCapture();
         world_ = new engine::World();
+        enginetest::useSourceResources("data");
+        capture_ = new engine::LogCapture();
         mgr_ = GameConfigMgr::Instance();
         loadLog_ = capture_->messages();
         delete capture_;
@@ -73,7 +74,6 @@ protected:
     static void TearDownTestSuite() {
         delete world_;
         world_ = nullptr;
-        engine::Resources::setRoot("data");
     }
 
     static GameConfigMgr& mgr() { return *mgr_; }

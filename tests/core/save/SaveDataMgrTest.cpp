@@ -43,14 +43,9 @@ class SaveDataMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::AppData::setRoot(folder.path());
-        SaveDataMgr::DestroyInstance();
         engine::Log::setEcho(false);
     }
-    void TearDown() override {
-        SaveDataMgr::DestroyInstance();
-        engine::AppData::setRoot({});
-        engine::Log::setEcho(true);
-    }
+    void TearDown() override { engine::Log::setEcho(true); }
 
     std::filesystem::path file() const { return folder / "Save" / "sample.json"; }
     void writeFile(const std::string& text) {
