@@ -1,5 +1,7 @@
 #include "skills/SkillGroup.h"
 
+#include <climits>
+
 #include "core/config/GameConfigMgr.h"
 
 namespace {
@@ -60,4 +62,23 @@ bool SkillGroup::IsValidFor(SkillGroupData::GroupType type, std::string& problem
         }
     }
     return true;
+}
+
+bool SkillGroup::isGroupUnlock(int i) const {
+    return i >= 0 && i < static_cast<int>(skillStarLevel.size()) && skillStarLevel[i] > 0;
+}
+
+int SkillGroup::GetNextNeedMat(int i) const {
+    const auto data = groupData();
+    if (!data || i < 0 || i >= static_cast<int>(skillStarLevel.size())) return INT_MAX;
+    const int star = skillStarLevel[i];
+    if (star >= data->MaxStarLevel(i)) return INT_MAX;
+    const auto* next = data->GetSingleSkillData(i, star + 1);
+    return next ? next->needMat : INT_MAX;
+}
+
+bool SkillGroup::canLevelUp(int i) const {
+    if (i < 0 || i >= static_cast<int>(skillStarMats.size())) return false;
+    const int need = GetNextNeedMat(i);
+    return need != INT_MAX && skillStarMats[i] >= need;
 }

@@ -27,6 +27,13 @@ public:
     // and no negative fragments. `problem` names the first fault.
     bool IsValidFor(SkillGroupData::GroupType type, std::string& problem) const;
 
+    // Group skill i has a star (false for an index past the list).
+    bool isGroupUnlock(int i) const;
+    // The fragments the next star of group skill i costs; 2147483647 at the last star.
+    int GetNextNeedMat(int i) const;
+    // The fragments held reach the next star's cost (false at the last star or past the list).
+    bool canLevelUp(int i) const;
+
 private:
     // The group's configuration, looked up on first use.
     std::shared_ptr<SkillGroupData> groupData() const;

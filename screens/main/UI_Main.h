@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "screens/board/UI_Shortage.h"
 #include "screens/hud/UI_FadeText.h"
 
 class UI_Main : public UIBase {
@@ -19,9 +20,10 @@ public:
     engine::Ref<UI_FadeText> WinFade;
     engine::Ref<UI_FadeText> LoseFade;
     engine::Ref<UI_FadeText> LevelFade;
+    engine::Ref<UI_Shortage> ui_Shortage;
     bool showReborn = false;
 
-    FIELDS(UIBase, moneytext, sceenLevelText, gameSceneOverlay, WinFade, LoseFade, LevelFade)
+    FIELDS(UIBase, moneytext, sceenLevelText, gameSceneOverlay, WinFade, LoseFade, LevelFade, ui_Shortage)
 
     void OnView() override;
     void OnDisview() override;
@@ -32,6 +34,10 @@ public:
     void ShowLevelFade(int levelId, std::function<void()> onFinish);
     // The feature buttons' shown and locked state by the stage level reached.
     void RefreshButtonUnlock();
+    // Tells the player that a purchase lacked money; the hint text comes with the buy button.
+    void ShowBuyHint();
+    // Raises every storage and equip tile below the buy level to it, then reloads the grid.
+    void SyncAllSkillLevel(int buyLevel);
 
 protected:
     void onStart() override;
