@@ -107,6 +107,12 @@ MOVES = {
     "SkillC41": (1, "any2SkillC41"), "SkillC42": (1, "any2SkillC41"), "SkillC43": (1, "any2SkillC41"),
 }
 
+# The triggers the moves set after their first stroke.
+MOVE_STROKE_TRIGGERS = [
+    "any2SkillA22", "any2SkillA23", "any2SkillA43", "any2attack7_2", "any2attack7_3", "any2attack9_2",
+    "any2SkillB23", "any2SkillB32", "any2SkillB33",
+]
+
 # Group skills: name, English name, duel distance, base attack, base health, unlock cost, buff kinds.
 GROUP_SKILLS = {
     "A": [
@@ -295,7 +301,7 @@ def fighter_animator():
         if trigger:
             transitions.append({"from": "", "to": name, "trigger": trigger, "duration": 0.1})
     # Each skill animation is one clip entered by its trigger.
-    for trigger in sorted({t for _ticks, t in MOVES.values()}):
+    for trigger in sorted({t for _ticks, t in MOVES.values()} | set(MOVE_STROKE_TRIGGERS)):
         clip = trigger[len("any2"):]
         states.append({"name": clip, "length": 1.0, "loop": False})
         transitions.append({"from": "", "to": clip, "trigger": trigger, "duration": 0.05})
