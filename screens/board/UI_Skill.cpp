@@ -1,7 +1,5 @@
 #include "screens/board/UI_Skill.h"
 
-#include "engine/resources/Resources.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -10,6 +8,7 @@
 #include "core/fx/AssetsManager.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Number.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Sequence.h"
