@@ -6,9 +6,13 @@
 
 #include "app/QuitSignals.h"
 #include "app/Scenes.h"
+#include "combat/battle/BattleManager.h"
 #include "combat/trace/CombatTrace.h"
+#include "core/GameManager.h"
+#include "core/save/PlayerSaveData.h"
 #include "core/save/SaveDataMgr.h"
 #include "engine/base/Log.h"
+#include "engine/base/Number.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/FolderCheck.h"
@@ -83,8 +87,21 @@ int GameApp::runHeadless() {
     });
     if (options_.frames > 0) host.runFrames(options_.frames);
     else host.runSeconds(options_.seconds);
+    ReportProgress();
     quit();
     return exitStatus(0);
+}
+
+void GameApp::ReportProgress() const {
+    if (!GameManager::HasInstance() || !BattleManager::HasInstance()) return;
+    const GameManager::PlayerSaveData* player = GameManager::Instance()->GetPlayerData();
+    if (!player) return;
+    const BattleManager* battle = BattleManager::Instance();
+    engine::Log::info("After " + engine::formatDoubleShortest(world_->clock().time()) + " s: level " +
+                      std::to_string(player->currentSceneLevel) + ", highest level passed " +
+                      std::to_string(player->maxPassedSceneLevel) + ", " + std::to_string(battle->wins()) +
+                      " won, " + std::to_string(battle->defeats()) + " lost, money " +
+                      engine::formatDoubleShortest(player->GetMoney()));
 }
 
 int GameApp::exitStatus(int hostStatus) const {

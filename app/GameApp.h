@@ -32,6 +32,8 @@ public:
     // The exit status for the end of a run: kExitStartRefused, after logging the reason, when the
     // game could not start; else `hostStatus`.
     int exitStatus(int hostStatus) const;
+    // The headless run's closing line: the stage level reached, the battles won and lost, the money.
+    void ReportProgress() const;
 
 private:
     AppOptions options_;

@@ -1,6 +1,9 @@
 #include "app/GameScene.h"
 
+#include "combat/battle/BattleManager.h"
+#include "combat/fighter/CControler.h"
 #include "core/GameManager.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
@@ -36,6 +39,25 @@ void buildGameScene(engine::World& world) {
     engine::Resources::instantiate("Prefabs/LanManager");
     // The shared sprites and notice templates that panels read.
     engine::Resources::instantiate("Prefabs/AssetsManager");
+
+    // The fight: the ground, the hero at the origin, the battle that brings the enemies to it, and a
+    // camera looking at the fight from the side.
+    engine::SceneObject& gameScene = world.createObject("GameScene");
+    engine::SceneObject& ground = world.createObject("Ground", &gameScene);
+    ground.transform().setPosition({0, CControler::kGroundHeight, 0});
+    // The ground holds a landing fighter where it lands, as a real floor would.
+    ground.addComponent<engine::PlaneCollider>()->friction = 0.6f;
+    engine::SceneObject& view = world.createObject("Main Camera");
+    view.setTag("MainCamera");
+    view.transform().setPosition({14, CControler::kGroundHeight + 6, 0});
+    view.transform().setEulerAngles({0, -90, 0});
+    view.addComponent<engine::Camera>();
+    auto* battle = world.createObject("BattleManager").addComponent<BattleManager>();
+    if (engine::SceneObject* hero = engine::Resources::instantiate("Prefabs/Fighter/Hero", &gameScene)) {
+        hero->setName("Hero");
+        hero->transform().setPosition({0, CControler::kGroundHeight, 0});
+        battle->playerCtl = hero->getComponent<CControler>();
+    }
 
     world.createObject("GameManager").addComponent<GameManager>();
 }

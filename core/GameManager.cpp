@@ -23,6 +23,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/StableClock.h"
 #include "features/challenge/UI_ChallengeMode.h"
+#include "screens/board/UI_Equipement.h"
 #include "screens/main/UI_Main.h"
 #include "screens/main/UI_OP.h"
 
@@ -239,7 +240,11 @@ void GameManager::NextSceneLevel() {
     if (nextLevel && nextLevel->isBossLevel && player.failedBossLevel == next) return;
     player.currentSceneLevel = next;
     player.maxPassedSceneLevel = std::max(player.maxPassedSceneLevel, player.currentSceneLevel);
-    if (UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main")) main->RefreshButtonUnlock();
+    if (UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main")) {
+        main->RefreshButtonUnlock();
+        // The equip row opens its slots by the highest level passed, up to the whole row at 17.
+        if (player.maxPassedSceneLevel <= 17 && main->ui_Equipement) main->ui_Equipement->RefreshEquipSlotCount();
+    }
 }
 
 void GameManager::LastSceneLevel() {

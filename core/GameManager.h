@@ -121,6 +121,9 @@ public:
     float GetDoubleAttackRestTime() const;
     void SyncDoubleAttack();
     float GetAtkDurationMulti() const;
+    // The double-money boost: seconds left (0 when over), and the meridians' lengthening of it.
+    float GetDoubleBonusRestTime() const;
+    float GetBonusDurationMulti() const;
     // The hero's meridians, or nothing while there is no hero.
     CAcupoint* HeroAcupoint() const;
 

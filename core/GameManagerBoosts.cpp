@@ -1,6 +1,7 @@
 // The timed double-attack boost as far as the fight reads it: its rest time and its start.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CAcupoint.h"
@@ -47,14 +48,36 @@ float GameManager::GetAtkDurationMulti() const {
     return acupoint ? acupoint->GetAtkDurationMulti() : 1.0f;
 }
 
+namespace {
+
+// Seconds left of a boost that began at `since` for the longer of its cached and configured seconds,
+// lengthened by the meridians' multiplier.
+float boostRestTime(int cached, int configured, float durationMulti, const std::string& since) {
+    const int base = std::max(cached, configured);
+    const float total = std::trunc(static_cast<float>(base) * durationMulti);
+    const double rest = static_cast<double>(total) - secondsSince(since);
+    return static_cast<float>(std::clamp(rest, 0.0, static_cast<double>(total)));
+}
+
+}  // namespace
+
 float GameManager::GetDoubleAttackRestTime() const {
     if (!playerSaveData) return 0;
     const auto config = GameConfigMgr::Instance()->gameConfig();
-    const int configured = config ? config->doubleAttackDuration : 0;
-    const int base = std::max(playerSaveData->cacheDoubleAttackDuration, configured);
-    const float total = std::trunc(static_cast<float>(base) * GetAtkDurationMulti());
-    const double rest = static_cast<double>(total) - secondsSince(playerSaveData->lastDoubleAttackTime);
-    return static_cast<float>(std::clamp(rest, 0.0, static_cast<double>(total)));
+    return boostRestTime(playerSaveData->cacheDoubleAttackDuration, config ? config->doubleAttackDuration : 0,
+                         GetAtkDurationMulti(), playerSaveData->lastDoubleAttackTime);
+}
+
+float GameManager::GetBonusDurationMulti() const {
+    const CAcupoint* acupoint = HeroAcupoint();
+    return acupoint ? acupoint->GetBonusDurationMulti() : 1.0f;
+}
+
+float GameManager::GetDoubleBonusRestTime() const {
+    if (!playerSaveData) return 0;
+    const auto config = GameConfigMgr::Instance()->gameConfig();
+    return boostRestTime(playerSaveData->cacheDoubleBonusDuration, config ? config->doubleMoneyDuration : 0,
+                         GetBonusDurationMulti(), playerSaveData->lastDoubleBonusTime);
 }
 
 void GameManager::SyncDoubleAttack() {

@@ -316,6 +316,11 @@ def fighter_model(name):
                 {"name": "Hips", "position": [0, 0.2, 0], "children": [{"name": "Head", "position": [0, 0.8, 0]}]}]}]}
 
 
+# The hero's own health besides what its skills give: enough for a new game's one starting tile, in
+# the one equip slot open at the start, to win the first stage levels; the first boss wants merged tiles.
+HERO_BASE_HEALTH = 500
+
+
 def fighter_template(name, hero):
     # Rotation and x stay fixed (constraints 114); the capsule is the body that blocks others while the
     # fighter lives, the feet keep it on the ground also when the body no longer blocks. Only the hero
@@ -325,7 +330,7 @@ def fighter_template(name, hero):
         {"type": "Rigidbody", "mass": 1, "useGravity": True, "isKinematic": False, "constraints": 114},
         {"type": "CapsuleCollider", "center": [0, 1, 0], "radius": 0.4, "height": 2},
         {"type": "BoxCollider", "center": [0, 0.1, 0], "size": [0.4, 0.2, 0.4]},
-        {"type": "CStatus"},
+        {"type": "CStatus", "BaseHealth": HERO_BASE_HEALTH} if hero else {"type": "CStatus"},
         {"type": "CBuffer"},
     ] + own + [{"type": "CControler"}]}
 
@@ -777,7 +782,7 @@ def write_game_config(boxes):
         "showEquipLevel": UNLOCK["Equip"][0], "unlockEquipLevel": UNLOCK["Equip"][1],
         "showChallengeLevel": UNLOCK["Challenge"][0], "unlockChallengeLevel": UNLOCK["Challenge"][1],
         "showSchoolLevel": UNLOCK["School"][0], "unlockSchoolLevel": UNLOCK["School"][1],
-        "isOpenGuide": True,
+        "isOpenGuide": False,  # on again once the tutorials play
         "ShowMode": False,
         "minMergeLv": 5,
         "PlayerDefaultModel": "Prefabs/Model/Hero_0",

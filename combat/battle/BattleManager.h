@@ -1,7 +1,13 @@
-// The battle: the wave of a spawn set, the duels, pause and resume. What stands here is what the
-// start-up, the stage flow and the fighters reach; the duel and the wave fill the rest in.
+// The battle: the wave of a spawn list, the duels with one enemy at a time, deaths, rewards, results,
+// pause and resume, and the watchdogs that end a stalled battle. The source is split by topic:
+// BattleManager.cpp (lifecycle, per-frame step, pause, watchdogs, reset), BattleManagerDuel.cpp
+// (targets, turns, attacks), BattleManagerHits.cpp (hits, heals, the death check),
+// BattleManagerFlow.cpp (start, spawning, deaths, rewards), BattleManagerResults.cpp (results, revive,
+// level changes).
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +15,12 @@
 #include "engine/scene/Ref.h"
 
 class CControler;
+class EnemyData;
+class SkillData;
+
+namespace engine {
+class SceneObject;
+}
 
 class BattleManager : public MonoSinglton<BattleManager> {
 public:
@@ -19,10 +31,16 @@ public:
         bool BattleTarget = false;  // the attacker is the hero
     };
 
-    // The hero, the enemy of the current duel, and every living enemy of the wave.
+    // The hero, the enemy of the current duel, the dead and the living enemies of the wave.
     engine::Ref<CControler> playerCtl;
     engine::Ref<CControler> currentTargetEnemy;
+    std::vector<engine::Ref<CControler>> deadEnemyCtls;
     std::vector<engine::Ref<CControler>> playerEnemyCtls;
+    std::string enemyTemp = "Prefabs/Fighter/Enemy";  // template of an enemy fighter
+    float CheckTargetHeap = 0.2f;     // game seconds between two target checks
+    float BattleRoundDelay = 0.2f;    // real seconds between choosing a target and the duel
+    float EnemyMaxCountInScreen = 2;  // most living enemies at once
+    float BossCharEffectTime = 1;     // real seconds of the boss banner
 
     bool isUnderGroupBattle() const { return _isUnderGroupBattle; }
     bool isUnderSingleBattle() const { return _isUnderSingleBattle; }
@@ -35,10 +53,20 @@ public:
         isAtkCritical_ = critical;
         criticalRate_ = rate;
     }
-    BattleJudgeData& curJudgeBattle() { return curJudgeBattle_; }
+    BattleJudgeData& curJudgeBattle() { return *curJudgeBattle_; }
+    const std::string& curPlayerGroupID() const { return curPlayerGroupID_; }
+    int nextAttackFlag() const { return nextAttackFlag_; }
+    bool canReborn() const { return canReborn_; }
+    bool isAttacking() const { return isAttacking_; }
+    float checkTargetTimer() const { return _checkTargetTimer; }
+    // Results shown since the start: won and lost battles.
+    int wins() const { return wins_; }
+    int defeats() const { return defeats_; }
 
+    // Battle flow ---------------------------------------------------------------------------------
     // Starts a battle on a spawn list.
     void BeginBattle(const std::string& spawnDataUid);
+    void RealBeginBattle();
     // Ends the battle at once and removes every enemy; a running hit-stop ends with it.
     void ResetBattle();
     void EndBattleAndClearAllEnemy() { ResetBattle(); }
@@ -46,15 +74,43 @@ public:
     void PauseBattle();
     // Also when the battle was not paused.
     void ResumeBattle();
+    void CheckSpawnSnotlings();
+    void SpawnSnotlings();
+    void SpawnBossNext();
+    void SpawnBoss();
+    CControler* GenerateNewEnemy(const EnemyData& enemyData);
+    void InitEnemyData(CControler& enemy, const EnemyData& enemyData);
+    void RemovePlayerEnemy(CControler* curEnemy);
+    void CheckBattleDown(float heap);
+    // The death of a fighter, told once at the moment a death check finds it at 0 health.
+    void OnCharacterDead(CControler* controler);
+    void OnBattleEnd(bool win);
+    void ShowResult(bool win, bool nextLevel);
+    void EnemyDieEffect(const engine::SceneObject& enemy, bool isBoss);
+    void SceneBatttleFailed();
+    void ContinueCurSceneLevel();
+    void RebattleLastLevel();
+    void ChangeNextLevel();
+    void SetImmChallengeBoss();
+    void ReloadHeroModel();
+    void ChangeChallengeSkill();
 
     // The spawn list of the running battle ("" between battles).
     const std::string& currentSpawnData() const { return currentSpawnData_; }
 
-    // The duel: opens one with the current target.
+    // The duel ------------------------------------------------------------------------------------
+    void CheckTargetEnemy();
+    void SwitchEnemy();
+    // Opens a duel with the current target.
     void BeginBattleRound(bool showCharEffect);
+    void CheckBattleRound();
+    void JudgeBattle();
+    void CtlAttack(CControler* attacker, const std::shared_ptr<SkillData>& skillData);
+    void SetControlerToward();
+    void ResetPlayer();
     // One hit from `controler` on its opponent; nothing outside a duel or without an opponent.
     void DamageOther(CControler* controler, double damage);
-    // A hit outside the damage formula (a poison tick); without `canDeath` it leaves at least 1 health.
+    // A fixed hit outside the damage formula (poison ticks); without `canDeath` it leaves 1 health.
     void FixedDamageOther(CControler* controler, double damage, bool canDeath);
     void Recover(CControler* controler, double heal);
     // Runs the death of the hero, else of the target, when its health is gone.
@@ -64,16 +120,46 @@ public:
     CControler* GetCurEnemy(const CControler* ctl) const;
     // The distance along z between the hero and the current target; 0 without a target.
     float CharacterDiantance() const;
-    // The death of a fighter, told once at the moment a death check finds it at 0 health.
-    void OnCharacterDead(CControler* controler);
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
 
 private:
+    void JudgeEnemyOnlyTurn(CControler& hero, CControler& target);
+    // False when the slot was empty and the judgement must start again.
+    bool JudgeHeroTurn(CControler& hero, CControler& target);
+    void JudgeEnemyTurn(CControler& hero, CControler& target);
+    // The banner of an attack that will kill (the fighter shows it only before a boss).
+    void PredictKill(CControler& attacker, CControler& victim, double attack, const std::string& skillName);
+    void OpenDuel(bool resetBar);
+    void LoadHeroModel();
+    void PayKill();
+    // Runs `action` after `seconds` of real time, unless the battle manager is gone by then or, with
+    // `sameBattle`, a battle start or reset came in between.
+    void Later(float seconds, bool sameBattle, std::function<void(BattleManager&)> action);
+
     bool _isUnderGroupBattle = false;
     bool _isUnderSingleBattle = false;
+    bool _ImmChallengeBoss = false;
+    int lastToward = 1;  // CControler::Toward::Left
+    bool isCheckSpawnSnotlings = false;
+    int NeedSpwanSnotlingsCount = 0;
+    int spwanSnotlingsCounter = 0;
+    double _lastSpawnTime = 0;  // real time; kept from one battle to the next
+    std::string curPlayerGroupID_;
+    int nextAttackFlag_ = 0;
+    int ctlAtkCharacter = 1;
+    bool isAttacking_ = false;
+    bool canReborn_ = false;
+    float _checkTargetTimer = 0;
+    float battleDownTime = 0, checkEnemyDownTime = 0, checkOutBattleTime = 0;
     bool _isPauseBattle = false;
     int curBattleRoundCount_ = 0;
     bool isAtkCritical_ = false;
     float criticalRate_ = 1;
-    BattleJudgeData curJudgeBattle_;
+    std::unique_ptr<BattleJudgeData> curJudgeBattle_ = std::make_unique<BattleJudgeData>();
     std::string currentSpawnData_;
+    int battleSerial_ = 0;
+    int wins_ = 0, defeats_ = 0;  // counts battle starts and resets, so a late timer knows its battle
 };

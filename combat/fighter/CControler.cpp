@@ -151,7 +151,8 @@ const EquipGroup* CControler::GetCurEquipGroup() {
 
 int CControler::getCurChallengeSkillGroupIndex() const {
     if (!UIMgr::HasInstance()) return 0;
-    const auto* challenge = dynamic_cast<const UI_ChallengeMode*>(UIMgr::Instance()->TopUI.get());
+    // The challenge row's choice, whatever panel is on top of the challenge screen.
+    const auto* challenge = UIMgr::Instance()->FindUI<UI_ChallengeMode>("UI_ChallengeMode");
     if (!challenge) return 0;
     if (currentRoundSkill < 0 || currentRoundSkill >= static_cast<int>(challenge->skillIndexForGroup.size()))
         return 0;

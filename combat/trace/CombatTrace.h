@@ -22,9 +22,15 @@ public:
     // time (`text`: begin, longer, end). TimeScale: the time scale became `value`. Effect, Sound:
     // `text` shown or played for subject. Random: a draw for subject, `value` out of `detail`. Spawn:
     // subject placed. Death: subject died (`text`: what followed). Reaction: subject forced `detail`
-    // on `text`.
+    // on `text`. Turn: subject attacks with the state `text` (`detail`: the hero's skill, "enemy", or
+    // for an empty slot its index) in round `value`. Target: subject chose `text`. Critical: subject's
+    // attack is critical with the factor `value`. DoubleAttack: subject attacks again next. Buff:
+    // subject recorded the kind `text`. Reward: `text` money (`value`) or box (`detail` its award).
+    // Result: the battle's `text` (begin, win, lose, revive_offer, revive, restart), `detail` next.
     NAMED_ENUM_NESTED(Kind, int, State = 0, Event = 1, Hit = 2, Damage = 3, Health = 4, HitStop = 5,
-                      TimeScale = 6, Effect = 7, Sound = 8, Random = 9, Spawn = 10, Death = 11, Reaction = 12)
+                      TimeScale = 6, Effect = 7, Sound = 8, Random = 9, Spawn = 10, Death = 11, Reaction = 12,
+                      Turn = 13, Target = 14, Critical = 15, DoubleAttack = 16, Buff = 17, Reward = 18,
+                      Result = 19)
 
     struct Entry {
         std::int64_t frame = 0;

@@ -1,6 +1,7 @@
 // The shape of an object for ray casts and ground contact. `center` is in the object's local space.
 // A trigger collider is found by ray casts but never blocks a body. Colliders on an object with a
-// rigid body, or below one, move with that body; all others are fixed scenery.
+// rigid body, or below one, move with that body; all others are fixed scenery. A body resting on
+// scenery with friction is slowed along the surface in proportion to how hard it presses into it.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,8 @@ class Collider : public Component {
 public:
     bool isTrigger = false;
     Vec3 center{};
-    FIELDS(Component, isTrigger, center)
+    float friction = 0;  // of scenery: the share of the pressing speed taken from the sliding speed
+    FIELDS(Component, isTrigger, center, friction)
 
     // The body this collider moves with, or null for fixed scenery.
     Rigidbody* attachedRigidbody() const;

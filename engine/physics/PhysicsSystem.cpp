@@ -137,8 +137,17 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, cons
             t.setPosition(t.position() + withoutFrozenAxes(push->normal * push->depth, body.constraints));
             // The body stops against the surface: no bounce, no sinking.
             const float into = Vec3::dot(body.velocity, push->normal);
-            if (into < 0)
-                body.velocity = withoutFrozenAxes(body.velocity - push->normal * into, body.constraints);
+            if (into < 0) {
+                Vec3 v = body.velocity - push->normal * into;
+                // Friction: the speed along the surface loses friction times the speed stopped.
+                const Vec3 along = v - push->normal * Vec3::dot(v, push->normal);
+                const float slide = along.length();
+                if (ground->friction > 0 && slide > 0) {
+                    const float kept = std::max(0.0f, slide + ground->friction * into) / slide;
+                    v = v - along * (1 - kept);
+                }
+                body.velocity = withoutFrozenAxes(v, body.constraints);
+            }
         }
     }
 }

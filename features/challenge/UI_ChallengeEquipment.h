@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "combat/fighter/EquipGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "screens/board/UI_Skill.h"
@@ -11,4 +12,7 @@
 class UI_ChallengeEquipment : public engine::Component {
 public:
     std::map<int, engine::Ref<UI_Skill>> equipSkills;
+
+    // The filled slots as the hero fights them.
+    std::map<int, EquipGroup> GetEquipGroup() const;
 };

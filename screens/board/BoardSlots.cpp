@@ -60,4 +60,11 @@ SkillGroup* GroupOf(SkillGroupData::GroupType type) {
     return GameManager::HasInstance() ? GameManager::Instance()->GetSkillGroup(type) : nullptr;
 }
 
+std::map<int, EquipGroup> EquipGroupsOf(const std::map<int, engine::Ref<UI_Skill>>& tiles) {
+    std::map<int, EquipGroup> groups;
+    for (const auto& [slot, tile] : tiles)
+        if (const UI_Skill* t = tile.get()) groups.emplace(slot, EquipGroup(t->Level, GroupOf(t->groupType)));
+    return groups;
+}
+
 }  // namespace BoardSlots

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "combat/fighter/EquipGroup.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -37,5 +39,8 @@ bool Merge(UI_Skill* first, UI_Skill* second, engine::RectTransform* mergeSlot, 
 
 // The player's record of a group, or none.
 SkillGroup* GroupOf(SkillGroupData::GroupType type);
+
+// What a row of tiles gives the hero: slot to the tile's merge level and the player's group.
+std::map<int, EquipGroup> EquipGroupsOf(const std::map<int, engine::Ref<UI_Skill>>& tiles);
 
 }  // namespace BoardSlots

@@ -38,9 +38,9 @@ UI_Skill* UI_Equipement::CreateSkill(SkillGroup& group, int groupLv) const {
 }
 
 void UI_Equipement::RefreshEquipSlotCount() {
-    const int n = GameManager::Instance()->GetEquipmentSlotCount();
-    const auto config = GameConfigMgr::Instance()->gameConfig();
-    const int limit = config && config->isOpenGuide ? n : 5;
+    // The slots open by the highest level passed, also while the tutorials are off: an open slot left
+    // empty hands its turn to the enemy, so a new game's one tile must not face four of them.
+    const int limit = GameManager::Instance()->GetEquipmentSlotCount();
     UI_Main* host = HostUI.get();
     BoardSlots::Look look{nullptr, nullptr, "EqupeSlot", "LockedEquipSlot"};
     if (host) {
@@ -146,10 +146,7 @@ bool UI_Equipement::MergeSkill(UI_Skill* first, UI_Skill* second, int mergeSlot)
 }
 
 std::map<int, EquipGroup> UI_Equipement::GetEquipGroup() const {
-    std::map<int, EquipGroup> groups;
-    for (const auto& [slot, tile] : equipSkills)
-        if (const UI_Skill* t = tile.get()) groups.emplace(slot, EquipGroup(t->Level, BoardSlots::GroupOf(t->groupType)));
-    return groups;
+    return BoardSlots::EquipGroupsOf(equipSkills);
 }
 
 void UI_Equipement::RefreshGroupSkill(SkillGroupData::GroupType groupType, int /*index*/) {

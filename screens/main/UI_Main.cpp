@@ -110,6 +110,7 @@ void UI_Main::InitBoard() {
 }
 
 void UI_Main::onUpdate() {
+    CheckReborn();
     // The hint counts real time, so it runs on while the fight is paused.
     if (ui_Equipement) ui_Equipement->Update(world().clock().unscaledDeltaTime());
 }

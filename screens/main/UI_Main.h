@@ -22,6 +22,8 @@
 #include "screens/board/UI_Shortage.h"
 #include "screens/hud/UI_FadeText.h"
 
+class CControler;
+
 class UI_Main : public UIBase {
 public:
     engine::Ref<engine::Text> moneytext;
@@ -73,6 +75,16 @@ public:
     // The queued marks, the most recent last: shown one at a time, most recent first.
     const std::vector<std::string>& newSkillStack() const { return newSkillStack_; }
 
+    // What the fight shows on the main screen. The result: the win or lose banner fades in and out,
+    // then a win with `nextLevel` goes on to the next level and a defeat steps back one.
+    void ShowResult(bool win, bool nextLevel);
+    void ShowBar();
+    void ResetEnemyHealthBar();
+    void ClearEnemyBuffArea();
+    void SetCurrentUseEquip(int slot);
+    void ShowDamage(double damage, CControler* target, bool isCritical);
+    void ShowLvUpBox();
+
 protected:
     void onStart() override;
     void onUpdate() override;
@@ -81,4 +93,6 @@ private:
     std::vector<std::string> newSkillStack_;
     // Builds the grid and the row from the player record and hands the row's skills to the hero.
     void InitBoard();
+    // Opens the revive offer the fight asked for, once the main screen is on top.
+    void CheckReborn();
 };

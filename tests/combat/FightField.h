@@ -13,15 +13,31 @@
 #include "combat/fighter/CStatus.h"
 #include "combat/trace/CombatTrace.h"
 #include "core/GameManager.h"
+#include "core/ui/UIMgr.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "screens/main/UI_Main.h"
 #include "support/Harness.h"
 
 class FightField {
 public:
     FightField() {
-        harness.boot([] { return GameManager::HasInstance() && GameManager::Instance()->GetPlayerData(); });
+        // Booted until the stage battle has begun, which is then ended and the main screen put away, so
+        // that no stage battle or watchdog takes part: the test's fighters fight alone, without the
+        // scene's hero.
+        harness.boot(
+            [] {
+                return UIMgr::HasInstance() && dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get()) &&
+                       BattleManager::Instance()->isUnderGroupBattle();
+            },
+            1500);
+        BattleManager& battle = *BattleManager::Instance();
+        battle.ResetBattle();
+        UIMgr::Instance()->CloseUI("UI_Main");
+        if (CControler* sceneHero = battle.playerCtl.get()) harness.world().destroy(&sceneHero->gameObject());
+        battle.playerCtl = nullptr;
+        harness.frames(1);
         engine::SceneObject& ground = harness.world().createObject("Ground");
         ground.transform().setPosition({0, CControler::kGroundHeight, 0});
         ground.addComponent<engine::PlaneCollider>();
@@ -53,6 +69,12 @@ public:
         enemy->SetToward(CControler::Toward::Left);
         BattleManager& battle = *BattleManager::Instance();
         battle.playerCtl = hero;
+        // A wave of an empty list: the duel's operations run, nothing spawns; the hero keeps no skill
+        // of the main screen's row.
+        battle.BeginBattle("");
+        hero->playerEquipGroup.clear();
+        hero->DoRefreshStatusPower();
+        hero->Status()->Reborn();
         battle.currentTargetEnemy = enemy;
         battle.BeginBattleRound(false);
         hero->SwitchState("IdleState");

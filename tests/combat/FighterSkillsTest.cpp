@@ -4,6 +4,9 @@
 
 #include "FightField.h"
 #include "core/config/GameConfigMgr.h"
+#include "core/save/PlayerSaveData.h"
+#include "core/ui/UIMgr.h"
+#include "screens/main/UI_Main.h"
 
 namespace {
 
@@ -13,7 +16,9 @@ protected:
 };
 
 TEST_F(FighterSkillsTest, TheHeroCyclesThroughItsSlotsFromZeroAfterAReset) {
-    // Without a main screen the row has its full five slots.
+    // The whole row of five slots is open from stage level 17 on.
+    GameManager::Instance()->GetPlayerData()->maxPassedSceneLevel = 17;
+    UIMgr::Instance()->FindUI<UI_Main>("UI_Main")->ui_Equipement->RefreshEquipSlotCount();
     CControler* hero = field.place("Hero", CControler::CType::Player, 0);
     hero->playerEquipGroup = {{0, EquipGroup(1, nullptr)}, {2, EquipGroup(3, nullptr)}};
     hero->ResetRoundSkill();

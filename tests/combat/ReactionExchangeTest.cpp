@@ -116,8 +116,10 @@ TEST_F(ReactionExchangeTest, ADeathInIdleLiesDownAndTheBodyGoes) {
     EXPECT_EQ(order, (std::vector<std::string>{"DeadState", "Hit2DieStete", "DeadState"}));
     ASSERT_EQ(s.size(), 3u);
     EXPECT_NEAR(static_cast<double>(s[0].first - start) * dt, 0.2, 2 * dt);
-    EXPECT_NEAR(static_cast<double>(s[1].first - start) * dt, 2.0, 2 * dt);
-    EXPECT_EQ(s[2].first - s[1].first, ticks(1));
+    // The timer manager may step before or after the fighter in a frame (the engine fixes no order),
+    // so the timed switches may land a frame either way.
+    EXPECT_NEAR(static_cast<double>(s[1].first - start) * dt, 2.0, 3 * dt);
+    EXPECT_NEAR(static_cast<double>(s[2].first - s[1].first), ticks(1), 1);
     const auto removed = field.about("Enemy", m);
     ASSERT_FALSE(removed.empty());
     EXPECT_EQ(removed.back().text, "removed");
