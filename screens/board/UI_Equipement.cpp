@@ -8,6 +8,7 @@
 #include "combat/fighter/CControler.h"
 #include "core/GameManager.h"
 #include "core/config/GameConfigMgr.h"
+#include "core/save/PlayerSaveData.h"
 #include "engine/base/Log.h"
 #include "screens/board/BoardSlots.h"
 #include "screens/board/SkillTileText.h"
@@ -39,8 +40,13 @@ UI_Skill* UI_Equipement::CreateSkill(SkillGroup& group, int groupLv) const {
 
 void UI_Equipement::RefreshEquipSlotCount() {
     // The slots open by the highest level passed, also while the tutorials are off: an open slot left
-    // empty hands its turn to the enemy, so a new game's one tile must not face four of them.
-    const int limit = GameManager::Instance()->GetEquipmentSlotCount();
+    // empty hands its turn to the enemy, so a new game's one tile must not face four of them. A saved
+    // tile keeps its slot open, so that no record loses a tile.
+    int limit = GameManager::Instance()->GetEquipmentSlotCount();
+    if (const auto* player = GameManager::Instance()->GetPlayerData())
+        for (int slot = 0; slot < static_cast<int>(player->equipSkills.size()); ++slot)
+            if (player->equipSkills[static_cast<std::size_t>(slot)] != SkillTileText::kEmpty)
+                limit = std::max(limit, slot + 1);
     UI_Main* host = HostUI.get();
     BoardSlots::Look look{nullptr, nullptr, "EqupeSlot", "LockedEquipSlot"};
     if (host) {

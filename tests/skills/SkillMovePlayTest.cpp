@@ -278,6 +278,9 @@ TEST_F(SkillMoveEdgeTest, TheDisplayFighterPlaysOnlyItsOwnPart) {
 // A kill by a plain tick is taken only by the first tick with a death check (frame 88 of SkillA43); the
 // move goes on to its end and the attacker idles.
 TEST_F(SkillMoveEdgeTest, AnOpponentKilledByAPlainTickDiesAtTheFirstDeathCheck) {
+    // The battle's next target check would take the hero out of the move after the kill; it waits here,
+    // so that the move's own end shows.
+    BattleManager::Instance()->CheckTargetHeap = 1e9f;
     enemy->Status()->BaseHealth = 100;
     enemy->InitEnemyStatus({});
     const std::size_t m = FightField::mark();

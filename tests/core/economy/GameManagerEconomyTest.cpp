@@ -116,6 +116,7 @@ TEST_F(GameManagerEconomyTest, RaisingTheBuyLevelSpendsMaterialAndLiftsEveryLowe
     player().playerSkills[0] = "A,1";
     player().playerSkills[1] = "B,3";
     player().equipSkills = {"A,1", "Null", "C,1", "Null", "Null"};
+    mainScreen().ui_Equipement->RefreshEquipSlotCount();  // the saved tiles keep their slots open
     reloadBoard();
 
     EXPECT_FALSE(game().BuyLevelUp());  // no material
