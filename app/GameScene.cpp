@@ -49,8 +49,8 @@ void buildGameScene(engine::World& world) {
     ground.addComponent<engine::PlaneCollider>()->friction = 0.6f;
     engine::SceneObject& view = world.createObject("Main Camera");
     view.setTag("MainCamera");
-    view.transform().setPosition({14, CControler::kGroundHeight + 6, 0});
-    view.transform().setEulerAngles({0, -90, 0});
+    view.transform().setPosition({-18, CControler::kGroundHeight - 3, 0});
+    view.transform().setEulerAngles({0, 90, 0});
     view.addComponent<engine::Camera>();
     auto* battle = world.createObject("BattleManager").addComponent<BattleManager>();
     if (engine::SceneObject* hero = engine::Resources::instantiate("Prefabs/Fighter/Hero", &gameScene)) {

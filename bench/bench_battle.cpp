@@ -70,7 +70,8 @@ void BM_FightFrame_Stage(benchmark::State& state) {
     engine::Log::setEcho(false);
     const fs::path folder = newGameFolder();
     NewGame game(folder);
-    if (!game.host.runUntil([] { return BattleManager::Instance()->isUnderSingleBattle(); }, 60 * 60))
+    if (!game.host.runUntil(
+            [] { return BattleManager::HasInstance() && BattleManager::Instance()->isUnderSingleBattle(); }, 60 * 60))
         state.SkipWithError("no duel began");
     for (auto _ : state) game.host.frame();
     // Seconds per frame over a 60 fps frame, in percent.

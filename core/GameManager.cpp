@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "combat/battle/BattleManager.h"
+#include "combat/fighter/CControler.h"
+#include "combat/fsm/states/IdleState.h"
 #include "core/save/AdditionSaveData.h"
 #include "core/DayRewardManager.h"
 #include "core/ui/DebugConsole.h"
@@ -190,6 +192,7 @@ void GameManager::BeginChallengeBattle(const std::string& spawnIdentity) {
         return;
     }
     BattleManager::Instance()->EndBattleAndClearAllEnemy();
+    if (CControler* hero = BattleManager::Instance()->playerCtl.get()) hero->SwitchState<IdleState>();
     ResumeBattle();
     BeginBattle(spawnIdentity);
 }
