@@ -21,7 +21,7 @@ public:
         // Stores that outlive a world start afresh for every run.
         SaveDataMgr::DestroyInstance();
         engine::Resources::clearCache();
-        GDTAD::playing = false;
+        GDTAD::Reset();
         GameHarness::Options options;
         options.resources = std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/" + fixture;
         options.dataDir = dataDir.string();
@@ -31,7 +31,7 @@ public:
         harness.reset();
         SaveDataMgr::DestroyInstance();
         engine::Resources::clearCache();
-        GDTAD::playing = false;
+        GDTAD::Reset();
     }
 
     // Boots until the game manager holds its records.
