@@ -71,12 +71,12 @@ TEST_F(AdvertTest, EveryEndOfTheEnginesAdvertIsAnsweredOnceAndTheFightGoesOn) {
         const auto answers = watch();
         EXPECT_TRUE(shown);
         EXPECT_TRUE(pausedWhileShowing);
+        EXPECT_EQ(mutedWhileShowing, c.ready);  // a video that is not ready lets the music play on
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0].finished, c.expected.finished);
         EXPECT_EQ(answers[0].end, c.expected.end);
         expectBackToTheFight();
     }
-    EXPECT_TRUE(mutedWhileShowing);
 }
 
 TEST_F(AdvertTest, WhileTheAdvertShowsTheBattleStaysPaused) {

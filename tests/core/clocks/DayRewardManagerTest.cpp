@@ -37,8 +37,8 @@ TEST(DayChangeRule, TheAnswerIsKeyEqualsTenDigitsOfUnixSecondsReadAsUtcPlusEight
     };
     const Case good[] = {{"t=0000000000", engine::DateTime(1970, 1, 1, 8)},
                          {"t=0000086400", engine::DateTime(1970, 1, 2, 8)},
-                         {"time=1798729200123", engine::DateTime(2027, 1, 1, 0)},  // milliseconds: first ten
-                         {"x=1798729200 trailing", engine::DateTime(2027, 1, 1, 0)}};
+                         {"time=1798732800123", engine::DateTime(2027, 1, 1, 0)},  // milliseconds: first ten
+                         {"x=1798732800 trailing", engine::DateTime(2027, 1, 1, 0)}};
     for (const auto& c : good) {
         const auto t = DayRewardManager::ParseAnswer(c.text, problem);
         ASSERT_TRUE(t) << c.text;
@@ -125,20 +125,21 @@ TEST_F(DayRewardManagerTest, AFailingStepOfTheResetStopsNoOtherStepAndIsNotRetri
     writePlayer(R"(,"curYear":2026,"resetYear":2026,"dayOfYear":10,"hourOfDay":10,"storyShowCount":1)");
     start(utc8(2026, 6, 1, 12));
     EXPECT_EQ(resets(), 1);
-    EXPECT_EQ(logged("Treasure_Free", engine::LogLevel::Error), 1);
+    EXPECT_EQ(logged("No free equipment", engine::LogLevel::Error), 1);
     const auto saved = engine::Json::parse(run->save("playerData.json").substr(1));
     EXPECT_EQ(saved["dayOfYear"], utc8(2026, 6, 1, 12).dayOfYear());
     EXPECT_EQ(saved["storyShowCount"], config().storyShowPerDay);
     nextAnswer();
     nextAnswer();
     EXPECT_EQ(resets(), 1);
-    EXPECT_EQ(logged("Treasure_Free", engine::LogLevel::Error), 1);
+    EXPECT_EQ(logged("No free equipment", engine::LogLevel::Error), 1);
 }
 
 TEST_F(DayRewardManagerTest, TheSignInOpensOnceARunWhenItsConditionsHold) {
     writePlayer(R"(,"maxPassedSceneLevel":23,"getSignRewardDay":0)");
-    config().rewardInfos.resize(7);
     start(utc8(2026, 6, 1, 12));
+    EXPECT_EQ(logged("UI_SignIn", engine::LogLevel::Error), 0);  // no sign-in days configured
+    config().rewardInfos.resize(7);
     run->harness->frames(2);
     // The panel comes with a later issue: asking for it is logged, never a crash.
     EXPECT_EQ(logged("Can't Find UI by Name = UI_SignIn", engine::LogLevel::Error), 1);

@@ -138,14 +138,18 @@ TEST_F(TimedBoostsTest, AdvertBoxesWaitTheirIntervalAndANewDayFreesThem) {
     EXPECT_EQ(player().BoxAdCount[0], 0);
 }
 
-TEST_F(TimedBoostsTest, TheDailyUpkeepRunsOncePerSecondOfGameTime) {
-    box(TreasureData::AwardType::WATCHAD, 2);
+TEST_F(TimedBoostsTest, TheBoxUpkeepRunsOnceASecond) {
+    auto timer = box(TreasureData::AwardType::WATCHAD, 0);
+    // Frames up to an upkeep: the box opened now is freed by the next one.
     player().ADIntervalTime[0] = StoredMoment::Now();
-    run->harness->world().clock().setTimeScale(0.25f);
-    run->harness->seconds(3);  // the interval is over, but less than a second of game time has passed
+    for (int i = 0; i < 120 && player().ADIntervalTime[0] != "0"; ++i) run->harness->frames(1);
+    ASSERT_EQ(player().ADIntervalTime[0], "0");
+
+    timer->intervalTime = 0.3f;
+    player().ADIntervalTime[0] = StoredMoment::Now();
+    run->harness->seconds(0.6);  // the interval is over, but the next upkeep has not come
     EXPECT_NE(player().ADIntervalTime[0], "0");
-    run->harness->world().clock().setTimeScale(1);
-    run->harness->seconds(1.1);
+    run->harness->seconds(0.5);
     EXPECT_EQ(player().ADIntervalTime[0], "0");
 }
 
