@@ -7,6 +7,7 @@
 #include "app/QuitSignals.h"
 #include "app/Scenes.h"
 #include "combat/trace/CombatTrace.h"
+#include "core/save/SaveDataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AppData.h"
@@ -33,6 +34,8 @@ std::string defaultResourceFolder() {
 }
 
 GameApp::GameApp(const AppOptions& options) : options_(options) {
+    // The world first: it owns the services configured below.
+    world_ = std::make_unique<engine::World>();
     engine::AppData::setRoot(options_.dataDir);
     // Saves and preferences that could not be written would be lost without a word, so such a folder
     // is refused before anything reads or writes there.
@@ -41,6 +44,7 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
         if (const auto problem = engine::folderWriteProblem(folder)) {
             startRefusal_ = "The data folder \"" + folder.string() + "\" cannot be used: " + *problem;
             engine::Log::error(startRefusal_);
+            world_.reset();  // a refused start has no world
             return;
         }
     }
@@ -49,7 +53,6 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     // Keys, identifiers and service addresses a deployment sets (the environment wins over the file).
     engine::Settings::loadFile(engine::AppData::path("settings.json"));
     if (options_.seed) engine::Random::setSeed(*options_.seed);
-    world_ = std::make_unique<engine::World>();
     registerGameScenes(*world_);
 }
 
@@ -61,6 +64,8 @@ void GameApp::quit() {
     if (quitTold_ || !world_) return;
     quitTold_ = true;
     world_->applicationQuit();
+    // The game saved as it was told; the process may end only once that is on the disk.
+    if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
 }
 
 int GameApp::runHeadless() {

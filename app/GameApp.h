@@ -27,7 +27,7 @@ public:
     void start();
     // Runs the headless host for the configured seconds of game time, then quits as a phone would.
     int runHeadless();
-    // Tells the game the application is ending (it saves), once.
+    // Tells the game the application is ending (it saves), once, and waits until that save is written.
     void quit();
     // The exit status for the end of a run: kExitStartRefused, after logging the reason, when the
     // game could not start; else `hostStatus`.

@@ -59,12 +59,12 @@ void BM_LoadWholeConfiguration(benchmark::State& state) {
     engine::Log::setEcho(false);
     long long peakAboveStart = 0;
     for (auto _ : state) {
-        // A cold load: a fresh world and an empty resource cache, as at start-up.
-        engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
+        // A cold load: a fresh world and so an empty resource cache, as at start-up.
         const long long before = g_heapNow.load();
         g_heapPeak = before;
         {
             engine::World world;
+            engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
             GameConfigMgr* mgr = GameConfigMgr::Instance();
             benchmark::DoNotOptimize(mgr->MaxSceneLevel());
             if (!mgr->IsLoaded()) state.SkipWithError("the configuration did not load");

@@ -9,51 +9,22 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "bench/ReturningPlayer.h"
 #include "core/GameManager.h"
 #include "core/save/SaveDataMgr.h"
-#include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
-#include "screens/main/UI_Main.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string kResources = std::string(WUXIA_SOURCE_DIR) + "/data";
-
-// A data folder holding a player who has seen the opening, so the main screen comes up at once.
-fs::path returningPlayerFolder(const fs::path& base = fs::temp_directory_path()) {
-    const fs::path folder = base / ("wuxia-bench-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "Save");
-    engine::Files::writeText(folder / "Save" / "playerData.json",
-                             R"(0{"opLoaded":1,"currentSceneLevel":12})");
-    return folder;
-}
-
-bool mainScreenShown() {
-    return UIMgr::HasInstance() && dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get()) != nullptr;
-}
-
-AppOptions optionsFor(const fs::path& folder) {
-    AppOptions options;
-    options.headless = true;
-    options.seed = 1;
-    options.dataDir = folder.string();
-    options.resources = kResources;
-    return options;
-}
+using namespace bench;
 
 void BM_StartupToMainScreen(benchmark::State& state) {
     engine::Log::setEcho(false);
     const fs::path folder = returningPlayerFolder();
     for (auto _ : state) {
-        // Everything a fresh process would not have yet.
-        engine::Resources::clearCache();
-        SaveDataMgr::DestroyInstance();
+        // A new app is a new world: nothing cached, no save store yet, as in a fresh process.
         auto app = std::make_unique<GameApp>(optionsFor(folder));
         engine::HeadlessHost host(app->world());
         app->start();
@@ -88,21 +59,24 @@ void BM_ProcessStartToMainScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessStartToMainScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Every write is flushed to the disk before its rename (file and folder), so the time on a disk is
-// mostly the disk's; the second run keeps the folder in memory (/dev/shm), where flushing costs nothing.
+// A save until both files are on the disk, as a quit waits for it (the frame itself only hands the text
+// to the writer thread: bench_save). Every write is flushed to the disk before its rename (file and
+// folder), so the time on a disk is mostly the disk's; the second run keeps the folder in memory
+// (/dev/shm), where flushing costs nothing.
 void BM_SaveBothFiles(benchmark::State& state) {
     engine::Log::setEcho(false);
     const bool inMemory = state.range(0) == 1 && fs::is_directory("/dev/shm");
     state.SetLabel(inMemory ? "data folder in memory" : "data folder on disk");
     const fs::path folder = inMemory ? returningPlayerFolder("/dev/shm") : returningPlayerFolder();
-    engine::Resources::clearCache();
-    SaveDataMgr::DestroyInstance();
     GameApp app(optionsFor(folder));
     engine::HeadlessHost host(app.world());
     app.start();
     if (!host.runUntil(mainScreenShown, 600)) state.SkipWithError("the main screen did not open");
     GameManager* game = GameManager::Instance();
-    for (auto _ : state) game->Save();
+    for (auto _ : state) {
+        game->Save();
+        SaveDataMgr::Instance()->WaitForWrites();
+    }
     fs::remove_all(folder);
 }
 BENCHMARK(BM_SaveBothFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -13,36 +13,26 @@ bool GDTAD::ShowReward(const std::string& position) {
     try {
         SoundMgr::Instance()->SetBgmMute(true);
         GameManager::Instance()->PauseBattle();
-        NimboAdsMsg* messenger = NimboAdsMsg::ins.get();
+        NimboAdsMsg* messenger = NimboAdsMsg::ins();
         if (!messenger) throw std::runtime_error("no advert messenger in the scene");
-        playing = true;
-        messenger->ShowRewardedAd(ADFinishCallBack);
+        playing() = true;
+        messenger->ShowRewardedAd(ADFinishCallBack());
         return true;
     } catch (const std::exception& e) {
         SoundMgr::Instance()->SetBgmMute(false);
         if (GameManager::HasInstance()) GameManager::Instance()->ResumeBattle();
         engine::Log::error(std::string("ShowReward:") + e.what());
-        playing = false;
-        if (ADFinishCallBack) ADFinishCallBack(false, AdEnd::NotShown);
+        playing() = false;
+        if (ADFinishCallBack()) ADFinishCallBack()(false, AdEnd::NotShown);
         return false;
     }
 }
 
 void GDTAD::Init(const std::string& /*appId*/, const std::string& placementId) {
-    playSceneId = placementId;
+    playSceneId() = placementId;
 }
 
 void GDTAD::sendCounter(bool /*won*/, int /*nextLevel*/) {}
 void GDTAD::sendSchoolCounter(int /*count*/) {}
 void GDTAD::sendAcupointCounter(int /*uid*/, int /*pointIndex*/) {}
 void GDTAD::sendChallengeWin(int /*mapIndex*/, int /*challengeIndex*/) {}
-
-void GDTAD::Reset() {
-    playing = false;
-    playSceneId.clear();
-    ADExposeCallBack = nullptr;
-    ADLoadedCallBack = nullptr;
-    ADFinishCallBack = nullptr;
-    ADClickCallBack = nullptr;
-    ADErrorCallBack = nullptr;
-}

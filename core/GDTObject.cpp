@@ -19,30 +19,30 @@ void GDTObject::setUpAdListener() {
 
 void GDTObject::onRewardLoaded() {
     engine::Log::info("GDTAD Loaded");
-    if (GDTAD::ADLoadedCallBack) GDTAD::ADLoadedCallBack();
+    if (GDTAD::ADLoadedCallBack()) GDTAD::ADLoadedCallBack()();
 }
 
 void GDTObject::onRewardExposed() {
     engine::Log::info("GDTAD onRewardExposed");
-    if (GDTAD::ADExposeCallBack) GDTAD::ADExposeCallBack();
+    if (GDTAD::ADExposeCallBack()) GDTAD::ADExposeCallBack()();
 }
 
 void GDTObject::onAdClick() {
-    if (GDTAD::ADClickCallBack) GDTAD::ADClickCallBack();
+    if (GDTAD::ADClickCallBack()) GDTAD::ADClickCallBack()();
 }
 
 void GDTObject::onAdError(const std::string& message) {
     engine::Log::info("GDTAD onAdError");
-    if (GDTAD::ADErrorCallBack) GDTAD::ADErrorCallBack(message);
+    if (GDTAD::ADErrorCallBack()) GDTAD::ADErrorCallBack()(message);
 }
 
 void GDTObject::onAdFinish(const std::string& completed) {
     engine::Log::info("GDTAD onAdFinish  观看是否完成" + completed);
-    if (GDTAD::ADFinishCallBack) {
+    if (GDTAD::ADFinishCallBack()) {
         const bool finished = completed == "yes";
         if (finished && GameManager::HasInstance()) GameManager::Instance()->NotifyAdShow();
-        GDTAD::ADFinishCallBack(finished, finished ? GDTAD::AdEnd::Finished : GDTAD::AdEnd::Failed);
-        GDTAD::playing = false;
+        GDTAD::ADFinishCallBack()(finished, finished ? GDTAD::AdEnd::Finished : GDTAD::AdEnd::Failed);
+        GDTAD::playing() = false;
     }
     SoundMgr::Instance()->SetBgmMute(false);
 }

@@ -97,19 +97,23 @@ void GameManager::Test() {
 void GameManager::onUpdate() {
     if (startFailed_) return;
     CheckOpenOffline();
-    if (GDTAD::playing)
+    if (GDTAD::playing())
         PauseBattle();
     else
         CheckResumeBattle();
     CheckIsHaveEnemyDieEffect();
     CheckRandomMoney();
     CheckRandomLvUp();
+    if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->ReportWriteProblems();
 }
 
 void GameManager::onApplicationPause(bool paused) {
     if (paused) {
         StampOfflineTime();
         Save();
+        // A paused game may be ended without another word (a phone's background app, a minimised
+        // window at logout), so the pause waits until the save is on the disk, as a quit does.
+        if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
         return;
     }
     const engine::Ref<GameManager> self(this);
@@ -276,9 +280,10 @@ void GameManager::Save() {
     if (gameMode_ == GameMode::ShowMode || !CanSave_ || !playerSaveData || !additionSaveData) return;
     playerSaveData->saveMoney = engine::formatDoubleGeneral(playerSaveData->GetMoney());
     playerSaveData->saveCoin = engine::formatDoubleGeneral(playerSaveData->GetCoin());
+    // Serialised here, written by the store's writer thread.
     SaveDataMgr* store = SaveDataMgr::Instance();
-    store->SavePlayerData(*playerSaveData);
-    store->SavePlayerData(*additionSaveData);
+    store->QueuePlayerData(*playerSaveData);
+    store->QueuePlayerData(*additionSaveData);
 }
 
 void GameManager::SetCanSave(bool canSave) {

@@ -18,7 +18,7 @@ void NimboAdsMsg::onCreate() {
 }
 
 void NimboAdsMsg::onStart() {
-    ins = this;
+    slot().live = this;
     world().keepAcrossScenes(gameObject());
     if (IsNimboAds) {
         gameObject().setName("NimboADS");
@@ -89,7 +89,7 @@ void NimboAdsMsg::HandleShowResult(engine::AdvertResult result) {
 }
 
 void NimboAdsMsg::Answer(bool finished, GDTAD::AdEnd end) {
-    GDTAD::playing = false;
+    GDTAD::playing() = false;
     // One answer per request: an answer with no request waiting does nothing but unmute.
     GDTAD::FinishHandler handler = std::move(AdsAction);
     AdsAction = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/platform/AdvertService.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 class AndroidActivity;
@@ -19,7 +20,8 @@ class NimboAdsMsg : public engine::Component {
 public:
     static constexpr const char* Placement = "rewardedVideo";
 
-    static inline engine::Ref<NimboAdsMsg> ins;
+    // The messenger of the game scene, or nothing.
+    static NimboAdsMsg* ins() { return slot().live.get(); }
 
     std::string GameAdsId;  // the advert service's identifier; the setting WUXIA_ADVERT_GAME_ID when empty
     GDTAD::FinishHandler AdsAction;
@@ -38,6 +40,10 @@ protected:
     void onStart() override;
 
 private:
+    struct Registered {
+        engine::Ref<NimboAdsMsg> live;
+    };
+    static Registered& slot() { return engine::Services::current().slot<Registered>(); }
     // Gives the request in progress its answer (once) and plays the music again.
     void Answer(bool finished, GDTAD::AdEnd end);
     engine::AndroidActivity* activity() const;

@@ -18,7 +18,7 @@ std::string twoDigits(int v) {
 }  // namespace
 
 void TimeManager::onCreate() {
-    instance = this;
+    slot().live = this;
 }
 
 void TimeManager::Stamp() {

@@ -6,12 +6,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Services.h"
 
 class TimeManager : public engine::Component {
 public:
     static constexpr const char* OfflineTimeKey = "offlineTime";
 
-    static TimeManager* Instance() { return instance.get(); }
+    static TimeManager* Instance() { return slot().live.get(); }
 
     // Whole seconds since the stamp (0 without one, or with one that does not read as a time).
     int GetOfflineSeconds() const;
@@ -25,5 +26,8 @@ protected:
 
 private:
     void Stamp();
-    static inline engine::Ref<TimeManager> instance;
+    struct Registered {
+        engine::Ref<TimeManager> live;
+    };
+    static Registered& slot() { return engine::Services::current().slot<Registered>(); }
 };

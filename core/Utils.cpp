@@ -8,20 +8,22 @@
 #include "core/text/TextFormat.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 
-float Utils::frameRate = 30;
-
 namespace {
+struct MoneyUnitNames {
+    std::vector<std::string> names;
+};
+
 std::vector<std::string>& moneyUnitNames() {
-    static std::vector<std::string> names;
-    return names;
+    return engine::Services::current().slot<MoneyUnitNames>().names;
 }
 
 void showNotice(const std::string AssetsManager::*prefab, const char* which, float height,
                 std::string_view str) {
-    const AssetsManager* assets = AssetsManager::Ins.get();
+    const AssetsManager* assets = AssetsManager::Ins().get();
     engine::SceneObject* copy = assets ? engine::Resources::instantiate(assets->*prefab) : nullptr;
     if (!copy) {
         engine::Log::error(std::string("No notice template ") + which + " in the scene's AssetsManager");

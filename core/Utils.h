@@ -64,5 +64,5 @@ public:
     static const std::vector<std::string>& MoneyUnit();
 
 private:
-    static float frameRate;
+    static constexpr float frameRate = 30;
 };

@@ -11,26 +11,20 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Reflect.h"
+#include "engine/base/Enum.h"
 #include "engine/scene/World.h"
 
 class CombatTrace : public engine::System {
 public:
-    NAMED_ENUM_NESTED(Kind, int,
-        State = 0,      // subject switched from `text` to `detail`
-        Event = 1,      // a timeline entry of subject fired at `value` seconds (`text` names it)
-        Hit = 2,        // subject hit `text` for `value`
-        Damage = 3,     // subject lost `value` health to one hit
-        Health = 4,     // subject's health became `value`
-        HitStop = 5,    // subject frozen for `value` seconds of real time (`text`: begin, longer, end)
-        TimeScale = 6,  // the global time scale became `value`
-        Effect = 7,     // effect `text` shown for subject
-        Sound = 8,      // sound `text` played for subject
-        Random = 9,     // a draw for subject: `value` out of `text`
-        Spawn = 10,     // subject placed on the field
-        Death = 11,     // subject died (`text`: what followed)
-        Reaction = 12  // subject forced `detail` on `text`
-    )
+    // State: subject switched from `text` to `detail`. Event: a timeline entry of subject fired at
+    // `value` seconds (`text` names it). Hit: subject hit `text` for `value`. Damage: subject lost
+    // `value`. Health: subject's health became `value`. HitStop: subject frozen for `value` s of real
+    // time (`text`: begin, longer, end). TimeScale: the time scale became `value`. Effect, Sound:
+    // `text` shown or played for subject. Random: a draw for subject, `value` out of `detail`. Spawn:
+    // subject placed. Death: subject died (`text`: what followed). Reaction: subject forced `detail`
+    // on `text`.
+    NAMED_ENUM_NESTED(Kind, int, State = 0, Event = 1, Hit = 2, Damage = 3, Health = 4, HitStop = 5,
+                      TimeScale = 6, Effect = 7, Sound = 8, Random = 9, Spawn = 10, Death = 11, Reaction = 12)
 
     struct Entry {
         std::int64_t frame = 0;

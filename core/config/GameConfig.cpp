@@ -1,11 +1,15 @@
 #include "core/config/GameConfig.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Services.h"
 
 namespace {
+struct GainAcuEnhanceSource {
+    std::function<int()> source;
+};
+
 std::function<int()>& gainAcuEnhanceSource() {
-    static std::function<int()> source;
-    return source;
+    return engine::Services::current().slot<GainAcuEnhanceSource>().source;
 }
 }  // namespace
 

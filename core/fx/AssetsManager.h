@@ -50,7 +50,8 @@ public:
     std::string prefab_UI_Tips;
     std::vector<EffectPrefab> effectList;
 
-    static engine::Ref<AssetsManager> Ins;
+    // The first one made (kept in the world's services).
+    static engine::Ref<AssetsManager>& Ins();
 
     FIELDS(engine::Component, UI_Guild_button_Gray, UI_Guild_button_green, UI_Guild_button_yellow,
            UI_Guild_frame_miss_1, UI_Guild_frame_miss_2, UI_Guild_icon_person, UI_Guild_person_free,

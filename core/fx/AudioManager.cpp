@@ -4,11 +4,18 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Services.h"
+
+namespace {
+struct NoCameraReported {
+    bool reported = false;
+};
+}  // namespace
 
 void AudioManager::ClcickButton() {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) {
-        static bool reported = false;
+        bool& reported = engine::Services::current().slot<NoCameraReported>().reported;
         if (!reported) engine::Log::warning("No main camera to play the button sound through");
         reported = true;
         return;

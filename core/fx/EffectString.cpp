@@ -7,8 +7,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
 #include "engine/base/Utf.h"
+#include "engine/scene/Services.h"
 
 namespace {
+
+struct ReportedEffectStrings {
+    std::set<std::string, std::less<>> texts;
+};
 
 std::optional<EffectString> parseFields(std::string_view text) {
     std::vector<std::string_view> fields;
@@ -35,7 +40,7 @@ std::optional<EffectString> EffectString::Parse(std::string_view text) {
     auto parsed = parseFields(text);
     if (!parsed) {
         // Skill moves show effects on every hit; one line per bad text is enough.
-        static std::set<std::string, std::less<>> reported;
+        auto& reported = engine::Services::current().slot<ReportedEffectStrings>().texts;
         if (reported.emplace(text).second)
             engine::Log::error("Bad effect string: \"" + std::string(text) + "\"");
     }

@@ -1,49 +1,22 @@
 #include "core/save/SaveDataMgr.h"
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
-#include "engine/base/Number.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/time/DateTime.h"
 
-namespace {
-
-std::string twoDigits(int v) {
-    std::string text = std::to_string(v);
-    if (text.size() < 2) text.insert(text.begin(), '0');
-    return text;
-}
-
-}  // namespace
-
 void SaveDataMgr::Init() {
     const std::filesystem::path folder = engine::AppData::path("Save");
     if (folder.empty()) return;
     if (!engine::Files::exists(folder)) engine::Files::createDirectories(folder);
-    RemoveStaleTemporaries(folder);
+    engine::Files::removeStaleTemporaries(folder);
 }
 
-void SaveDataMgr::RemoveStaleTemporaries(const std::filesystem::path& folder) {
-    // A write cut short by a crash leaves "<file>.tmp-<pid>-<n>" behind; one whose process is gone is
-    // no one's any more.
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        const size_t at = name.rfind(".tmp-");
-        if (at == std::string::npos) continue;
-        const std::string rest = name.substr(at + 5);
-        const auto pid = engine::parseInt(rest.substr(0, rest.find('-')));
-        if (!pid || *pid <= 0 || *pid == ::getpid()) continue;
-        if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;
-        engine::Files::remove(entry.path());
-    }
+SaveDataMgr::~SaveDataMgr() {
+    // What is still queued is written before the writer goes (its destructor), and reported here.
+    WaitForWrites();
 }
 
 std::filesystem::path SaveDataMgr::FILEPATH(std::string_view fileName) {
@@ -120,10 +93,7 @@ bool SaveDataMgr::ReadInto(std::string_view fileName, const engine::Json& json, 
 }
 
 bool SaveDataMgr::MoveAside(const std::filesystem::path& file) {
-    const engine::DateTime now = engine::DateTime::now();
-    const std::string stamp = ".corrupt-" + std::to_string(now.year()) + twoDigits(now.month()) +
-                              twoDigits(now.day()) + "-" + twoDigits(now.hour()) + twoDigits(now.minute()) +
-                              twoDigits(now.second());
+    const std::string stamp = ".corrupt-" + engine::DateTime::now().toFileStamp();
     const auto aside = engine::Files::renameAside(file, stamp);
     if (!aside) {
         engine::Log::error("Save: \"" + file.string() +
@@ -135,13 +105,36 @@ bool SaveDataMgr::MoveAside(const std::filesystem::path& file) {
     return true;
 }
 
-bool SaveDataMgr::Write(std::string_view fileName, const std::string& json) {
+std::filesystem::path SaveDataMgr::Queue(std::string_view fileName, const std::string& json) {
+    ReportWriteProblems();
     const std::filesystem::path file = FILEPATH(fileName);
     // The folder may have gone since start-up; a write puts it back.
-    if (!file.empty()) engine::Files::createDirectories(file.parent_path());
-    if (file.empty() || !engine::Files::writeText(file, "0" + json)) {
+    if (file.empty() || !engine::Files::createDirectories(file.parent_path())) {
         engine::Log::error("Save: \"" + std::string(fileName) + "\" could not be written");
-        return false;
+        return {};
     }
-    return true;
+    writer_.write(file, "0" + json);
+    return file;
+}
+
+bool SaveDataMgr::Write(std::string_view fileName, const std::string& json) {
+    const std::filesystem::path file = Queue(fileName, json);
+    if (file.empty()) return false;
+    const bool written = writer_.waitFor(file);
+    ReportWriteProblems();
+    return written;
+}
+
+void SaveDataMgr::WaitForWrites() {
+    writer_.flush();
+    ReportWriteProblems();
+}
+
+void SaveDataMgr::ReportWriteProblems() {
+    if (!writer_.hasProblems()) return;
+    for (const auto& problem : writer_.takeProblems()) {
+        engine::Log::write(problem.level, problem.text);
+        if (problem.level == engine::LogLevel::Error)
+            engine::Log::error("Save: \"" + problem.file.filename().string() + "\" could not be written");
+    }
 }

@@ -5,6 +5,12 @@
 //
 // A file that cannot be read, deciphered or parsed is not overwritten: it is moved aside with a time
 // stamp and the game goes on with a new-game record. Writes are atomic; a failed write is logged.
+//
+// The files are written by a writer thread of the store's own: a save serialises the record here and
+// hands the text over (QueuePlayerData), so the frame does not wait for the disk; saves that come faster
+// than the disk takes them are written once, with the newest text. What went wrong in the writer is
+// logged on the frame thread, at the store's next call or by ReportWriteProblems. Reading a file waits
+// for its queued write; quitting waits for them all (WaitForWrites); the store's end writes what is left.
 #pragma once
 
 #include <filesystem>
@@ -20,6 +26,7 @@
 #include "core/save/SaveJsonWriter.h"
 #include "core/Singlton.h"
 #include "engine/base/Json.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 
 class SaveDataMgr : public Singlton<SaveDataMgr> {
@@ -30,12 +37,21 @@ public:
     static constexpr bool isEnc = false;
 
     void Init() override;
+    ~SaveDataMgr() override;
 
     template <class T>
     std::shared_ptr<T> LoadPlayerData();
-    // False (and an error in the log) when the file could not be written; the record is unchanged.
+    // Writes the record's file and waits for it (after anything queued for that file): false, and an
+    // error in the log, when it could not be written; the record is unchanged.
     template <class T>
     bool SavePlayerData(const T& record);
+    // Serialises the record and hands it to the writer thread; returns without waiting for the disk.
+    template <class T>
+    void QueuePlayerData(const T& record);
+    // Waits until every queued save is written, then logs what went wrong.
+    void WaitForWrites();
+    // Logs what went wrong in the writer since the last call (the frame step calls it).
+    void ReportWriteProblems();
 
     static std::filesystem::path FILEPATH(std::string_view fileName);
     // The key of the enciphered form, or nothing when the setting is not there.
@@ -51,11 +67,13 @@ private:
                          const std::function<bool(engine::JsonReader&)>& readFields);
     // Moves an unreadable file out of the way; false when it could not be moved.
     static bool MoveAside(const std::filesystem::path& file);
-    // Removes the temporary files of writes whose process died before renaming them.
-    static void RemoveStaleTemporaries(const std::filesystem::path& folder);
+    // Hands the text to the writer: the path it goes to, or empty (logged) when it cannot go anywhere.
+    std::filesystem::path Queue(std::string_view fileName, const std::string& json);
+    // Queues and waits for the write: false (logged) when it failed.
     bool Write(std::string_view fileName, const std::string& json);
 
     std::map<std::type_index, std::shared_ptr<SaveJsonData>> saveDataDic;
+    engine::FileWriter writer_;
 };
 
 template <class T>
@@ -68,6 +86,8 @@ std::shared_ptr<T> SaveDataMgr::LoadPlayerData() {
 
     std::shared_ptr<T> record;
     bool keepFile = false;  // an unreadable file that could not be moved aside must not be overwritten
+    ReportWriteProblems();
+    writer_.waitFor(file);  // a queued write of the file lands before it is read
     if (engine::Files::exists(file)) {
         std::optional<engine::Json> json;
         if (const auto text = engine::Files::readText(file))
@@ -94,4 +114,9 @@ std::shared_ptr<T> SaveDataMgr::LoadPlayerData() {
 template <class T>
 bool SaveDataMgr::SavePlayerData(const T& record) {
     return Write(record.GetFileName(), SaveJsonWriter::Write(record));
+}
+
+template <class T>
+void SaveDataMgr::QueuePlayerData(const T& record) {
+    Queue(record.GetFileName(), SaveJsonWriter::Write(record));
 }

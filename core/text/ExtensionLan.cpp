@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 
 std::string ExtensionLan::Lan(std::string_view txt) {
-    if (!LanManager::Instance) return std::string(txt);
-    return LanManager::Instance->Get(txt);
+    if (!LanManager::Instance()) return std::string(txt);
+    return LanManager::Instance()->Get(txt);
 }
 
 void ExtensionLan::SafeSet(engine::Text* txt, std::string_view str) {

@@ -11,9 +11,9 @@ void LanImage::onStart() {
     selfImage = getComponent<engine::Image>();
     if (!selfImage) return;
     const std::shared_ptr<const engine::Sprite>* picked = nullptr;
-    if (LanManager::LangCode == "zh-cn")
+    if (LanManager::LangCode() == "zh-cn")
         picked = &spriteZh;
-    else if (LanManager::LangCode == "en")
+    else if (LanManager::LangCode() == "en")
         picked = &spriteEn;
     if (picked && *picked) selfImage->setSprite(*picked);
 }

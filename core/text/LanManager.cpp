@@ -2,22 +2,36 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(LanManager)
 
-engine::Ref<LanManager> LanManager::Instance;
-std::string LanManager::LangCode = "en";
+namespace {
+struct LanState {
+    engine::Ref<LanManager> instance;
+    std::string langCode = "en";
+};
+}  // namespace
+
+engine::Ref<LanManager>& LanManager::Instance() {
+    return engine::Services::current().slot<LanState>().instance;
+}
+
+std::string& LanManager::LangCode() {
+    return engine::Services::current().slot<LanState>().langCode;
+}
 
 void LanManager::onCreate() {
-    Instance = this;
+    world().services().slot<LanState>().instance = this;
 }
 
 std::string LanManager::Get(std::string_view lanKey) const {
     const std::shared_ptr<LanObject>* table = nullptr;
-    if (LangCode == "zh-cn")
+    if (LangCode() == "zh-cn")
         table = &lanZh;
-    else if (LangCode == "en")
+    else if (LangCode() == "en")
         table = &lanEn;
     if (!table) {
         engine::Log::error("lanKey：" + std::string(lanKey));

@@ -19,9 +19,10 @@ class Text;
 
 class LanManager : public engine::Component {
 public:
-    static engine::Ref<LanManager> Instance;
+    // Both kept in the world's services.
+    static engine::Ref<LanManager>& Instance();
     // Fixed for the whole run.
-    static std::string LangCode;
+    static std::string& LangCode();
 
     std::shared_ptr<LanObject> lanZh;
     std::shared_ptr<LanObject> lanEn;

@@ -14,9 +14,9 @@ void LanText::onStart() {
     const std::string key = LanKey.empty() ? text->text() : LanKey;
     if (key.empty()) return;
     text->setText(ExtensionLan::Lan(key));
-    if (LanManager::Instance) LanManager::Instance->AddText(text.get(), key);
+    if (LanManager::Instance()) LanManager::Instance()->AddText(text.get(), key);
 }
 
 void LanText::onDestroy() {
-    if (text && LanManager::Instance) LanManager::Instance->DelText(text.get());
+    if (text && LanManager::Instance()) LanManager::Instance()->DelText(text.get());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
+#include "engine/scene/Services.h"
 
 namespace {
 
@@ -38,8 +39,12 @@ std::optional<Pattern> parsePattern(std::string_view text) {
 }
 
 // Problems in format texts come from data and repeat every frame; one line each is enough.
+struct ReportedFormatProblems {
+    std::set<std::string, std::less<>> lines;
+};
+
 void logOnce(std::string_view problem, std::string_view text) {
-    static std::set<std::string, std::less<>> reported;
+    auto& reported = engine::Services::current().slot<ReportedFormatProblems>().lines;
     std::string line = std::string(problem) + std::string(text);
     if (reported.insert(line).second) engine::Log::error(line);
 }

@@ -2,6 +2,17 @@
 
 #include "core/text/TextFormat.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Services.h"
+
+namespace {
+struct LogUidCounter {
+    uint64_t last = 0;
+};
+}  // namespace
+
+uint64_t& DebugConsole::logUidCounter() {
+    return engine::Services::current().slot<LogUidCounter>().last;
+}
 
 std::string DebugConsole::LogInfo::conditionStr() const {
     const std::string time =
@@ -33,7 +44,7 @@ void DebugConsole::HandleLog(const engine::LogMessage& message) {
     const bool isError = message.level == engine::LogLevel::Error;
     if (onlyError && !isError) return;
     LogInfo info;
-    info.uid = ++logUidCounter;
+    info.uid = ++logUidCounter();
     info.timeStamp = engine::DateTime::now();
     info.color = isError ? engine::Color{1, 0, 0, 1} : grey_color;
     info.condition = message.text;

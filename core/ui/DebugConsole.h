@@ -28,7 +28,8 @@ public:
 
     engine::Color grey_color{0.8f, 0.8f, 0.8f, 1};
     engine::Color blue_color{0, 0.9f, 0.9f, 1};
-    static inline uint64_t logUidCounter = 0;
+    // The last line number given, kept in the world's services.
+    static uint64_t& logUidCounter();
     bool onlyError = false;
     std::vector<LogInfo> logInfos;
 

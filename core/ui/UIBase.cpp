@@ -6,15 +6,20 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/EventSystem.h"
 
 REGISTER_COMPONENT(UIBase)
 
 namespace {
 
+// Every button below a shown panel plays the press animation unless a test listens instead.
+struct PressFeedback {
+    std::function<void(engine::Button&)> feedback = VantoCustomExtion::DoClick;
+};
+
 std::function<void(engine::Button&)>& pressFeedback() {
-    static std::function<void(engine::Button&)> feedback = VantoCustomExtion::DoClick;
-    return feedback;
+    return engine::Services::current().slot<PressFeedback>().feedback;
 }
 
 }  // namespace

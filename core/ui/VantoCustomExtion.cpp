@@ -6,6 +6,7 @@
 #include "core/text/TextFormat.h"
 #include "core/ui/UIBase.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -13,15 +14,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Shadow.h"
 
-std::map<std::string, engine::Vec3> VantoCustomExtion::btnScales;
-
 namespace {
-// Every button below a shown panel plays the press animation.
-const bool installed = [] {
-    UIBase::SetPressFeedback([](engine::Button& button) { VantoCustomExtion::DoClick(button); });
-    return true;
-}();
+struct ButtonScales {
+    std::map<std::string, engine::Vec3> scales;
+};
 }  // namespace
+
+std::map<std::string, engine::Vec3>& VantoCustomExtion::btnScales() {
+    return engine::Services::current().slot<ButtonScales>().scales;
+}
 
 engine::TweenHandle VantoCustomExtion::DOColor(engine::Shadow& target, engine::Color endValue,
                                                float duration) {
@@ -32,13 +33,14 @@ void VantoCustomExtion::DoClick(engine::Button& btn) {
     try {
         engine::Transform& t = btn.transform();
         const std::string key = btn.gameObject().name() + TextFormat::Default(t.localPosition().y);
-        const auto found = btnScales.find(key);
-        if (found == btnScales.end()) {
-            btnScales.emplace(key, t.localScale());
+        auto& scales = btnScales();
+        const auto found = scales.find(key);
+        if (found == scales.end()) {
+            scales.emplace(key, t.localScale());
         } else if (!(t.localScale() == found->second)) {
             return;  // still pressed, or scaled by someone else since
         }
-        const engine::Vec3 rest = btnScales.at(key);
+        const engine::Vec3 rest = scales.at(key);
         engine::Tweens::kill(&btn.gameObject());
         // Presses animate in real time: buttons stay lively while the fight is slowed or paused.
         engine::Tween::sequence()

@@ -15,8 +15,9 @@ class Shadow;
 
 class VantoCustomExtion {
 public:
-    // Button key (object name followed by the local y) → the button's resting local scale.
-    static std::map<std::string, engine::Vec3> btnScales;
+    // Button key (object name followed by the local y) → the button's resting local scale (kept in the
+    // world's services).
+    static std::map<std::string, engine::Vec3>& btnScales();
 
     // From the shadow's present colour to `endValue`; the tween's target is the shadow.
     static engine::TweenHandle DOColor(engine::Shadow& target, engine::Color endValue, float duration);

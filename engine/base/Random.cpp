@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/scene/Services.h"
+
 namespace engine {
 namespace {
 
-struct RandomState {
-    DefaultRandom fallback;
-    std::unique_ptr<Random> installed;
-};
-
-RandomState& state() {
-    static RandomState s;
-    return s;
-}
+RandomState& state() { return Services::current().random; }
 
 std::uint64_t rotl(std::uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));

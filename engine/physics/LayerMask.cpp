@@ -3,23 +3,11 @@
 #include <array>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
-using Names = std::array<std::string, LayerMask::kLayerCount>;
-Names builtInNames() {
-    Names n;
-    n[0] = "Default";
-    n[1] = "TransparentFX";
-    n[2] = "Ignore Raycast";
-    n[4] = "Water";
-    n[5] = "UI";
-    return n;
-}
-Names& names() {
-    static Names n = builtInNames();
-    return n;
-}
+std::array<std::string, LayerMask::kLayerCount>& names() { return Services::current().layerNames; }
 }  // namespace
 
 int LayerMask::nameToLayer(std::string_view name) {
@@ -50,10 +38,6 @@ int LayerMask::getMask(std::initializer_list<std::string_view> layerNames) {
             mask |= static_cast<int>(1u << layer);
     }
     return mask;
-}
-
-void LayerMask::resetNames() {
-    names() = builtInNames();
 }
 
 void readJsonValue(const Json& j, LayerMask& out, JsonReader& r) {

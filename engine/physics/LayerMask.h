@@ -32,8 +32,6 @@ struct LayerMask {
     static bool setLayerName(int layer, std::string name);
     // The mask of the named layers; unknown names are logged and left out.
     static int getMask(std::initializer_list<std::string_view> names);
-    // Back to the built-in names only (tests).
-    static void resetNames();
 };
 
 // Read as a number or as a list of layer names.

@@ -7,16 +7,14 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* FolderName = "wuxia-merge";
 
-std::filesystem::path& overrideRoot() {
-    static std::filesystem::path root;
-    return root;
-}
+std::filesystem::path& overrideRoot() { return Services::current().appData.overrideRoot; }
 
 // An environment variable holding an absolute path; the XDG rules say to ignore a relative one.
 std::filesystem::path absoluteFromEnv(const char* name) {

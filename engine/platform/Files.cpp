@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/Number.h"
 
 namespace engine {
 namespace {
@@ -64,12 +66,31 @@ std::filesystem::path tempNameFor(const std::filesystem::path& file) {
     return temp;
 }
 
-// Makes the rename itself durable; a failure here does not undo the write, so it is only a warning.
-void syncFolderOf(const std::filesystem::path& file) {
+// Makes the rename itself durable; a failure here does not undo the write, so it is only a warning
+// (given back; empty when the folder was synced).
+std::string syncFolderOf(const std::filesystem::path& file) {
     std::filesystem::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0 || ::fsync(fd.get()) != 0) Log::warning(describe(folder, "cannot sync folder", errno));
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0) return describe(folder, "cannot sync folder", errno);
+    return {};
+}
+
+// The process id in a name tempNameFor made ("<file>.tmp-<pid>-<n>"), or nothing for any other name.
+std::optional<int> writerOf(const std::string& name) {
+    const size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos) return std::nullopt;
+    const std::string rest = name.substr(at + 5);
+    const size_t dash = rest.find('-');
+    const auto digitsOnly = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string::npos || !digitsOnly(std::string_view(rest).substr(0, dash)) ||
+        !digitsOnly(std::string_view(rest).substr(dash + 1)))
+        return std::nullopt;
+    const auto pid = parseInt(rest.substr(0, dash));
+    if (!pid || *pid <= 0) return std::nullopt;
+    return *pid;
 }
 
 }  // namespace
@@ -96,6 +117,13 @@ std::optional<std::string> Files::readText(const std::filesystem::path& file) {
 }
 
 bool Files::writeText(const std::filesystem::path& file, std::string_view content) {
+    const WriteResult result = writeTextUnlogged(file, content);
+    if (!result.problem.empty())
+        Log::write(result.written ? LogLevel::Warning : LogLevel::Error, result.problem);
+    return result.written;
+}
+
+Files::WriteResult Files::writeTextUnlogged(const std::filesystem::path& file, std::string_view content) {
     // A name left over by a crashed run with the same process id is skipped.
     std::filesystem::path temp;
     int created = -1;
@@ -105,22 +133,32 @@ bool Files::writeText(const std::filesystem::path& file, std::string_view conten
         if (created < 0 && errno != EEXIST) break;
     }
     FileDescriptor fd(created);
-    if (fd.get() < 0) {
-        Log::error(describe(temp, "cannot create", errno));
-        return false;
-    }
+    if (fd.get() < 0) return {false, describe(temp, "cannot create", errno)};
     auto fail = [&](std::string_view what, int error) {
-        Log::error(describe(file, what, error));
+        WriteResult failed{false, describe(file, what, error)};
         ::unlink(temp.c_str());
-        return false;
+        return failed;
     };
     if (!writeAll(fd.get(), content)) return fail("cannot write", errno);
     if (::fsync(fd.get()) != 0) return fail("cannot flush", errno);
     if (!fd.close()) return fail("cannot close", errno);
     if (failBeforeRename.load()) return fail("write stopped before the rename (test)", 0);
     if (::rename(temp.c_str(), file.c_str()) != 0) return fail("cannot replace", errno);
-    syncFolderOf(file);
-    return true;
+    return {true, syncFolderOf(file)};
+}
+
+int Files::removeStaleTemporaries(const std::filesystem::path& folder) {
+    // A write cut short by a crash leaves its temporary file behind; one whose process is gone is no
+    // one's any more. A live process (or one we may not signal) may still be writing it.
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const auto pid = writerOf(entry.path().filename().string());
+        if (!pid || *pid == ::getpid()) continue;
+        if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;
+        removed += remove(entry.path());
+    }
+    return removed;
 }
 
 bool Files::exists(const std::filesystem::path& file) {

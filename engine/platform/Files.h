@@ -17,6 +17,18 @@ public:
     // Replaces the file's content atomically; the folder must exist.
     static bool writeText(const std::filesystem::path& file, std::string_view content);
 
+    // What a write did, for a caller that logs on another thread: whether the file holds the new content,
+    // and what went wrong (the error of a failed write, or a warning about a write that still landed).
+    struct WriteResult {
+        bool written = false;
+        std::string problem;
+    };
+    // writeText without logging.
+    static WriteResult writeTextUnlogged(const std::filesystem::path& file, std::string_view content);
+    // Removes from the folder the temporary files of writes whose process died before their rename;
+    // gives how many went.
+    static int removeStaleTemporaries(const std::filesystem::path& folder);
+
     static bool exists(const std::filesystem::path& file);
     // Creates the folder and any missing parents; true if it exists afterwards.
     static bool createDirectories(const std::filesystem::path& folder);

@@ -7,23 +7,12 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
 
-struct PrefsState {
-    bool opened = false;
-    std::filesystem::path file;
-    Json values = Json::object();
-    bool dirty = false;
-    // False when a damaged file could not be moved aside: it is then never written over.
-    bool writable = true;
-};
-
-PrefsState& state() {
-    static PrefsState s;
-    return s;
-}
+PrefsState& state() { return Services::current().prefs; }
 
 PrefsState& opened() {
     auto& s = state();

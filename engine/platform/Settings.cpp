@@ -7,21 +7,13 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
 
-using TextMap = std::map<std::string, std::string, std::less<>>;
-
-TextMap& processValues() {
-    static TextMap values;
-    return values;
-}
-
-TextMap& fileValues() {
-    static TextMap values;
-    return values;
-}
+TextMap& processValues() { return Services::current().settings.processValues; }
+TextMap& fileValues() { return Services::current().settings.fileValues; }
 
 }  // namespace
 
@@ -63,11 +55,6 @@ bool Settings::loadFile(const std::filesystem::path& file) {
             Log::warning("Settings file " + file.string() + ": \"" + key + "\" is not a text; ignored");
     }
     return !fileValues().empty();
-}
-
-void Settings::clear() {
-    processValues().clear();
-    fileValues().clear();
 }
 
 }  // namespace engine

@@ -25,8 +25,6 @@ public:
     // Replaces the file's values. A missing file is no error (nothing is configured); a file that is not a
     // JSON object of texts is logged and its values are ignored. False when the file held nothing usable.
     static bool loadFile(const std::filesystem::path& file);
-    // Forgets the values set in the process and those of the file.
-    static void clear();
 };
 
 }  // namespace engine

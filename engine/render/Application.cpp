@@ -1,15 +1,14 @@
 #include "engine/render/Application.h"
 
+#include "engine/scene/Services.h"
+
 namespace engine {
-namespace {
-int g_targetFrameRate = -1;
-}
 
 int Application::targetFrameRate() {
-    return g_targetFrameRate;
+    return Services::current().targetFrameRate;
 }
 void Application::setTargetFrameRate(int framesPerSecond) {
-    g_targetFrameRate = framesPerSecond < -1 ? -1 : framesPerSecond;
+    Services::current().targetFrameRate = framesPerSecond < -1 ? -1 : framesPerSecond;
 }
 
 }  // namespace engine

@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/scene/Services.h"
+
 namespace engine {
 namespace {
-struct ScreenState {
-    int width = Screen::kDefaultWidth;
-    int height = Screen::kDefaultHeight;
-    Rect safeArea{0, 0, static_cast<float>(Screen::kDefaultWidth),
-                  static_cast<float>(Screen::kDefaultHeight)};
-    int sleepTimeout = SleepTimeout::SystemSetting;
-};
-ScreenState& state() {
-    static ScreenState s;
-    return s;
-}
+ScreenState& state() { return Services::current().screen; }
 }  // namespace
 
 int Screen::width() {
@@ -49,10 +41,6 @@ int Screen::sleepTimeout() {
 }
 void Screen::setSleepTimeout(int timeout) {
     state().sleepTimeout = timeout;
-}
-
-void Screen::reset() {
-    state() = ScreenState{};
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // The device screen: its size in pixels, the safe area (the part not covered by notches or rounded
 // corners, in pixels from the lower-left corner) and whether the device may dim and sleep it.
-// The host sets the size; game code reads it. One screen per process.
+// The host sets the size; game code reads it. The state lives in the world's services.
 #pragma once
 
 #include "engine/base/Rect.h"
@@ -29,9 +29,6 @@ public:
 
     static int sleepTimeout();
     static void setSleepTimeout(int timeout);
-
-    // Back to the start-up values (tests).
-    static void reset();
 };
 
 }  // namespace engine

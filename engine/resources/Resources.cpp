@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/scene/Registry.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -12,10 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path& rootPath() {
-    static fs::path root = "data";
-    return root;
-}
+fs::path& rootPath() { return Services::current().resources.root; }
 
 std::optional<std::string> readWholeFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -249,8 +247,7 @@ SceneObject* Resources::instantiate(std::string_view path, SceneObject* parent) 
 void Resources::clearCache() { cache().clear(); }
 
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Resources::cache() {
-    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> c;
-    return c;
+    return Services::current().resources.cache;
 }
 
 std::map<std::type_index, Resources::AnyLoader>& Resources::loaders() {

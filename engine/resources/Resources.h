@@ -60,6 +60,7 @@ public:
 
 private:
     using AnyLoader = std::function<std::shared_ptr<void>(std::string_view)>;
+    // The cache lives in the world's services; the loaders are code, registered before main().
     static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& cache();
     static std::map<std::type_index, AnyLoader>& loaders();
     static std::optional<Json> loadJson(std::string_view path);

@@ -28,23 +28,14 @@ RoutineId Component::startRoutine(Routine routine, std::string name) {
         Log::warning("Routine " + name + " could not start: " + object_->name() + " is inactive");
         return 0;
     }
-    return world().addRoutine(*this, std::move(routine), std::move(name));
+    return world().scheduler().startRoutine(*this, std::move(routine), std::move(name));
 }
 
-void Component::stopRoutine(RoutineId id) {
-    for (auto& r : world().routines_)
-        if (r.id == id && r.owner == this) r.routine = Routine();
-}
+void Component::stopRoutine(RoutineId id) { world().scheduler().stopRoutine(*this, id); }
 
-void Component::stopRoutine(std::string_view name) {
-    for (auto& r : world().routines_)
-        if (r.owner == this && r.name == name) r.routine = Routine();
-}
+void Component::stopRoutine(std::string_view name) { world().scheduler().stopRoutine(*this, name); }
 
-void Component::stopAllRoutines() {
-    for (auto& r : world().routines_)
-        if (r.owner == this) r.routine = Routine();
-}
+void Component::stopAllRoutines() { world().scheduler().stopRoutines(*this); }
 
 void Component::bindMethod(std::string name, Method method) { methods_[std::move(name)] = std::move(method); }
 
@@ -63,23 +54,13 @@ void Component::invoke(std::string name, float seconds) {
         Log::error("Trying to invoke method " + typeName() + "." + name + " that is not bound");
         return;
     }
-    world().delayedCalls_.push_back({Ref<Component>(this), std::move(name), world().clock().time() + seconds});
+    world().scheduler().invoke(*this, std::move(name), world().clock().time() + seconds);
 }
 
-void Component::cancelInvoke(std::string_view name) {
-    for (auto& call : world().delayedCalls_)
-        if (call.owner == this && call.method == name) call.owner.reset();
-}
+void Component::cancelInvoke(std::string_view name) { world().scheduler().cancelInvoke(*this, name); }
 
-void Component::cancelInvoke() {
-    for (auto& call : world().delayedCalls_)
-        if (call.owner == this) call.owner.reset();
-}
+void Component::cancelInvoke() { world().scheduler().cancelInvokes(*this); }
 
-bool Component::isInvoking(std::string_view name) const {
-    for (const auto& call : world().delayedCalls_)
-        if (call.owner == this && call.method == name) return true;
-    return false;
-}
+bool Component::isInvoking(std::string_view name) const { return world().scheduler().isInvoking(*this, name); }
 
 }  // namespace engine

@@ -38,6 +38,9 @@ public:
     // The registered (or demangled) class name.
     const std::string& typeName() const;
     const ComponentType& componentType() const { return *type_; }
+    // What the class is to an engine module's walkers, set by the module's base classes when they are
+    // made (the interface's roles), so that a walker tells them apart without a cast.
+    unsigned char roleTag() const { return roleTag_; }
 
     template <class T>
     T* getComponent() const;
@@ -66,6 +69,8 @@ public:
     static void visitFields(V&&) {}
 
 protected:
+    void setRoleTag(unsigned char tag) { roleTag_ = tag; }
+
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
@@ -80,13 +85,16 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend struct ComponentSteps;
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     std::map<std::string, Method, std::less<>> methods_;
+    unsigned char roleTag_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
+    bool queuedForStart_ = false;
     size_t slot_ = 0;             // place in the world's creation-order list
 };
 

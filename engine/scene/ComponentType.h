@@ -29,6 +29,11 @@ struct ComponentType {
     void (*remapRefs)(Component& c, const RemapFn& remap) = nullptr;
     // Filled in when the class is registered by name (templates can then name it).
     void (*readFields)(Component& c, const void* json, JsonReader& reader) = nullptr;
+    // Whether the class has its own per-frame, late and fixed steps; the frame skips Component's empty
+    // ones.
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
+    bool hasFixedUpdate = true;
 
     template <class T>
     static const ComponentType& of();
@@ -42,6 +47,29 @@ private:
     static ComponentType& mutableOf();
     template <class T>
     friend struct ComponentRegistrar;
+};
+
+// Tells whether a component class overrides a step. It is a friend of Component, so where a class
+// keeps Component's step the name reaches Component's own; an override (protected in the class) cannot
+// be named from here, and a public one has the class's own type.
+struct ComponentSteps {
+    template <class T>
+    static constexpr bool overridesUpdate() {
+        if constexpr (requires { &T::onUpdate; }) return !std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>;
+        else return true;
+    }
+    template <class T>
+    static constexpr bool overridesLateUpdate() {
+        if constexpr (requires { &T::onLateUpdate; })
+            return !std::is_same_v<decltype(&T::onLateUpdate), void (Component::*)()>;
+        else return true;
+    }
+    template <class T>
+    static constexpr bool overridesFixedUpdate() {
+        if constexpr (requires { &T::onFixedUpdate; })
+            return !std::is_same_v<decltype(&T::onFixedUpdate), void (Component::*)()>;
+        else return true;
+    }
 };
 
 namespace scene_detail {
@@ -98,9 +126,15 @@ std::unique_ptr<Component> createDefault() {
 
 template <class T>
 ComponentType& ComponentType::mutableOf() {
-    static ComponentType type{demangle(typeid(T).name()), std::type_index(typeid(T)),
-                              &scene_detail::createDefault<T>, &scene_detail::copyReflected<T>,
-                              &scene_detail::remapReflected<T>, nullptr};
+    static ComponentType type{demangle(typeid(T).name()),
+                              std::type_index(typeid(T)),
+                              &scene_detail::createDefault<T>,
+                              &scene_detail::copyReflected<T>,
+                              &scene_detail::remapReflected<T>,
+                              nullptr,
+                              ComponentSteps::overridesUpdate<T>(),
+                              ComponentSteps::overridesLateUpdate<T>(),
+                              ComponentSteps::overridesFixedUpdate<T>()};
     return type;
 }
 

@@ -23,6 +23,7 @@ void SceneObject::setActive(bool active) {
     refreshActive();
     const bool now = activeInHierarchy();
     if (isDestroyPending()) return;
+    world_->hierarchyChanged(*this);
     if (!was && now) world_->activateSubtree(*this);
     else if (was && !now) world_->deactivateSubtree(*this);
 }
@@ -53,11 +54,13 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
     const Vec3 scale = transform_.lossyScale();
     const bool was = activeInHierarchy();
 
+    world_->hierarchyChanged(*this);
     std::unique_ptr<SceneObject> self = world_->detach(*this);
     parent_ = parent;
     if (parent) parent->children_.push_back(std::move(self));
     else world_->roots_.push_back(std::move(self));
     refreshActive();
+    world_->hierarchyChanged(*this);
 
     if (worldPositionStays) {
         transform_.setPosition(pos);
@@ -85,9 +88,11 @@ void SceneObject::setSiblingIndex(int index) {
     const int current = siblingIndex();
     if (current < 0) return;
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (index == current) return;
     auto self = std::move(siblings[static_cast<size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
+    world_->hierarchyChanged(*this);
 }
 
 void SceneObject::setAsLastSibling() { setSiblingIndex(static_cast<int>(world_->siblingsOf(*this).size()) - 1); }

@@ -29,7 +29,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     const SceneObject* p = owner_->parent();
-    localPosition_ = p ? p->transform().inverseTransformPoint(world) : world;
+    setLocalPosition(p ? p->transform().inverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {

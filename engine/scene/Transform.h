@@ -7,12 +7,24 @@ namespace engine {
 
 class SceneObject;
 
+// Told when code sets a transform's position (the interface rectangle keeps its placement in step).
+class TransformWatcher {
+public:
+    virtual void localPositionChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        if (watcher_) watcher_->localPositionChanged();
+    }
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat q) { localRotation_ = q; }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -40,6 +52,9 @@ public:
     void lookAt(Vec3 target);
 
     SceneObject& sceneObject() const { return *owner_; }
+    // One watcher at most; null to stop.
+    TransformWatcher* watcher() const { return watcher_; }
+    void setWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
 
 private:
     friend class SceneObject;
@@ -47,6 +62,7 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,23 +2,25 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Guarded.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
 World* g_current = nullptr;
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : services_(std::make_unique<Services>()), previous_(g_current) { g_current = this; }
 
 World::~World() {
     tearingDown_ = true;
     // Everything goes, kept objects and templates too, with their disable and destroy steps.
     while (!roots_.empty()) destroyNow(*roots_.back());
-    routines_.clear();
+    scheduler_.clear();
     systems_.clear();
+    services_->clearSlots();
     if (g_current == this) g_current = previous_;
 }
 
@@ -45,7 +47,7 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
 void World::destroy(SceneObject* object, float delay) {
     if (!object || object->isDestroyPending()) return;
     if (delay > 0) {
-        delayedDestroys_.push_back({Ref<Object>(object), clock_.time() + delay});
+        scheduler_.destroyLater(*object, clock_.time() + delay);
         return;
     }
     std::vector<SceneObject*> subtree;
@@ -55,17 +57,19 @@ void World::destroy(SceneObject* object, float delay) {
         for (auto& c : o->components_) c->markDestroyPending();
     }
     destroyObjects_.emplace_back(object);
+    hierarchyChanged(*object);
     if (!inFrame_ && lifecycleDepth_ == 0) processDestroys();
 }
 
 void World::destroy(Component* component, float delay) {
     if (!component || component->isDestroyPending()) return;
     if (delay > 0) {
-        delayedDestroys_.push_back({Ref<Object>(component), clock_.time() + delay});
+        scheduler_.destroyLater(*component, clock_.time() + delay);
         return;
     }
     component->markDestroyPending();
     destroyComponents_.emplace_back(component);
+    hierarchyChanged(component->gameObject());
     if (!inFrame_ && lifecycleDepth_ == 0) processDestroys();
 }
 
@@ -110,60 +114,6 @@ SceneObject& World::templateStore() {
     return *templateStore_;
 }
 
-SceneObject* World::instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
-    std::unordered_map<const Object*, Object*> map;
-    // Build the copy without running any step, so that references are remapped before creation runs.
-    std::function<SceneObject&(const SceneObject&, SceneObject*)> cloneTree = [&](const SceneObject& from,
-                                                                                SceneObject* into) -> SceneObject& {
-        SceneObject& to = createObject(from.name(), into);
-        to.tag_ = from.tag_;
-        to.layer_ = from.layer_;
-        to.activeSelf_ = from.activeSelf_;
-        to.refreshActive();
-        to.transform_.setLocalPosition(from.transform_.localPosition());
-        to.transform_.setLocalRotation(from.transform_.localRotation());
-        to.transform_.setLocalScale(from.transform_.localScale());
-        map[&from] = &to;
-        for (const auto& c : from.components_) {
-            if (c->isDestroyPending()) continue;
-            std::unique_ptr<Component> copy = c->type_->create ? c->type_->create() : nullptr;
-            if (!copy) {
-                Log::error("Cannot clone component " + c->typeName() + " of " + from.name());
-                continue;
-            }
-            copy->type_ = c->type_;
-            copy->enabled_ = c->enabled_;
-            c->type_->copyFields(*c, *copy);
-            map[c.get()] = copy.get();
-            to.attach(std::move(copy), false);
-        }
-        for (const auto& child : from.children_)
-            if (!child->isDestroyPending()) cloneTree(*child, &to);
-        return to;
-    };
-
-    // The copy starts inactive so that attaching runs nothing; it takes the original's flag below.
-    SceneObject& root = cloneTree(original, nullptr);
-    const bool activeFlag = root.activeSelf_;
-    root.activeSelf_ = false;
-    root.refreshActive();
-    const RemapFn remap = [&](Object* o) -> Object* {
-        const auto it = map.find(o);
-        return it == map.end() ? o : it->second;
-    };
-    for (const auto& [from, to] : map)
-        if (auto* c = dynamic_cast<Component*>(to)) c->type_->remapRefs(*c, remap);
-
-    if (worldPositionStays) {
-        root.transform_.setLocalPosition(original.transform_.position());
-        root.transform_.setLocalRotation(original.transform_.rotation());
-        root.transform_.setLocalScale(original.transform_.lossyScale());
-    }
-    if (parent) root.setParent(parent, worldPositionStays);
-    root.setActive(activeFlag);
-    return &root;
-}
-
 bool World::sendMessage(std::string_view objectName, std::string_view method, const std::string& argument) {
     SceneObject* target = find(objectName);
     if (!target) {
@@ -175,7 +125,7 @@ bool World::sendMessage(std::string_view objectName, std::string_view method, co
     for (Component* c : components) {
         Ref<Component> alive(c);
         if (!alive) continue;
-        guarded(c, "message", [&] { taken = c->callMethod(method, argument) || taken; });
+        runGuarded(*c, "message", [&] { taken = c->callMethod(method, argument) || taken; });
     }
     if (!taken) Log::error("SendMessage " + std::string(method) + " has no receiver on " + target->name());
     return taken;
@@ -227,20 +177,14 @@ inline bool runsSteps(const Component* c, bool started, bool enabled, const Scen
 }
 }  // namespace
 
-template <class F>
-void World::guarded(Component* c, const char* step, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::error(std::string(e.what()), c->typeName() + "." + step + " on " + c->gameObject().path());
-    }
+void World::hierarchyChanged(SceneObject& object) {
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->hierarchyChanged(*this, object);
 }
 
 void World::registerComponent(Component* c) {
     c->slot_ = components_.size();
     components_.push_back(c);
     ++liveComponents_;
-    pendingStart_.emplace_back(c);
 }
 
 void World::runCreation(Component* c) {
@@ -248,20 +192,21 @@ void World::runCreation(Component* c) {
     c->created_ = true;
     // A destroy asked for inside the step waits for the end of a frame: the caller still holds `c`.
     ++lifecycleDepth_;
-    guarded(c, "create", [&] { c->onCreate(); });
+    runGuarded(*c, "create", [&] { c->onCreate(); });
     --lifecycleDepth_;
 }
 
 void World::runEnable(Component* c) {
     c->enabledCalled_ = true;
+    queueStart(c);
     ++lifecycleDepth_;
-    guarded(c, "enable", [&] { c->onEnable(); });
+    runGuarded(*c, "enable", [&] { c->onEnable(); });
     --lifecycleDepth_;
 }
 
 void World::runDisable(Component* c) {
     c->enabledCalled_ = false;
-    guarded(c, "disable", [&] { c->onDisable(); });
+    runGuarded(*c, "disable", [&] { c->onDisable(); });
 }
 
 void World::activateSubtree(SceneObject& object) {
@@ -289,92 +234,59 @@ void World::deactivateSubtree(SceneObject& object) {
     for (auto& c : object.components_) components.emplace_back(c.get());
     for (auto& ref : components)
         if (Component* c = ref.get(); c && c->enabledCalled_) runDisable(c);
-    stopRoutinesOf(object);
+    scheduler_.stopRoutinesOn(object);
     std::vector<Ref<SceneObject>> children;
     for (auto& child : object.children_) children.emplace_back(child.get());
     for (auto& ref : children)
         if (SceneObject* child = ref.get(); child && child->activeSelf_) deactivateSubtree(*child);
 }
 
-void World::stopRoutinesOf(const SceneObject& object) {
-    for (auto& r : routines_)
-        if (Component* c = r.owner.get(); c && &c->gameObject() == &object) r.routine = Routine();
-}
-
-RoutineId World::addRoutine(Component& owner, Routine routine, std::string name) {
-    if (!routine.valid()) return 0;
-    const RoutineId id = nextRoutineId_++;
-    // Run up to the first wait now, as the caller expects.
-    try {
-        if (!routine.step()) return id;
-    } catch (const std::exception& e) {
-        Log::error(e.what(), owner.typeName() + " routine " + name);
-        return id;
+void World::queueStart(Component* c) {
+    if (c->started_ || c->queuedForStart_) return;
+    c->queuedForStart_ = true;
+    // Enabled during the start step: one made before it and later in creation order than the one
+    // starting still starts in this step; the others wait for the next frame.
+    if (starting_ && c->slot_ < startLimit_ && c->slot_ > (*starting_)[startIndex_].slot) {
+        const auto at = std::upper_bound(starting_->begin() + static_cast<std::ptrdiff_t>(startIndex_) + 1,
+                                         starting_->end(), c->slot_,
+                                         [](size_t slot, const Starting& s) { return slot < s.slot; });
+        starting_->insert(at, {c->slot_, Ref<Component>(c)});
+        return;
     }
-    routines_.push_back({id, Ref<Component>(&owner), std::move(name), std::move(routine)});
-    return id;
+    pendingStart_.emplace_back(c);
 }
 
 void World::runStarts() {
-    std::vector<Ref<Component>> pending;
-    pending.swap(pendingStart_);
-    std::vector<Ref<Component>> waiting;
-    for (auto& ref : pending) {
-        Component* c = ref.get();
-        if (!c || c->isDestroyPending() || c->started_) continue;
-        if (!c->isActiveAndEnabled()) {
-            waiting.push_back(ref);
-            continue;
-        }
+    if (pendingStart_.empty()) return;
+    std::vector<Starting> starting;
+    starting.reserve(pendingStart_.size());
+    for (auto& ref : pendingStart_)
+        if (Component* c = ref.get()) starting.push_back({c->slot_, std::move(ref)});
+    pendingStart_.clear();
+    // Components start in creation order, whatever order they were enabled in.
+    std::sort(starting.begin(), starting.end(), [](const Starting& a, const Starting& b) { return a.slot < b.slot; });
+    starting_ = &starting;
+    startLimit_ = components_.size();
+    for (startIndex_ = 0; startIndex_ < starting.size(); ++startIndex_) {
+        Component* c = starting[startIndex_].component.get();
+        if (!c) continue;
+        c->queuedForStart_ = false;
+        // An inactive one leaves the queue; its enable step brings it back.
+        if (c->isDestroyPending() || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        guarded(c, "start", [&] { c->onStart(); });
+        runGuarded(*c, "start", [&] { c->onStart(); });
     }
-    // Those still waiting to be enabled go before any added during this start step.
-    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.swap(waiting);
+    starting_ = nullptr;
 }
 
-void World::runRoutines() {
-    const size_t count = routines_.size();
-    for (size_t i = 0; i < count; ++i) {
-        RunningRoutine& r = routines_[i];
-        Component* owner = r.owner.get();
-        if (!owner || owner->isDestroyPending() || !owner->gameObject().activeInHierarchy()) {
-            r.routine = Routine();
-            continue;
-        }
-        if (r.routine.done()) continue;
-        try {
-            routines_[i].routine.step();
-        } catch (const std::exception& e) {
-            Log::error(e.what(), routines_[i].name.empty() ? "routine" : "routine " + routines_[i].name);
-            routines_[i].routine = Routine();
-        }
+void World::runPass(void (Component::*step)(), bool ComponentType::*hasStep, const char* stepName) {
+    // Components added during the pass wait for the next one; classes without the step are skipped.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->type_->*hasStep && runsSteps(c, c->started_, c->enabled_, *c->object_))
+            runGuarded(*c, stepName, [&] { (c->*step)(); });
     }
-    std::erase_if(routines_, [](const RunningRoutine& r) { return r.routine.done(); });
-
-    // Delayed calls fire in the order they fall due.
-    const double now = clock_.time();
-    std::vector<DelayedCall> due;
-    for (auto& call : delayedCalls_)
-        if (call.owner && call.due <= now) {
-            due.push_back(call);
-            call.owner.reset();
-        }
-    std::erase_if(delayedCalls_, [](const DelayedCall& c) { return !c.owner; });
-    std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) { return a.due < b.due; });
-    for (auto& call : due)
-        if (Component* c = call.owner.get(); c && !c->isDestroyPending())
-            guarded(c, "invoke", [&] { c->callMethod(call.method); });
-
-    for (auto& d : delayedDestroys_)
-        if (d.target && d.due <= now) {
-            Object* o = d.target.get();
-            d.target.reset();
-            if (auto* so = dynamic_cast<SceneObject*>(o)) destroy(so);
-            else if (auto* c = dynamic_cast<Component*>(o)) destroy(c);
-        }
-    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
 }
 
 void World::step(double realDelta) {
@@ -396,34 +308,16 @@ void World::step(double realDelta) {
         fixedAccumulator_ -= fixedDt;
         clock_.setInFixedStep(true);
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->fixedStep(*this, fixedDt);
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && runsSteps(c, c->started_, c->enabled_, *c->object_))
-                guarded(c, "fixed step", [&] { c->onFixedUpdate(); });
-        }
+        runPass(&Component::onFixedUpdate, &ComponentType::hasFixedUpdate, "fixed step");
         clock_.setInFixedStep(false);
     }
     if (guard >= 16) fixedAccumulator_ = 0;
 
     runStarts();
-    {
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && runsSteps(c, c->started_, c->enabled_, *c->object_)) guarded(c, "step", [&] { c->onUpdate(); });
-        }
-    }
-    runRoutines();
+    runPass(&Component::onUpdate, &ComponentType::hasUpdate, "step");
+    scheduler_.runDue(clock_.time());
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->afterRoutines(*this);
-    {
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && runsSteps(c, c->started_, c->enabled_, *c->object_))
-                guarded(c, "late step", [&] { c->onLateUpdate(); });
-        }
-    }
+    runPass(&Component::onLateUpdate, &ComponentType::hasLateUpdate, "late step");
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->layout(*this);
     processDestroys();
     if (pendingScene_ >= 0) {
@@ -441,7 +335,7 @@ void World::applicationPause(bool paused) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = components_[i]; c && !c->isDestroyPending() && c->isActiveAndEnabled())
-            guarded(c, "pause", [&] { c->onApplicationPause(paused); });
+            runGuarded(*c, "pause", [&] { c->onApplicationPause(paused); });
 }
 
 void World::applicationQuit() {
@@ -450,7 +344,7 @@ void World::applicationQuit() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = components_[i]; c && !c->isDestroyPending() && c->isActiveAndEnabled())
-            guarded(c, "quit", [&] { c->onApplicationQuit(); });
+            runGuarded(*c, "quit", [&] { c->onApplicationQuit(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -481,9 +375,8 @@ void World::finishComponent(Component& c) {
 void World::destroyComponentNow(Component& c) {
     SceneObject& owner = c.gameObject();
     if (c.enabledCalled_) runDisable(&c);
-    if (c.created_) guarded(&c, "destroy", [&] { c.onDestroy(); });
-    for (auto& r : routines_)
-        if (r.owner == &c) r.routine = Routine();
+    if (c.created_) runGuarded(c, "destroy", [&] { c.onDestroy(); });
+    scheduler_.stopRoutines(c);
     finishComponent(c);
     auto& list = owner.components_;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -505,9 +398,9 @@ void World::destroyNow(SceneObject& object) {
             if (c->enabledCalled_) runDisable(c.get());
     for (SceneObject* o : subtree)
         for (auto& c : o->components_)
-            if (c->created_) guarded(c.get(), "destroy", [&] { c->onDestroy(); });
+            if (c->created_) runGuarded(*c, "destroy", [&] { c->onDestroy(); });
     for (SceneObject* o : subtree) {
-        stopRoutinesOf(*o);
+        scheduler_.stopRoutinesOn(*o);
         for (auto& c : o->components_) finishComponent(*c);
     }
     if (&object == templateStore_) templateStore_ = nullptr;

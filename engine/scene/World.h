@@ -1,12 +1,12 @@
 // The world: every scene object, the frame loop, scenes by build index and the engine's systems.
 //
 // Frame order (World::step): clocks advance; systems' input step; fixed steps (systems, then
-// components); start steps of components added since the last frame; per-frame steps in creation
-// order; routines and delayed calls that fell due; systems' tween step; late per-frame steps; systems'
-// layout step; deferred destroys and a pending scene load.
+// components); start steps of components enabled since the last frame, in creation order; per-frame
+// steps in creation order; the scheduler's routines, delayed calls and delayed destroys that fell due;
+// systems' tween step; late per-frame steps; systems' layout step; deferred destroys and a pending
+// scene load.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +15,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
@@ -26,10 +27,14 @@ public:
     virtual ~System() = default;
     virtual void input(World&) {}
     virtual void fixedStep(World&, float /*dt*/) {}
+    // An object was turned on or off, moved in the tree or marked for destruction.
+    virtual void hierarchyChanged(World&, SceneObject&) {}
     virtual void afterRoutines(World&) {}
     virtual void layout(World&) {}
     virtual void endOfFrame(World&) {}
 };
+
+class Services;
 
 class World {
 public:
@@ -42,8 +47,13 @@ public:
     static World& current();
     static bool hasCurrent();
 
+    // What the process shares (resources, settings, preferences, random source, ...): one set per world.
+    Services& services() { return *services_; }
+
     FrameClock& clock() { return clock_; }
     const FrameClock& clock() const { return clock_; }
+    // Routines, delayed calls and delayed destroys.
+    Scheduler& scheduler() { return scheduler_; }
 
     // Objects. A new object is a root unless a parent is given.
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -105,51 +115,40 @@ private:
     friend class SceneObject;
     friend class Component;
 
-    struct RunningRoutine {
-        RoutineId id;
-        Ref<Component> owner;
-        std::string name;
-        Routine routine;
-    };
-    struct DelayedCall {
-        Ref<Component> owner;
-        std::string method;
-        double due;
-    };
-    struct DelayedDestroy {
-        Ref<Object> target;
-        double due;
-    };
-
+    void hierarchyChanged(SceneObject& object);
     void registerComponent(Component* c);
     void runCreation(Component* c);
     void runEnable(Component* c);
     void runDisable(Component* c);
     void activateSubtree(SceneObject& object);
     void deactivateSubtree(SceneObject& object);
-    template <class F>
-    void guarded(Component* c, const char* step, F&& f);
+    void queueStart(Component* c);
     void runStarts();
-    void runRoutines();
+    // One per-component pass of the frame: the step of every started, enabled and active component.
+    void runPass(void (Component::*step)(), bool ComponentType::*hasStep, const char* stepName);
     void processDestroys();
     void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& c);
     void finishComponent(Component& c);
-    void stopRoutinesOf(const SceneObject& object);
     void doLoadScene(int buildIndex);
-    RoutineId addRoutine(Component& owner, Routine routine, std::string name);
     std::unique_ptr<SceneObject> detach(SceneObject& object);
     std::vector<std::unique_ptr<SceneObject>>& siblingsOf(SceneObject& object);
 
+    std::unique_ptr<Services> services_;  // first made, last gone
     FrameClock clock_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;  // creation order; destroyed ones become null until compacted
     size_t liveComponents_ = 0;
+    // Enabled components not yet started; one found inactive leaves it and comes back when enabled.
     std::vector<Ref<Component>> pendingStart_;
-    std::deque<RunningRoutine> routines_;
-    RoutineId nextRoutineId_ = 1;
-    std::vector<DelayedCall> delayedCalls_;
-    std::vector<DelayedDestroy> delayedDestroys_;
+    struct Starting {
+        size_t slot;
+        Ref<Component> component;
+    };
+    std::vector<Starting>* starting_ = nullptr;  // the start step's list, in creation order, while it runs
+    size_t startIndex_ = 0;                      // the place in it of the component starting
+    size_t startLimit_ = 0;                      // slots from here on were added during the start step
+    Scheduler scheduler_{*this};
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::map<int, std::pair<std::string, SceneBuilder>> scenes_;

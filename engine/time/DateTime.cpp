@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -171,6 +172,14 @@ DateTime DateTime::toUniversalTime() const {
     if (kind_ == DateTimeKind::Utc) return *this;
     const int64_t utc = localToUtcTicks(ticks_);
     return DateTime(Unchecked{}, std::clamp(utc, MinTicks, MaxTicks), DateTimeKind::Utc);
+}
+
+std::string DateTime::toFileStamp() const {
+    const Civil civil = civilFromDays(ticks_ / TicksPerDay);
+    char text[80];  // room for any int, so the compiler sees no truncation
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", civil.year, civil.month, civil.day, hour(),
+                  minute(), second());
+    return text;
 }
 
 int64_t DateTime::toBinary() const {

@@ -11,6 +11,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/time/TimeSpan.h"
 
@@ -70,6 +71,10 @@ public:
     DateTime toLocalTime() const;
     // A Utc value stays as it is; Local and Unspecified are taken as local time and converted.
     DateTime toUniversalTime() const;
+
+    // "yyyyMMdd-HHmmss", as file names carry a moment: it sorts by time and holds no character a file
+    // system refuses.
+    std::string toFileStamp() const;
 
     // The 64-bit serialised form: Unspecified is the plain ticks, Utc sets bit 62, Local stores the UTC
     // ticks of the moment with bit 63 set, so it reads back right in whatever zone the save is opened.

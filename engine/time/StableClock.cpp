@@ -2,33 +2,26 @@
 
 #include <mutex>
 
+#include "engine/scene/Services.h"
+
 namespace engine {
 namespace {
 
-struct ClockState {
-    std::mutex mutex;
-    std::shared_ptr<ClockSource> source;
-    DateTime startUtc;
-    double startMonotonic = 0.0;
-    double offsetSeconds = 0.0;
+using ClockState = StableClockState;
 
-    void start(std::shared_ptr<ClockSource> from) {
-        source = from ? std::move(from) : std::make_shared<SystemClockSource>();
-        startUtc = source->wallNow().toUniversalTime();
-        startMonotonic = source->monotonicSeconds();
-        offsetSeconds = 0.0;
-    }
-};
-
-ClockState& state() {
-    static ClockState s;
-    return s;
+void start(ClockState& s, std::shared_ptr<ClockSource> from) {
+    s.source = from ? std::move(from) : std::make_shared<SystemClockSource>();
+    s.startUtc = s.source->wallNow().toUniversalTime();
+    s.startMonotonic = s.source->monotonicSeconds();
+    s.offsetSeconds = 0.0;
 }
+
+ClockState& state() { return Services::current().stableClock; }
 
 // The state, started on the system clocks the first time anything asks.
 ClockState& started() {
     auto& s = state();
-    if (!s.source) s.start(nullptr);
+    if (!s.source) start(s, nullptr);
     return s;
 }
 
@@ -60,7 +53,7 @@ void StableClock::setOffsetSeconds(double seconds) {
 void StableClock::install(std::shared_ptr<ClockSource> source) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    s.start(std::move(source));
+    start(s, std::move(source));
 }
 
 }  // namespace engine

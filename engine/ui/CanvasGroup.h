@@ -6,11 +6,13 @@
 #include "engine/base/Math.h"
 #include "engine/base/Reflect.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiRole.h"
 
 namespace engine {
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { setRoleTag(static_cast<unsigned char>(UiRole::Group)); }
     float alpha() const { return alpha_; }
     void setAlpha(float v) { alpha_ = clamp01(v); }
     bool interactable() const { return interactable_; }

@@ -6,6 +6,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Reflect.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiRole.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    Graphic() { setRoleTag(static_cast<unsigned char>(UiRole::Graphic)); }
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
     // Keeps red, green and blue.

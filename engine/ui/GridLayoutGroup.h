@@ -11,13 +11,25 @@ public:
     NAMED_ENUM_NESTED(Constraint, int, Flexible, FixedColumnCount, FixedRowCount)
 
     Vec2 cellSize() const { return cellSize_; }
-    void setCellSize(Vec2 s) { cellSize_ = s; }
+    void setCellSize(Vec2 s) {
+        cellSize_ = s;
+        settingsChanged();
+    }
     Vec2 spacing() const { return spacing_; }
-    void setSpacing(Vec2 s) { spacing_ = s; }
+    void setSpacing(Vec2 s) {
+        spacing_ = s;
+        settingsChanged();
+    }
     Constraint constraint() const { return constraint_; }
-    void setConstraint(Constraint c) { constraint_ = c; }
+    void setConstraint(Constraint c) {
+        constraint_ = c;
+        settingsChanged();
+    }
     int constraintCount() const { return constraintCount_; }
-    void setConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
+    void setConstraintCount(int n) {
+        constraintCount_ = n < 1 ? 1 : n;
+        settingsChanged();
+    }
 
     // The columns for the present children and width.
     int columnCount() const;

@@ -8,7 +8,10 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
-    void setSpacing(float s) { spacing_ = s; }
+    void setSpacing(float s) {
+        spacing_ = s;
+        settingsChanged();
+    }
 
     void applyLayout() override;
 

@@ -14,6 +14,10 @@ std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
     return out;
 }
 
+void LayoutGroup::settingsChanged() {
+    if (RectTransform* own = ownRect()) own->markLayoutChanged();
+}
+
 RectTransform* LayoutGroup::ownRect() const {
     return rectTransformOf(gameObject());
 }

@@ -14,10 +14,16 @@ template <class T>
 void eraseDead(std::vector<Ref<T>>& list) {
     list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
 }
+
+bool arrangesChildren(const SceneObject& object) {
+    for (const auto& c : object.components())
+        if (uiRoleOf(*c) == UiRole::Layout) return true;
+    return false;
+}
 }  // namespace
 
 void LayoutSystem::add(RectTransform& rect) {
-    rects_.emplace_back(&rect);
+    markChanged(rect);
 }
 void LayoutSystem::add(Canvas& canvas) {
     canvases_.emplace_back(&canvas);
@@ -31,22 +37,71 @@ std::vector<Canvas*> LayoutSystem::canvases() const {
     return out;
 }
 
+void LayoutSystem::mark(RectTransform& rect) {
+    if (rect.layoutMarked_) return;
+    rect.layoutMarked_ = true;
+    marked_.emplace_back(&rect);
+}
+
+void LayoutSystem::markChanged(RectTransform& rect) {
+    // Layout groups place only their own children, which the walk in progress settles next.
+    if (settling_) return;
+    mark(rect);
+    const SceneObject* parent = rect.gameObject().parent();
+    if (parent && arrangesChildren(*parent))
+        if (RectTransform* parentRect = rectTransformOf(*parent)) mark(*parentRect);
+}
+
+void LayoutSystem::markTree(SceneObject& object) {
+    if (!object.isDestroyPending() && object.activeInHierarchy()) markOutermost(object, false);
+}
+
+void LayoutSystem::markOutermost(SceneObject& object, bool insideRect) {
+    // A rectangle under an object without one is settled on its own, not through the tree above.
+    RectTransform* rect = rectTransformOf(object);
+    if (rect && !insideRect) markChanged(*rect);
+    for (const auto& child : object.children())
+        if (child->activeSelf() && !child->isDestroyPending()) markOutermost(*child, rect != nullptr);
+}
+
+void LayoutSystem::hierarchyChanged(World&, SceneObject& object) {
+    // A parent that arranges its children arranges them again; a subtree that is now inactive is not
+    // settled, so it needs nothing until it comes back.
+    if (const SceneObject* parent = object.parent(); parent && arrangesChildren(*parent))
+        if (RectTransform* parentRect = rectTransformOf(*parent)) mark(*parentRect);
+    if (object.activeInHierarchy()) markTree(object);
+}
+
 void LayoutSystem::layout(World&) {
     settle();
 }
 
+bool LayoutSystem::settlesOnItsOwn(const RectTransform& rect) const {
+    if (rect.isDestroyPending() || !rect.gameObject().activeInHierarchy()) return false;
+    for (const RectTransform* above = rect.parentRect(); above; above = above->parentRect())
+        if (above->isDestroyPending() || above->layoutMarked_) return false;
+    return true;
+}
+
 void LayoutSystem::settle() {
     eraseDead(canvases_);
-    eraseDead(rects_);
     for (Canvas* canvas : canvases())
         if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvas->refresh();
-    // By index: a layout group may make objects (and so rectangles) while it arranges its children.
-    for (size_t i = 0; i < rects_.size(); ++i) {
-        RectTransform* rect = rects_[i].get();
-        if (!rect || rect->isDestroyPending() || rect->parentRect()) continue;
-        if (!rect->gameObject().activeInHierarchy()) continue;
-        settleTree(*rect, Rect{});
-    }
+    if (marked_.empty()) return;
+    std::vector<Ref<RectTransform>> marked;
+    marked.swap(marked_);
+    std::vector<Ref<RectTransform>> tops;
+    for (const auto& ref : marked)
+        if (RectTransform* rect = ref.get(); rect && settlesOnItsOwn(*rect)) tops.push_back(ref);
+    for (const auto& ref : marked)
+        if (RectTransform* rect = ref.get()) rect->layoutMarked_ = false;
+    settling_ = true;
+    for (const auto& ref : tops)
+        if (RectTransform* rect = ref.get()) {
+            const RectTransform* parent = rect->parentRect();
+            settleTree(*rect, parent ? parent->rect() : Rect{});
+        }
+    settling_ = false;
 }
 
 void LayoutSystem::settleTree(RectTransform& rect, const Rect& parentRect) {

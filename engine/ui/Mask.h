@@ -5,11 +5,13 @@
 
 #include "engine/base/Reflect.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiRole.h"
 
 namespace engine {
 
 class Mask : public Component {
 public:
+    Mask() { setRoleTag(static_cast<unsigned char>(UiRole::Clip)); }
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void setShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
 

@@ -3,11 +3,13 @@
 
 #include "engine/base/Reflect.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiRole.h"
 
 namespace engine {
 
 class RectMask2D : public Component {
 public:
+    RectMask2D() { setRoleTag(static_cast<unsigned char>(UiRole::Clip)); }
     FIELDS_NONE(Component)
 };
 

@@ -4,19 +4,41 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/LayoutSystem.h"
-#include "engine/ui/UiRole.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(RectTransform)
 
 RectTransform* rectTransformOf(const SceneObject& object) {
-    return object.getComponent<RectTransform>();
+    for (const auto& c : object.components())
+        if (uiRoleOf(*c) == UiRole::Rect && !c->isDestroyPending()) return static_cast<RectTransform*>(c.get());
+    return nullptr;
 }
 
 void RectTransform::onCreate() {
-    world().system<LayoutSystem>().add(*this);
+    layout_ = &world().system<LayoutSystem>();
+    layout_->add(*this);
+    Transform& t = gameObject().transform();
+    if (!t.watcher()) t.setWatcher(this);
     apply();
+}
+
+void RectTransform::onDestroy() {
+    Transform& t = gameObject().transform();
+    if (t.watcher() == this) t.setWatcher(nullptr);
+    // The children's rectangles are placed in the parent's from now on.
+    if (layout_)
+        for (const auto& child : gameObject().children()) layout_->markTree(*child);
+}
+
+void RectTransform::markLayoutChanged() {
+    if (layout_) layout_->markChanged(*this);
+}
+
+void RectTransform::localPositionChanged() {
+    // Our own recomputation writes what it recorded; anything else is a move to adopt.
+    if (!applied_ || gameObject().transform().localPosition().xy() == appliedLocal_) return;
+    markLayoutChanged();
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -56,11 +78,12 @@ void RectTransform::adoptTransform() const {
     if (local == appliedLocal_) return;
     // Moved by other code: keep the move. Under a new parent the reference point is the new parent's.
     const SceneObject* parent = gameObject().parent();
-    const Vec2 reference = parent == appliedParent_ ? appliedReference_ : referencePoint(parentRectOrEmpty());
+    const uint64_t parentId = parent ? parent->instanceId() : 0;
+    const Vec2 reference = parentId == appliedParent_ ? appliedReference_ : referencePoint(parentRectOrEmpty());
     anchoredPosition_ = local - reference;
     appliedLocal_ = local;
     appliedReference_ = reference;
-    appliedParent_ = parent;
+    appliedParent_ = parentId;
 }
 
 void RectTransform::apply(bool children) {
@@ -80,13 +103,13 @@ Rect RectTransform::applyWithin(const Rect& parentRect) {
     adoptTransform();
     const Vec2 reference = referencePoint(parentRect);
     const Vec2 local = reference + anchoredPosition_;
-    Transform& t = gameObject().transform();
-    const Vec3 old = t.localPosition();
-    if (old.x != local.x || old.y != local.y) t.setLocalPosition({local.x, local.y, old.z});
     applied_ = true;
     appliedLocal_ = local;
     appliedReference_ = reference;
-    appliedParent_ = gameObject().parent();
+    appliedParent_ = gameObject().parent() ? gameObject().parent()->instanceId() : 0;
+    Transform& t = gameObject().transform();
+    const Vec3 old = t.localPosition();
+    if (old.x != local.x || old.y != local.y) t.setLocalPosition({local.x, local.y, old.z});
     return rectWithin(parentRect);
 }
 
@@ -101,49 +124,55 @@ Vec2 RectTransform::anchoredPosition() const {
 
 void RectTransform::setAnchoredPosition(Vec2 v) {
     adoptTransform();
+    const bool changed = v != anchoredPosition_;
     anchoredPosition_ = v;
     apply();
+    if (changed) markLayoutChanged();
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {
-    adoptTransform();
-    anchorMin_ = v;
-    applyTree();
+    setAnchors(v, anchorMax_);
 }
 
 void RectTransform::setAnchorMax(Vec2 v) {
-    adoptTransform();
-    anchorMax_ = v;
-    applyTree();
+    setAnchors(anchorMin_, v);
 }
 
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
     adoptTransform();
+    const bool changed = min != anchorMin_ || max != anchorMax_;
     anchorMin_ = min;
     anchorMax_ = max;
     applyTree();
+    if (changed) markLayoutChanged();
 }
 
 void RectTransform::setPivot(Vec2 v) {
     adoptTransform();
+    const bool changed = v != pivot_;
     pivot_ = v;
     applyTree();
+    if (changed) markLayoutChanged();
 }
 
 void RectTransform::setSizeDelta(Vec2 v) {
     adoptTransform();
+    const bool changed = v != sizeDelta_;
     sizeDelta_ = v;
     applyTree();
+    if (changed) markLayoutChanged();
 }
 
 void RectTransform::setPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta) {
     adoptTransform();
     const bool resized = anchorMin != anchorMin_ || anchorMax != anchorMax_ || sizeDelta != sizeDelta_;
+    const bool changed = resized || anchoredPosition != anchoredPosition_;
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
     anchoredPosition_ = anchoredPosition;
     sizeDelta_ = sizeDelta;
     apply(resized);
+    if (changed) markLayoutChanged();
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -162,6 +191,7 @@ void RectTransform::setOffsetMin(Vec2 v) {
     sizeDelta_ = sizeDelta_ - shift;
     anchoredPosition_ = anchoredPosition_ + Vec2{shift.x * (1 - pivot_.x), shift.y * (1 - pivot_.y)};
     applyTree();
+    markLayoutChanged();
 }
 
 void RectTransform::setOffsetMax(Vec2 v) {
@@ -169,6 +199,7 @@ void RectTransform::setOffsetMax(Vec2 v) {
     sizeDelta_ = sizeDelta_ + shift;
     anchoredPosition_ = anchoredPosition_ + Vec2{shift.x * pivot_.x, shift.y * pivot_.y};
     applyTree();
+    markLayoutChanged();
 }
 
 std::array<Vec3, 4> RectTransform::localCorners() const {

@@ -6,7 +6,9 @@
 // The object's local position follows from these and the parent rectangle; every setter recomputes it
 // at once (and the positions of the children when the size changes), so transform().position() is right
 // in the same frame. Code that moves the transform directly is adopted: the anchored position is worked
-// out again from the new local position.
+// out again from the new local position. The layout step settles a rectangle (and what lies inside it)
+// only in the frame after something of it changed: a placement value, its transform's position, its
+// parent, its activity or a child of a parent that arranges its children.
 #pragma once
 
 #include <array>
@@ -14,11 +16,17 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Reflect.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiRole.h"
 
 namespace engine {
 
-class RectTransform : public Component {
+class LayoutSystem;
+
+class RectTransform : public Component, private TransformWatcher {
 public:
+    RectTransform() { setRoleTag(static_cast<unsigned char>(UiRole::Rect)); }
+
     Vec2 anchorMin() const { return anchorMin_; }
     void setAnchorMin(Vec2 v);
     Vec2 anchorMax() const { return anchorMax_; }
@@ -56,12 +64,18 @@ public:
     // The same with the parent rectangle known; returns the own rectangle.
     Rect applyWithin(const Rect& parentRect);
 
+    // Has the layout step settle this rectangle in its next run.
+    void markLayoutChanged();
+
     FIELDS_PRIVATE(Component, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)
 
 protected:
     void onCreate() override;
+    void onDestroy() override;
 
 private:
+    friend class LayoutSystem;
+    void localPositionChanged() override;
     Rect parentRectOrEmpty() const;
     Vec2 referencePoint(const Rect& parent) const;
     // Takes over a local position that code set on the transform since the last recomputation.
@@ -79,9 +93,11 @@ private:
     mutable bool applied_ = false;
     mutable Vec2 appliedLocal_{};
     mutable Vec2 appliedReference_{};
-    mutable const SceneObject* appliedParent_ = nullptr;
+    mutable uint64_t appliedParent_ = 0;  // the parent's instance id (0 for none): an address may be reused
     mutable Ref<RectTransform> parentCache_;
     mutable const SceneObject* parentCacheOwner_ = nullptr;
+    LayoutSystem* layout_ = nullptr;  // set once created
+    bool layoutMarked_ = false;       // waiting for the layout step
 };
 
 // The rectangle of an object, or null.

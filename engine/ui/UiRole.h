@@ -1,13 +1,13 @@
-// What a component class is to the interface walkers (hit test, layout), worked out once per class:
-// a dynamic cast per component on every walk would cost more than the rest of the walk.
+// What a component class is to the interface walkers (hit test, layout, drawing): each interface base
+// class sets its role when it is made, so the walkers read it instead of casting every component.
 #pragma once
+
+#include "engine/scene/Component.h"
 
 namespace engine {
 
-class Component;
-
 enum class UiRole : unsigned char { None, Rect, Graphic, Group, Clip, Layout };
 
-UiRole uiRoleOf(const Component& component);
+inline UiRole uiRoleOf(const Component& component) { return static_cast<UiRole>(component.roleTag()); }
 
 }  // namespace engine

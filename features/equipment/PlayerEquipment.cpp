@@ -65,12 +65,12 @@ std::string PlayerEquipment::GetSaveString() const {
 }
 
 std::shared_ptr<const engine::Sprite> PlayerEquipment::getQualitySprite() const {
-    const AssetsManager* assets = AssetsManager::Ins.get();
+    const AssetsManager* assets = AssetsManager::Ins().get();
     return assets ? spriteAt(assets->List_Equip_QualityLevel, qualityLevel) : nullptr;
 }
 
 std::shared_ptr<const engine::Sprite> PlayerEquipment::getQualityBgSprite() const {
-    const AssetsManager* assets = AssetsManager::Ins.get();
+    const AssetsManager* assets = AssetsManager::Ins().get();
     return assets ? spriteAt(assets->List_Skill_QualityLevel, qualityLevel) : nullptr;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/desktop/FigurePoses.h"
 #include "engine/base/Log.h"
+#include "engine/TestEnv.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -15,12 +16,11 @@ namespace {
 class FigurePosesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
+        enginetest::useSourceResources("data");
         engine::LogCapture capture;
         poses.load();
         for (const auto& m : capture.messages()) loadProblems += "\n  " + m.text;
     }
-    void TearDown() override { engine::Resources::setRoot("data"); }
 
     desktop::FigurePoses poses;
     std::string loadProblems;

@@ -96,10 +96,10 @@ TEST_F(GameFlowTest, APausedBattleResumesOnlyOnceTheMainScreenIsOnTopAgain) {
     run->harness->frames(1);
     EXPECT_FALSE(battle().isPauseBattle());
 
-    GDTAD::playing = true;  // an advert holds the battle paused whatever is on top
+    GDTAD::playing() = true;  // an advert holds the battle paused whatever is on top
     run->harness->frames(2);
     EXPECT_TRUE(battle().isPauseBattle());
-    GDTAD::playing = false;
+    GDTAD::playing() = false;
     run->harness->frames(1);
     EXPECT_FALSE(battle().isPauseBattle());
 }
@@ -204,6 +204,15 @@ TEST_F(GameFlowTest, TheQuitControlEndsTheApplicationAndTheGameSaves) {
     EXPECT_TRUE(run->harness->world().quitRequested());
     run->harness->app().quit();
     EXPECT_EQ(savedPlayer()["saveMoney"], "109");
+}
+
+TEST_F(GameFlowTest, QuittingWaitsUntilTheSaveIsOnTheDisk) {
+    player().AddMoney(3);
+    run->harness->app().quit();
+    // Read behind the store's back, as the next process would.
+    const auto text = engine::Files::readText(folder / "Save" / "playerData.json");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(engine::Json::parse(text->substr(1))["saveMoney"], "103");
 }
 
 TEST(GameDemoTest, TheDemoModeWritesNothingAndHoldsAThrowAwayAdditionRecord) {

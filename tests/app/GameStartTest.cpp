@@ -107,8 +107,8 @@ TEST_F(GameStartTest, TheEncipheredFormIsReadWithTheKeySetting) {
     std::filesystem::create_directories(folder / "Save");
     ASSERT_TRUE(engine::Files::writeText(folder / "Save" / "playerData.json",
                                          "1" + engine::base64Encode(*engine::aes128EcbEncrypt(json, key))));
-    engine::Settings::set(SaveDataMgr::AES_KEY_SETTING, key);
     SpineGame run(folder.path());
+    engine::Settings::set(SaveDataMgr::AES_KEY_SETTING, key);  // in the game's world
     ASSERT_TRUE(run.bootUntilTop<UI_Main>());
     engine::Settings::unset(SaveDataMgr::AES_KEY_SETTING);
     const auto* player = run.game().GetPlayerData();

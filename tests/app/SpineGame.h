@@ -18,21 +18,13 @@
 class SpineGame {
 public:
     explicit SpineGame(const std::filesystem::path& dataDir, const std::string& fixture = "spine") {
-        // Stores that outlive a world start afresh for every run.
-        SaveDataMgr::DestroyInstance();
-        engine::Resources::clearCache();
-        GDTAD::Reset();
+        // Each run has a world of its own, so the stores start afresh.
         GameHarness::Options options;
         options.resources = std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/" + fixture;
         options.dataDir = dataDir.string();
         harness = std::make_unique<GameHarness>(options);
     }
-    ~SpineGame() {
-        harness.reset();
-        SaveDataMgr::DestroyInstance();
-        engine::Resources::clearCache();
-        GDTAD::Reset();
-    }
+    ~SpineGame() { harness.reset(); }
 
     // Boots until the game manager holds its records.
     bool boot() {
@@ -50,7 +42,9 @@ public:
     UIMgr& ui() { return *UIMgr::Instance(); }
     UIBase* top() { return ui().TopUI.get(); }
 
+    // The file once the saves queued so far are written.
     std::string save(const std::string& name) const {
+        if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
         return engine::Files::readText(harness->dataDir() / "Save" / name).value_or("<none>");
     }
 

@@ -10,27 +10,21 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/TestEnv.h"
 
 class ConfigFixture : public ::testing::Test {
 protected:
-    static std::string fixturePath(const std::string& name) {
-        return std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/config/" + name;
-    }
-
     // A fresh world per configuration: the manager lives on an object of the world.
     // `before` runs in the new world before the manager is made (to place a language manager, say).
     GameConfigMgr& load(const std::string& name, const std::function<void(engine::World&)>& before = {}) {
         world_.reset();
-        engine::Resources::setRoot(fixturePath(name));
         world_ = std::make_unique<engine::World>();
+        enginetest::useSourceResources("tests/fixtures/config/" + name);
         if (before) before(*world_);
         return *GameConfigMgr::Instance();
     }
 
-    void TearDown() override {
-        world_.reset();
-        engine::Resources::setRoot("data");
-    }
+    void TearDown() override { world_.reset(); }
 
     // The error lines that mention every fragment.
     int errorsWith(std::initializer_list<std::string_view> fragments) const {

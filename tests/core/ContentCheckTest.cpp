@@ -27,6 +27,7 @@
 #include "engine/scene/World.h"
 #include "screens/shop/FreeTreasureData.h"
 #include "screens/shop/TreasureData.h"
+#include "engine/TestEnv.h"
 
 namespace {
 
@@ -72,9 +73,9 @@ std::string inQuotes(const std::string& s) {
 class ContentCheck : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
-        capture_ = new engine::LogCapture();
         world_ = new engine::World();
+        enginetest::useSourceResources("data");
+        capture_ = new engine::LogCapture();
         mgr_ = GameConfigMgr::Instance();
         loadLog_ = capture_->messages();
         delete capture_;
@@ -83,7 +84,6 @@ protected:
     static void TearDownTestSuite() {
         delete world_;
         world_ = nullptr;
-        engine::Resources::setRoot("data");
     }
 
     static GameConfigMgr& mgr() { return *mgr_; }

@@ -13,7 +13,7 @@
 
 class MediaFixture : public ::testing::Test {
 protected:
-    MediaFixture() : previousRoot_(engine::Resources::root()) {
+    MediaFixture() {
         for (const char* clip : {"PUNCH1", "KICK1", "Upgrade", "NormalBattle", "BossBattle"})
             write(std::string("Sound/") + clip + ".wav", wav(1.0));
         write(
@@ -21,12 +21,7 @@ protected:
             R"({"name": "Spark", "rotation": [0, 90, 0], "scale": [2, 2, 2], "children": [{"name": "Glow"}]})");
         write("Prefabs/UI/EquipItem.json",
               R"({"name": "EquipItem", "components": [{"type": "RectTransform"}]})");
-        engine::Resources::clearCache();
         engine::Resources::setRoot(folder_.path());
-    }
-    ~MediaFixture() override {
-        engine::Resources::clearCache();
-        engine::Resources::setRoot(previousRoot_);
     }
 
     void frame() { world.step(1.0 / 60); }
@@ -61,5 +56,4 @@ private:
     }
 
     enginetest::TempFolder folder_;
-    std::filesystem::path previousRoot_;
 };

@@ -26,18 +26,11 @@ using Addition = GameManager::AdditionSaveData;
 class SaveRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::clearCache();
-        engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/spine");
-        SaveDataMgr::DestroyInstance();
+        enginetest::useSourceResources("tests/fixtures/spine");
         engine::AppData::setRoot(folder.path());
         engine::Log::setEcho(false);
     }
-    void TearDown() override {
-        SaveDataMgr::DestroyInstance();
-        engine::Resources::clearCache();
-        engine::AppData::setRoot({});
-        engine::Log::setEcho(true);
-    }
+    void TearDown() override { engine::Log::setEcho(true); }
 
     void writeSave(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(folder / "Save");

@@ -14,19 +14,12 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/TestEnv.h"
 
 namespace {
 
 struct ShippedMedia : ::testing::Test {
-    ShippedMedia() : previousRoot(engine::Resources::root()) {
-        engine::Resources::clearCache();
-        engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
-    }
-    ~ShippedMedia() override {
-        engine::Resources::clearCache();
-        engine::Resources::setRoot(previousRoot);
-    }
-    std::filesystem::path previousRoot;
+    ShippedMedia() { enginetest::useSourceResources("data"); }
     engine::World world;
 };
 

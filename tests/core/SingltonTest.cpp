@@ -66,12 +66,10 @@ TEST(MonoSingltonTest, ADestroyedInstanceIsMadeAgain) {
 }
 
 TEST(SingltonTest, InitRunsOnceOnTheFirstUse) {
-    SampleStore::DestroyInstance();
     SampleStore* store = SampleStore::Instance();
     EXPECT_EQ(store->inits, 1);
     EXPECT_EQ(SampleStore::Instance(), store);
     EXPECT_EQ(store->inits, 1);
-    SampleStore::DestroyInstance();
 }
 
 }  // namespace

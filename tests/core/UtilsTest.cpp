@@ -60,7 +60,6 @@ TEST(Utils, GetNumberStringWithAnEmptyUnitNameAlwaysUsesTheFormat) {
 TEST(Utils, GetNumberStringReadsTheConfiguredUnitNames) {
     Utils::SetMoneyUnit({"K"});
     EXPECT_EQ(Utils::GetNumberString(25000, "0.00"), "2.50K");
-    Utils::SetMoneyUnit({});
 }
 
 TEST(Utils, FormatNumberCountsUnitsAndStopsAtTheLastName) {

@@ -233,7 +233,6 @@ TEST_F(AdvertTest, HandlerErrorIsLoggedAndTheServiceGoesOn) {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override { Settings::clear(); }
     enginetest::TempFolder folder;
 };
 

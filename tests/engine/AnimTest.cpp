@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/TestEnv.h"
 
 using namespace engine;
 
@@ -13,14 +14,7 @@ constexpr double kFrame = 1.0 / 60;
 
 class AnimFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/tests/engine/fixtures/data");
-        Resources::clearCache();
-    }
-    void TearDown() override {
-        Resources::clearCache();
-        Resources::setRoot("data");
-    }
+    void SetUp() override { enginetest::useSourceResources("tests/engine/fixtures/data"); }
     // The fighter model from its template, as a fighter loads it.
     Animator& model() {
         SceneObject* m = Resources::instantiate("Prefabs/Models/Fighter");

@@ -13,9 +13,6 @@ namespace {
 
 class AppDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { AppData::setRoot({}); }
-    void TearDown() override { AppData::setRoot({}); }
-
     ScopedEnv home{"HOME", "/home/player"};
     ScopedEnv xdg{"XDG_DATA_HOME", nullptr};
 };

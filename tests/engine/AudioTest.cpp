@@ -211,6 +211,7 @@ TEST(AudioClipTest, DamagedOrUnknownDataHasNoLength) {
 
 // Clips and sources come from the resource store the way the sound manager and templates ask for them.
 TEST(AudioResources, ClipsLoadByPathAndTemplatesNameTheirSourceClip) {
+    World world;
     enginetest::TempFolder data;
     std::filesystem::create_directories(data / "Sound");
     {
@@ -218,14 +219,12 @@ TEST(AudioResources, ClipsLoadByPathAndTemplatesNameTheirSourceClip) {
         out << wavBytes(0.25);
     }
     Resources::setRoot(data.path());
-    Resources::clearCache();
     const auto clip = Resources::load<AudioClip>("Sound/Upgrade");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name(), "Upgrade");
     EXPECT_NEAR(*clip->length(), 0.25f, 1e-4);
     EXPECT_EQ(Resources::load<AudioClip>("Sound/PUNCH1"), nullptr);
 
-    World world;
     std::vector<std::string> errors;
     const auto json = parseJson(R"({"name":"Main Camera","components":[
         {"type":"AudioSource","clip":"Sound/Upgrade","loop":true,"volume":0.5,"mute":false}]})");
@@ -236,8 +235,6 @@ TEST(AudioResources, ClipsLoadByPathAndTemplatesNameTheirSourceClip) {
     EXPECT_EQ(source->clip(), clip);
     EXPECT_TRUE(source->loop());
     EXPECT_EQ(source->volume(), 0.5f);
-    Resources::setRoot("data");
-    Resources::clearCache();
 }
 
 }  // namespace

@@ -12,13 +12,7 @@ void expectNear(const Mat4& a, const Mat4& b, float tolerance) {
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(a.m[i], b.m[i], tolerance) << "element " << i;
 }
 
-class ScreenFixture : public ::testing::Test {
-protected:
-    void TearDown() override {
-        Screen::reset();
-        Application::setTargetFrameRate(-1);
-    }
-};
+class ScreenFixture : public ::testing::Test {};
 
 }  // namespace
 

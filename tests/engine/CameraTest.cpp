@@ -17,7 +17,6 @@ void expectNear(Vec3 a, Vec3 b, float tolerance) {
 class CameraFixture : public ::testing::Test {
 protected:
     void SetUp() override { Screen::setSize(720, 1280); }
-    void TearDown() override { Screen::reset(); }
     Camera& makeCamera(bool orthographic, Vec3 position, Vec3 euler) {
         SceneObject& o = world.createObject("Main Camera");
         o.setTag("MainCamera");

@@ -265,3 +265,10 @@ TEST(TimeSpan, FromSecondsRoundsToTicksAndSaturates) {
     EXPECT_DOUBLE_EQ(TimeSpan(TimeSpan::TicksPerDay * 3 / 2).totalDays(), 1.5);
     EXPECT_DOUBLE_EQ(TimeSpan(TimeSpan::TicksPerHour).totalMinutes(), 60.0);
 }
+
+TEST(DateTime, FileStampsPadEveryFieldSoTheySortByTime) {
+    EXPECT_EQ(DateTime(2024, 3, 5, 7, 8, 9).toFileStamp(), "20240305-070809");
+    EXPECT_EQ(DateTime(2024, 12, 31, 23, 59, 59).addSeconds(0.9).toFileStamp(), "20241231-235959");
+    EXPECT_EQ(DateTime(1, 1, 1).toFileStamp(), "00010101-000000");
+    EXPECT_LT(DateTime(2024, 9, 30, 23, 0, 0).toFileStamp(), DateTime(2024, 10, 1).toFileStamp());
+}

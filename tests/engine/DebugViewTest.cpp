@@ -57,11 +57,9 @@ private:
 class DebugViewTest : public ::testing::Test {
 protected:
     DebugViewTest() {
-        Screen::reset();
         console = world.createObject("DebugConsole").addComponent<Console>();
         view = &world.system<DebugView>();
     }
-    ~DebugViewTest() override { Screen::reset(); }
     void frame() { world.step(1.0 / 60.0); }
     std::vector<std::string> texts(Kind kind) const {
         std::vector<std::string> out;

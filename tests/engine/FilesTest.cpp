@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -105,4 +107,40 @@ TEST_F(FilesTest, FoldersExistenceRemovalAndMovingAside) {
     EXPECT_FALSE(Files::exists(folder / "prefs.json.corrupt"));
     EXPECT_TRUE(Files::remove(folder / "never-there"));
     EXPECT_FALSE(Files::remove(folder / "a"));  // not empty
+}
+
+TEST_F(FilesTest, StaleTemporariesOfDeadWritersAreRemovedOthersKept) {
+    // A child that has exited and been reaped: its process id is free.
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const std::string deadId = std::to_string(dead), ownId = std::to_string(getpid());
+    const std::vector<std::string> names = {
+        "save.json",
+        "save.json.tmp-" + deadId + "-0",  // a dead writer's: removed
+        "prefs.json.tmp-" + deadId + "-17",
+        "save.json.tmp-" + ownId + "-3",  // this process may be writing it
+        "save.json.tmp-1-0",              // a live process (init)
+        "save.json.tmp-" + deadId,        // not a name the writer makes
+        "save.json.tmp-" + deadId + "-x",
+        "save.json.tmp-" + deadId + "-",
+    };
+    for (const auto& name : names) std::ofstream(folder / name) << "x";
+    EXPECT_EQ(Files::removeStaleTemporaries(folder.path()), 2);
+    std::vector<std::string> kept = {names[0], names[3], names[4], names[5], names[6], names[7]};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(), kept);
+    EXPECT_EQ(Files::removeStaleTemporaries(folder / "missing"), 0);
+}
+
+TEST_F(FilesTest, AnUnloggedWriteGivesItsProblemBack) {
+    const auto result = Files::writeTextUnlogged(folder / "missing" / "save.json", "x");
+    EXPECT_FALSE(result.written);
+    EXPECT_NE(result.problem.find("cannot create"), std::string::npos);
+    EXPECT_EQ(log.messages().size(), 0u);
+    const auto good = Files::writeTextUnlogged(folder / "save.json", "x");
+    EXPECT_TRUE(good.written);
+    EXPECT_EQ(good.problem, "");
+    EXPECT_EQ(Files::readText(folder / "save.json"), "x");
 }

@@ -233,7 +233,6 @@ TEST_F(PhysicsFixture, RayCastsFindTheNearestColliderOnTheMaskOnly) {
     EXPECT_FALSE(Physics::raycast({-3, 0, 0}, {1, 0, 0}, 1000, 1));       // starting inside
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 0}, 1000, front));    // no direction
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {-1, 0, 0}, 1000, 1 << 9));  // an empty layer
-    LayerMask::resetNames();
 }
 
 TEST_F(PhysicsFixture, RayCastsHitCapsulesAndTheFrontOfPlanes) {
@@ -323,5 +322,4 @@ TEST(PhysicsJson, ConstraintsAndLayerMasksReadFromTemplates) {
     EXPECT_EQ(mask.value, (1 << 8) | (1 << 5));
     EXPECT_EQ(LayerMask::nameToLayer("Nowhere"), -1);
     EXPECT_EQ(LayerMask::layerToName(40), "");
-    LayerMask::resetNames();
 }

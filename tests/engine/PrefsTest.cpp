@@ -19,10 +19,7 @@ namespace {
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override { Prefs::open(file); }
-    void TearDown() override {
-        Files::setFailBeforeRenameForTest(false);
-        Prefs::open(folder / "closed" / "prefs.json");  // leave no handle on the removed folder
-    }
+    void TearDown() override { Files::setFailBeforeRenameForTest(false); }
 
     nlohmann::json onDisk() const {
         const auto text = Files::readText(file);

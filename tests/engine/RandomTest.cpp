@@ -38,10 +38,7 @@ private:
     }
 };
 
-class RandomTest : public ::testing::Test {
-protected:
-    void TearDown() override { Random::restoreDefault(); }
-};
+class RandomTest : public ::testing::Test {};
 
 TEST(SplitMix64, MatchesPublishedSequence) {
     std::uint64_t state = 1234567;

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Sprite.h"
+#include "engine/TestEnv.h"
 
 using namespace engine;
 
@@ -32,8 +33,7 @@ struct Item {
 };
 
 struct ResourcesFixture : ::testing::Test {
-    void SetUp() override { Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/tests/engine/fixtures/data"); }
-    void TearDown() override { Resources::setRoot("data"); }
+    void SetUp() override { enginetest::useSourceResources("tests/engine/fixtures/data"); }
     World world;
 };
 

@@ -78,6 +78,27 @@ TEST_F(SceneFixture, ComponentAddedDuringAFrameStartsNextFrame) {
     EXPECT_EQ(events, (std::vector<std::string>{"late:start", "late:update", "late:late"}));
 }
 
+TEST_F(SceneFixture, InactiveComponentsStartWhenEnabledInCreationOrder) {
+    auto& a = world.createObject("A");
+    auto& b = world.createObject("B");
+    auto* first = a.addComponent<Probe>();
+    auto* second = b.addComponent<Probe>();
+    first->label = "first";
+    second->label = "second";
+    first->setEnabled(false);
+    b.setActive(false);
+    frame();
+    frame();
+    events.clear();
+    // Turned on in the opposite order, they still start in the order they were made.
+    b.setActive(true);
+    first->setEnabled(true);
+    events.clear();
+    frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"first:start", "second:start", "first:update", "second:update",
+                                                "first:late", "second:late"}));
+}
+
 TEST_F(SceneFixture, DestroyTakesEffectAtFrameEndAndEmptiesRefs) {
     auto& obj = world.createObject("Enemy");
     auto& child = world.createObject("Weapon", &obj);

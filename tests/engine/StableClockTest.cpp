@@ -14,7 +14,6 @@ namespace {
 class StableClockTest : public ::testing::Test {
 protected:
     void SetUp() override { StableClock::install(source); }
-    void TearDown() override { StableClock::install(nullptr); }
 
     ScopedTimeZone zone{"UTC"};
     std::shared_ptr<ManualClockSource> source =

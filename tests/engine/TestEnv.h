@@ -1,17 +1,46 @@
 // Test helpers that change the process surroundings and put them back: environment variables, the time
-// zone, and a temporary folder that is removed afterwards.
+// zone, and a temporary folder that is removed afterwards; a fresh world for every test, and the
+// resource store rooted in the source tree.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
 
 namespace enginetest {
+
+// Every test runs with a world of its own, made before the fixture and dropped after it, so the
+// services a test touches (resource root, settings, preferences, random source, screen, clocks, the
+// game's singletons) start from their start-up values. A world the test makes itself has a fresh set
+// of its own; a suite that made one for all its tests (SetUpTestSuite) keeps it. Installed by the
+// tests' main().
+class FreshWorldPerTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        if (!engine::World::hasCurrent()) world_ = std::make_unique<engine::World>();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { world_.reset(); }
+
+private:
+    std::unique_ptr<engine::World> world_;
+};
+
+// Roots the current world's resource store at a folder of the source tree ("data",
+// "tests/fixtures/panels").
+inline void useSourceResources(std::string_view folder) {
+    engine::Resources::setRoot(std::filesystem::path(WUXIA_SOURCE_DIR) / std::string(folder));
+}
 
 class ScopedEnv {
 public:

@@ -26,7 +26,6 @@ protected:
         canvasObject = &world.createObject("UI");
         canvas = canvasObject->addComponent<Canvas>();
     }
-    ~UiFixture() override { Screen::reset(); }
 
     // A rectangle of that size centred at `pos` (anchored at the parent's centre).
     SceneObject& rect(const std::string& name, SceneObject* parent, Vec2 size, Vec2 pos = {}) {

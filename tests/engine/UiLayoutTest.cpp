@@ -133,4 +133,34 @@ TEST_F(LayoutTest, SlotsKeepTheirChildrenInPlaceWhenTheGridMovesThem) {
     EXPECT_NEAR(slots[3]->transform().position().x, 290 + 3 * 120 + 60, 1e-3f);
 }
 
+// The layout step settles only what changed since the last one; changes made after idle frames show.
+TEST_F(LayoutTest, ChangesAfterIdleFramesStillReachTheLayout) {
+    SceneObject& list = rect("List", nullptr, {200, 600});  // top at y 1260
+    list.addComponent<VerticalLayoutGroup>();
+    const auto rows = children(list, 2, {200, 100});
+    SceneObject& loose = rect("Loose", nullptr, {200, 100}, {300, 0});
+    SceneObject& panel = rect("Panel", nullptr, {400, 400});
+    SceneObject& holder = world.createObject("Holder", &panel);  // no rectangle of its own
+    SceneObject& box = rect("Box", &holder, {300, 300});
+    box.addComponent<GridLayoutGroup>()->setCellSize({100, 100});
+    const auto cells = children(box, 2);
+    panel.setActive(false);
+    frame();
+    frame();
+
+    // A move by the transform is undone by the column that owns the place.
+    rows[1]->transform().setLocalPosition({5, 5, 0});
+    frame();
+    EXPECT_NEAR(topLeft(*rows[1]).y, 1160, 1e-3f);
+    // A rectangle that joins the column goes under the last row.
+    loose.setParent(&list, false);
+    frame();
+    EXPECT_NEAR(topLeft(loose).y, 1060, 1e-3f);
+    // A grid under an object without a rectangle is laid out when its panel turns on.
+    EXPECT_NEAR(topLeft(*cells[1]).x, topLeft(*cells[0]).x, 1e-3f);
+    panel.setActive(true);
+    frame();
+    EXPECT_NEAR(topLeft(*cells[1]).x - topLeft(*cells[0]).x, 100, 1e-3f);
+}
+
 }  // namespace

@@ -10,16 +10,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/TestEnv.h"
 
 namespace {
 
 // Every part of the start-up panels lies on a portrait phone screen, at the reference size and at a
 // smaller 9:16 screen, with a size of its own.
 TEST(PanelLayoutTest, TheStartUpPanelsFitAPortraitScreen) {
-    engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
     for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
-        engine::Screen::setSize(width, height);
         engine::World world;
+        enginetest::useSourceResources("data");
+        engine::Screen::setSize(width, height);
         engine::LogCapture log;
         engine::SceneObject& ui = world.createObject("UI");
         ui.addComponent<engine::RectTransform>();
@@ -44,8 +45,6 @@ TEST(PanelLayoutTest, TheStartUpPanelsFitAPortraitScreen) {
         }
         EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
     }
-    engine::Screen::reset();
-    engine::Resources::clearCache();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "support/Harness.h"
 
-#include "engine/base/Random.h"
 #include "engine/time/StableClock.h"
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
@@ -13,13 +12,13 @@ GameHarness::GameHarness(Options options) {
         dataDir_ = options.dataDir;
     }
     clock_ = std::make_shared<engine::ManualClockSource>();
-    engine::StableClock::install(clock_);
     AppOptions app;
     app.headless = true;
     app.seed = options.seed;
     app.dataDir = dataDir_.string();
     app.resources = options.resources.empty() ? std::string(WUXIA_SOURCE_DIR) + "/data" : options.resources;
     app_ = std::make_unique<GameApp>(app);
+    engine::StableClock::install(clock_);  // in the game's world, whose services die with it
     host_ = std::make_unique<engine::HeadlessHost>(app_->world(), options.step);
     // The device clock moves with the simulated real time.
     host_->onFrame([clock = clock_](double dt) { clock->advance(dt); });
@@ -28,8 +27,6 @@ GameHarness::GameHarness(Options options) {
 GameHarness::~GameHarness() {
     host_.reset();
     app_.reset();
-    engine::StableClock::install(nullptr);
-    engine::Random::restoreDefault();
 }
 
 bool GameHarness::boot(const std::function<bool()>& until, int maxFrames) {

@@ -30,12 +30,12 @@ protected:
     engine::SimulatedAdvertService& service() {
         return *run->harness->world().system<engine::AdvertSystem>().simulated();
     }
-    NimboAdsMsg& messenger() { return *NimboAdsMsg::ins.get(); }
+    NimboAdsMsg& messenger() { return *NimboAdsMsg::ins(); }
 
     // Asks for an advert as an offer does, and lets its answer come.
     std::vector<Answer> watch(const char* position = "random_money") {
         std::vector<Answer> answers;
-        GDTAD::ADFinishCallBack = [&answers](bool finished, AdEnd end) { answers.push_back({finished, end}); };
+        GDTAD::ADFinishCallBack() = [&answers](bool finished, AdEnd end) { answers.push_back({finished, end}); };
         shown = GDTAD::ShowReward(position);
         pausedWhileShowing = BattleManager::Instance()->isPauseBattle();
         mutedWhileShowing = SoundMgr::Instance()->isBgmMute();
@@ -44,7 +44,7 @@ protected:
     }
 
     void expectBackToTheFight() {
-        EXPECT_FALSE(GDTAD::playing);
+        EXPECT_FALSE(GDTAD::playing());
         EXPECT_FALSE(SoundMgr::Instance()->isBgmMute());
         EXPECT_FALSE(BattleManager::Instance()->isPauseBattle());
     }
@@ -81,10 +81,10 @@ TEST_F(AdvertTest, EveryEndOfTheEnginesAdvertIsAnsweredOnceAndTheFightGoesOn) {
 
 TEST_F(AdvertTest, WhileTheAdvertShowsTheBattleStaysPaused) {
     service().setDelay(2);
-    GDTAD::ADFinishCallBack = [](bool, AdEnd) {};
+    GDTAD::ADFinishCallBack() = [](bool, AdEnd) {};
     ASSERT_TRUE(GDTAD::ShowReward("reborn"));
     run->harness->seconds(1);
-    EXPECT_TRUE(GDTAD::playing);
+    EXPECT_TRUE(GDTAD::playing());
     EXPECT_TRUE(BattleManager::Instance()->isPauseBattle());
     EXPECT_TRUE(SoundMgr::Instance()->isBgmMute());
     run->harness->seconds(1.5);
@@ -94,9 +94,9 @@ TEST_F(AdvertTest, WhileTheAdvertShowsTheBattleStaysPaused) {
 TEST_F(AdvertTest, ASecondRequestBeforeTheAnswerTakesTheAnswer) {
     service().setDelay(1);
     int first = 0, second = 0;
-    GDTAD::ADFinishCallBack = [&first](bool, AdEnd) { ++first; };
+    GDTAD::ADFinishCallBack() = [&first](bool, AdEnd) { ++first; };
     GDTAD::ShowReward("random_lvup");
-    GDTAD::ADFinishCallBack = [&second](bool, AdEnd) { ++second; };
+    GDTAD::ADFinishCallBack() = [&second](bool, AdEnd) { ++second; };
     GDTAD::ShowReward("random_lvup");
     run->harness->seconds(2);
     EXPECT_EQ(first, 0);

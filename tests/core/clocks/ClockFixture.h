@@ -13,6 +13,7 @@
 #include "core/config/GameConfigMgr.h"
 #include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
+#include "core/save/SaveDataMgr.h"
 #include "engine/TestEnv.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
@@ -21,13 +22,11 @@
 
 class ClockFixture : public ::testing::Test {
 protected:
-    void TearDown() override {
-        run.reset();
-        engine::Settings::unset("WUXIA_TIME_URL");
-    }
+    void TearDown() override { run.reset(); }
 
     // The player record the next start reads: these members after a player who has seen the opening.
     void writePlayer(const std::string& members = {}) {
+        run.reset();  // a run still open would save over it
         std::filesystem::create_directories(folder / "Save");
         ASSERT_TRUE(engine::Files::writeText(folder / "Save" / "playerData.json",
                                              R"(0{"opLoaded":1,"saveMoney":"100")" + members + "}"));
@@ -38,6 +37,7 @@ protected:
         run.reset();
         if (!engine::Files::exists(folder / "Save" / "playerData.json")) writePlayer();
         run = std::make_unique<SpineGame>(folder.path(), "economy");
+        if (!timeService.empty()) engine::Settings::set("WUXIA_TIME_URL", timeService);
         if (at) moveClockTo(*at);
         ASSERT_TRUE(run->bootUntilTop<UI_Main>());
         run->harness->frames(2);  // the first answer of the time source
@@ -67,6 +67,7 @@ protected:
     GameConfig& config() { return *GameConfigMgr::Instance()->gameConfig(); }
 
     enginetest::TempFolder folder;
+    std::string timeService;  // the time service's address; none: this computer's clock
     std::unique_ptr<SpineGame> run;
 };
 

@@ -166,7 +166,7 @@ protected:
             res.set_content(body, "text/plain");
         });
         ASSERT_GT(server.start(), 0);
-        engine::Settings::set("WUXIA_TIME_URL", server.url(""));
+        timeService = server.url("");
     }
 
     void answerWith(const std::string& body, int delay = 0) {
@@ -223,6 +223,7 @@ TEST_F(TimeServiceTest, ASlowOrRefusedServiceChangesNothingAndIsAskedAgain) {
     answerWith(unixAnswer(utc8(2030, 2, 3, 9)), 1500);
     writePlayer();
     run = std::make_unique<SpineGame>(folder.path(), "economy");
+    engine::Settings::set("WUXIA_TIME_URL", timeService);
     run->harness->world().system<engine::HttpSystem>().setTimeout(0.3f);
     ASSERT_TRUE(run->bootUntilTop<UI_Main>());
     untilAnswered();

@@ -95,6 +95,7 @@ TEST_F(TimedBoostsTest, TheMainScreenCountsItsAdvertsPerOfferAndSavesForAnyValue
     game().SyncMainAdCount(other);
     EXPECT_EQ(game().GetMainAdCount(other), 0);
     EXPECT_EQ(game().GetMainAdCount(ADType::DOUBLEATTACK), 2);
+    SaveDataMgr::Instance()->WaitForWrites();
     EXPECT_TRUE(engine::Files::exists(folder / "Save" / "playerData.json"));
 
     game().ResetBox(true);

@@ -23,10 +23,6 @@ AwardConfig::LotteryData entry(SkillGroupData::GroupType group, int place, int w
 class AwardConfigTest : public ConfigFixture {
 protected:
     void SetUp() override { load("basic"); }
-    void TearDown() override {
-        engine::Random::restoreDefault();
-        ConfigFixture::TearDown();
-    }
     ScriptedRandom& script(std::deque<int> answers) {
         auto source = std::make_unique<ScriptedRandom>(std::move(answers));
         auto& ref = *source;

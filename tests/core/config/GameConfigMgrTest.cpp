@@ -7,13 +7,7 @@
 
 namespace {
 
-class GameConfigMgrTest : public ConfigFixture {
-protected:
-    void TearDown() override {
-        GameConfig::SetGainAcuEnhanceSource(nullptr);
-        ConfigFixture::TearDown();
-    }
-};
+class GameConfigMgrTest : public ConfigFixture {};
 
 std::vector<std::string> identities(const std::vector<std::shared_ptr<EquipmentData>>& pieces) {
     std::vector<std::string> ids;

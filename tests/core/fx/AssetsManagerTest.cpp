@@ -6,22 +6,15 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/TestEnv.h"
 
 namespace {
 
 struct AssetsManagerTest : ::testing::Test {
-    AssetsManagerTest() : previousRoot(engine::Resources::root()) {
-        engine::Resources::clearCache();
-        engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
-    }
-    ~AssetsManagerTest() override {
-        engine::Resources::clearCache();
-        engine::Resources::setRoot(previousRoot);
-    }
+    AssetsManagerTest() { enginetest::useSourceResources("data"); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.step(1.0 / 60);
     }
-    std::filesystem::path previousRoot;
     engine::World world;
     engine::LogCapture log;
 };
@@ -29,12 +22,12 @@ struct AssetsManagerTest : ::testing::Test {
 TEST_F(AssetsManagerTest, TheSceneTemplateRegistersItsSpritesAndTemplates) {
     engine::SceneObject* first = engine::Resources::instantiate("Prefabs/AssetsManager");
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(AssetsManager::Ins);
-    EXPECT_EQ(&AssetsManager::Ins->gameObject(), first);
+    ASSERT_TRUE(AssetsManager::Ins());
+    EXPECT_EQ(&AssetsManager::Ins()->gameObject(), first);
     EXPECT_TRUE(first->keptAcrossScenes());
-    ASSERT_TRUE(AssetsManager::Ins->UI_button_gray);
-    EXPECT_EQ(AssetsManager::Ins->UI_button_gray->name, "Sprites/UI/UI_button_gray");
-    EXPECT_EQ(AssetsManager::Ins->List_Equip_QualityLevel.size(), 5u);  // one per quality
+    ASSERT_TRUE(AssetsManager::Ins()->UI_button_gray);
+    EXPECT_EQ(AssetsManager::Ins()->UI_button_gray->name, "Sprites/UI/UI_button_gray");
+    EXPECT_EQ(AssetsManager::Ins()->List_Equip_QualityLevel.size(), 5u);  // one per quality
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
 
@@ -44,7 +37,7 @@ TEST_F(AssetsManagerTest, ASecondRegistryRemovesItselfAndTheFirstStays) {
     const engine::Ref<engine::SceneObject> secondAlive(second);
     frames(1);
     EXPECT_FALSE(secondAlive);
-    EXPECT_EQ(&AssetsManager::Ins->gameObject(), first);
+    EXPECT_EQ(&AssetsManager::Ins()->gameObject(), first);
 }
 
 TEST_F(AssetsManagerTest, NoticesShowUnderTheInterfaceRootAndGoAway) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/save/SaveDataMgr.h"
@@ -42,14 +43,9 @@ class SaveDataMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::AppData::setRoot(folder.path());
-        SaveDataMgr::DestroyInstance();
         engine::Log::setEcho(false);
     }
-    void TearDown() override {
-        SaveDataMgr::DestroyInstance();
-        engine::AppData::setRoot({});
-        engine::Log::setEcho(true);
-    }
+    void TearDown() override { engine::Log::setEcho(true); }
 
     std::filesystem::path file() const { return folder / "Save" / "sample.json"; }
     void writeFile(const std::string& text) {
@@ -163,6 +159,38 @@ TEST_F(SaveDataMgrTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     EXPECT_TRUE(SaveDataMgr::Instance()->SavePlayerData(*record));
     EXPECT_EQ(readFile(),
               R"(0{"GetFileName":"sample.json","isFirstLoad":false,"level":9,"name":null,"slots":[]})");
+}
+
+TEST_F(SaveDataMgrTest, AQueuedSaveIsWrittenByTheWriterAndItsFailureLoggedOnTheCallersThread) {
+    auto record = load();
+    std::vector<std::thread::id> loggedOn;
+    const int listener = engine::Log::subscribe(
+        [&](const engine::LogMessage&) { loggedOn.push_back(std::this_thread::get_id()); });
+    engine::Files::setFailBeforeRenameForTest(true);
+    record->level = 5;
+    SaveDataMgr::Instance()->QueuePlayerData(*record);
+    SaveDataMgr::Instance()->WaitForWrites();
+    engine::Files::setFailBeforeRenameForTest(false);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "\"sample.json\" could not be written"));
+    EXPECT_EQ(readFile().find(R"("level":5)"), std::string::npos);
+
+    record->level = 6;
+    SaveDataMgr::Instance()->QueuePlayerData(*record);
+    record->level = 7;
+    SaveDataMgr::Instance()->QueuePlayerData(*record);
+    SaveDataMgr::Instance()->WaitForWrites();
+    EXPECT_NE(readFile().find(R"("level":7)"), std::string::npos);
+    engine::Log::unsubscribe(listener);
+    ASSERT_FALSE(loggedOn.empty());
+    for (const auto id : loggedOn) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST_F(SaveDataMgrTest, TheEndOfTheStoreWritesWhatIsStillQueued) {
+    auto record = load();
+    record->level = 11;
+    SaveDataMgr::Instance()->QueuePlayerData(*record);
+    SaveDataMgr::DestroyInstance();  // the end of the store writes what it still holds
+    EXPECT_EQ(load()->level, 11);
 }
 
 TEST_F(SaveDataMgrTest, TheCipherHelpersAnswerNothingForEmptyInput) {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/TestEnv.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ std::shared_ptr<LanObject> table(std::initializer_list<std::pair<const char*, co
 }
 
 struct LanFixture : ::testing::Test {
-    void TearDown() override { LanManager::LangCode = "en"; }
     LanManager& makeManager() {
         auto* manager = world.createObject("LanManager").addComponent<LanManager>();
         manager->lanZh = table({{"skill_f1", "强化：伤害提高{0}%"}});
@@ -52,9 +52,9 @@ TEST_F(LanFixture, TheLastManagerCreatedAnswers) {
 TEST_F(LanFixture, TheLanguageCodeChoosesTheTable) {
     makeManager();
     engine::LogCapture log;
-    LanManager::LangCode = "zh-cn";
+    LanManager::LangCode() = "zh-cn";
     EXPECT_EQ(ExtensionLan::Lan("skill_f1"), "强化：伤害提高{0}%");
-    LanManager::LangCode = "fr";
+    LanManager::LangCode() = "fr";
     EXPECT_EQ(ExtensionLan::Lan("skill_f1"), "skill_f1");
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "lanKey：skill_f1"));
 }
@@ -67,14 +67,12 @@ TEST_F(LanFixture, AnUnsetTableActsAsAnEmptyOne) {
 }
 
 TEST_F(LanFixture, TheSceneTemplateBringsTheShippedTables) {
-    const auto previousRoot = engine::Resources::root();
-    engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");
+    enginetest::useSourceResources("data");
     engine::LogCapture log;
     engine::SceneObject* object = engine::Resources::instantiate("Prefabs/LanManager");
-    engine::Resources::setRoot(previousRoot);
     ASSERT_NE(object, nullptr);
-    ASSERT_TRUE(LanManager::Instance);
-    EXPECT_EQ(&LanManager::Instance->gameObject(), object);  // the copy, not the stored template
+    ASSERT_TRUE(LanManager::Instance());
+    EXPECT_EQ(&LanManager::Instance()->gameObject(), object);  // the copy, not the stored template
     EXPECT_EQ(TextFormat::Format(ExtensionLan::Lan("第{0}关"), 12), "Stage 12");
     EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error), 0);
 }

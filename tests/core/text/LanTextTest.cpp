@@ -16,7 +16,6 @@ struct LanTextTest : ::testing::Test {
         manager->lanEn = std::make_shared<LanObject>();
         manager->lanEn->listLan = {{"取消", "Cancel"}, {"剧情", "Story"}};
     }
-    ~LanTextTest() override { LanManager::LangCode = "en"; }
     engine::Text* sceneText(const char* shown, const char* key = "") {
         engine::SceneObject& o = world.createObject("Label");
         auto* text = o.addComponent<engine::Text>();

@@ -6,7 +6,6 @@
 namespace {
 
 struct DebugConsoleTest : ::testing::Test {
-    DebugConsoleTest() { DebugConsole::logUidCounter = 0; }
     void frame() { world.step(1.0 / 60); }
     engine::DebugView& gui() { return world.system<engine::DebugView>(); }
     engine::World world;

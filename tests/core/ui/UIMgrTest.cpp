@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/TestEnv.h"
 
 class ProbePanel : public UIBase {
 public:
@@ -35,14 +36,10 @@ namespace {
 class UIMgrTest : public ::testing::Test {
 protected:
     UIMgrTest() {
-        engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/panels");
+        enginetest::useSourceResources("tests/fixtures/panels");
         engine::Screen::setSize(1080, 1920);
         buildScene(world);
         UIBase::SetPressFeedback([this](engine::Button& b) { pressed.push_back(b.gameObject().name()); });
-    }
-    ~UIMgrTest() override {
-        UIBase::SetPressFeedback(nullptr);
-        engine::Resources::clearCache();
     }
     static void buildScene(engine::World& w) {
         engine::SceneObject& ui = w.createObject("UI");

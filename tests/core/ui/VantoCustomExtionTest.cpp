@@ -14,7 +14,6 @@
 namespace {
 
 struct VantoTest : ::testing::Test {
-    VantoTest() { VantoCustomExtion::btnScales.clear(); }
     engine::Button& button(const char* name, float y, float scale = 1) {
         engine::SceneObject& o = world.createObject(name);
         o.transform().setLocalPosition({0, y, 0});
@@ -34,7 +33,7 @@ TEST_F(VantoTest, APressShrinksTheButtonAndBringsItBack) {
     EXPECT_NEAR(buy.transform().localScale().x, 1.8f, 1e-4);
     frames(3);
     EXPECT_NEAR(buy.transform().localScale().x, 2, 1e-4);
-    EXPECT_EQ(VantoCustomExtion::btnScales.count("BuySkillButton-300"), 1u);
+    EXPECT_EQ(VantoCustomExtion::btnScales().count("BuySkillButton-300"), 1u);
 }
 
 TEST_F(VantoTest, ASecondPressDuringTheAnimationDoesNothing) {
@@ -58,7 +57,7 @@ TEST_F(VantoTest, ButtonsOfTheSameNameAtTheSameHeightShareARestingScale) {
     VantoCustomExtion::DoClick(second);  // its scale 3 differs from the recorded 1: no animation
     frames(3);
     EXPECT_EQ(second.transform().localScale().x, 3);
-    EXPECT_EQ(VantoCustomExtion::btnScales.size(), 1u);
+    EXPECT_EQ(VantoCustomExtion::btnScales().size(), 1u);
 }
 
 TEST_F(VantoTest, PressesAnimateWhileTheGameIsPaused) {

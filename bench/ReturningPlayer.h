@@ -1,0 +1,64 @@
+// A returning player's data folder and the options that start the shipped game headless on it, shared by
+// the start-up and frame benchmarks.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "core/save/SaveDataMgr.h"
+#include "core/ui/UIMgr.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/platform/Files.h"
+#include "engine/resources/Resources.h"
+#include "screens/main/UI_Main.h"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+inline const std::string kResources = std::string(WUXIA_SOURCE_DIR) + "/data";
+
+// A data folder holding a player who has seen the opening, so the main screen comes up at once.
+inline fs::path returningPlayerFolder(const fs::path& base = fs::temp_directory_path()) {
+    const fs::path folder = base / ("wuxia-bench-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Save");
+    engine::Files::writeText(folder / "Save" / "playerData.json", R"(0{"opLoaded":1,"currentSceneLevel":12})");
+    return folder;
+}
+
+inline bool mainScreenShown() {
+    return UIMgr::HasInstance() && dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get()) != nullptr;
+}
+
+inline AppOptions optionsFor(const fs::path& folder) {
+    AppOptions options;
+    options.headless = true;
+    options.seed = 1;
+    options.dataDir = folder.string();
+    options.resources = kResources;
+    return options;
+}
+
+// The game started headless on a data folder as a fresh process would be, run until the main screen
+// shows (`shown` says whether it did).
+struct StartedGame {
+    explicit StartedGame(const fs::path& folder) : app(freshOptions(folder)), host(app.world()) {
+        app.start();
+        shown = host.runUntil(mainScreenShown, 600);
+    }
+    static AppOptions freshOptions(const fs::path& folder) {
+        engine::Resources::clearCache();
+        SaveDataMgr::DestroyInstance();
+        return optionsFor(folder);
+    }
+    GameApp app;
+    engine::HeadlessHost host;
+    bool shown = false;
+};
+
+}  // namespace bench

@@ -1,0 +1,79 @@
+// A save as the frame thread sees it, with the shipped configuration: both records serialised and
+// handed to the save store's writer thread, which meets the disk on its own. The serialisation alone
+// shows what of that is the text.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameApp.h"
+#include "core/GameManager.h"
+#include "core/save/AdditionSaveData.h"
+#include "core/save/PlayerSaveData.h"
+#include "core/save/SaveDataMgr.h"
+#include "core/save/SaveJsonWriter.h"
+#include "engine/base/Log.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game booted until it holds its records, on a data folder of its own (a new player's).
+class BootedGame {
+public:
+    BootedGame() : folder_(fs::temp_directory_path() / ("wuxia-bench-save-" + std::to_string(::getpid()))) {
+        engine::Log::setEcho(false);
+        fs::remove_all(folder_);
+        engine::Resources::clearCache();
+        SaveDataMgr::DestroyInstance();
+        AppOptions options;
+        options.headless = true;
+        options.seed = 1;
+        options.dataDir = folder_.string();
+        options.resources = std::string(WUXIA_SOURCE_DIR) + "/data";
+        app_ = std::make_unique<GameApp>(options);
+        host_ = std::make_unique<engine::HeadlessHost>(app_->world());
+        app_->start();
+        booted_ = host_->runUntil(
+            [] { return GameManager::HasInstance() && GameManager::Instance()->GetAdditionData(); }, 600);
+    }
+    ~BootedGame() {
+        SaveDataMgr::Instance()->WaitForWrites();
+        host_.reset();
+        app_.reset();
+        SaveDataMgr::DestroyInstance();
+        fs::remove_all(folder_);
+    }
+    bool booted() const { return booted_; }
+
+private:
+    fs::path folder_;
+    std::unique_ptr<GameApp> app_;
+    std::unique_ptr<engine::HeadlessHost> host_;
+    bool booted_ = false;
+};
+
+void BM_SaveOnTheFrameThread(benchmark::State& state) {
+    BootedGame game;
+    if (!game.booted()) state.SkipWithError("the game did not start");
+    GameManager* manager = GameManager::Instance();
+    for (auto _ : state) manager->Save();
+}
+BENCHMARK(BM_SaveOnTheFrameThread)->Unit(benchmark::kMicrosecond);
+
+void BM_SerialiseBothRecords(benchmark::State& state) {
+    BootedGame game;
+    if (!game.booted()) state.SkipWithError("the game did not start");
+    const GameManager* manager = GameManager::Instance();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SaveJsonWriter::Write(*manager->GetPlayerData()));
+        benchmark::DoNotOptimize(SaveJsonWriter::Write(*manager->GetAdditionData()));
+    }
+}
+BENCHMARK(BM_SerialiseBothRecords)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
