@@ -81,7 +81,7 @@ GameManager::BuySkillResult GameManager::BuySkill(int slot) {
     const auto row = GameConfigMgr::Instance()->FindBuyData(level);
     // Refused before any money is spent: without the grid, an empty slot or a price the tile would
     // be paid for and lost.
-    if (!grid || !row || slot < 0 || slot >= grid->SlotCount() || grid->ToSaveData()[slot] != "Null") {
+    if (!grid || !row || slot < 0 || slot >= grid->SlotCount || grid->ToSaveData()[slot] != "Null") {
         engine::Log::error("BuySkill: no price for buy level " + std::to_string(level) +
                            ", no storage grid or no empty slot " + std::to_string(slot));
         return BuySkillResult::Failed;

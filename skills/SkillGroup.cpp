@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <algorithm>
 
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
 #include "combat/fighter/CStatus.h"
 #include "core/GameManager.h"
 #include "core/config/GameConfigMgr.h"
+#include "engine/resources/Resources.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/base/Reflect.h"
+#include "engine/ui/Sprite.h"
+#include "skills/SkillData.h"
 #include "skills/SkillGroupData.h"
 
 class SkillGroup {

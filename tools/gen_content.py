@@ -107,6 +107,12 @@ MOVES = {
     "SkillC41": (1, "any2SkillC41"), "SkillC42": (1, "any2SkillC41"), "SkillC43": (1, "any2SkillC41"),
 }
 
+# The triggers the moves set after their first stroke.
+MOVE_STROKE_TRIGGERS = [
+    "any2SkillA22", "any2SkillA23", "any2SkillA43", "any2attack7_2", "any2attack7_3", "any2attack9_2",
+    "any2SkillB23", "any2SkillB32", "any2SkillB33",
+]
+
 # Group skills: name, English name, duel distance, base attack, base health, unlock cost, buff kinds.
 GROUP_SKILLS = {
     "A": [
@@ -295,7 +301,7 @@ def fighter_animator():
         if trigger:
             transitions.append({"from": "", "to": name, "trigger": trigger, "duration": 0.1})
     # Each skill animation is one clip entered by its trigger.
-    for trigger in sorted({t for _ticks, t in MOVES.values()}):
+    for trigger in sorted({t for _ticks, t in MOVES.values()} | set(MOVE_STROKE_TRIGGERS)):
         clip = trigger[len("any2"):]
         states.append({"name": clip, "length": 1.0, "loop": False})
         transitions.append({"from": "", "to": clip, "trigger": trigger, "duration": 0.05})
@@ -310,23 +316,24 @@ def fighter_model(name):
                 {"name": "Hips", "position": [0, 0.2, 0], "children": [{"name": "Head", "position": [0, 0.8, 0]}]}]}]}
 
 
-def fighter_template(name):
+def fighter_template(name, hero):
     # Rotation and x stay fixed (constraints 114); the capsule is the body that blocks others while the
-    # fighter lives, the feet keep it on the ground also when the body no longer blocks.
+    # fighter lives, the feet keep it on the ground also when the body no longer blocks. Only the hero
+    # wears equipment and has meridians; the fighter component comes last so that it finds them all.
+    own = [{"type": "CEquipment"}, {"type": "CAcupoint"}] if hero else []
     return {"name": name, "components": [
         {"type": "Rigidbody", "mass": 1, "useGravity": True, "isKinematic": False, "constraints": 114},
         {"type": "CapsuleCollider", "center": [0, 1, 0], "radius": 0.4, "height": 2},
         {"type": "BoxCollider", "center": [0, 0.1, 0], "size": [0.4, 0.2, 0.4]},
         {"type": "CStatus"},
         {"type": "CBuffer"},
-        {"type": "CControler"},
-    ]}
+    ] + own + [{"type": "CControler"}]}
 
 
 def write_fighters():
     put_json(FIGHTER_ANIMATOR, fighter_animator())
-    put_json("Prefabs/Fighter/Hero", fighter_template("Hero"))
-    put_json("Prefabs/Fighter/Enemy", fighter_template("Enemy"))
+    put_json("Prefabs/Fighter/Hero", fighter_template("Hero", True))
+    put_json("Prefabs/Fighter/Enemy", fighter_template("Enemy", False))
 
 
 def write_enemies():

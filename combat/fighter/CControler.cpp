@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "features/challenge/UI_ChallengeMode.h"
 #include "screens/board/UI_Equipement.h"
+#include "screens/main/UI_Main.h"
 #include "screens/board/UI_Skill.h"
 
 REGISTER_COMPONENT(CControler)
@@ -139,8 +140,9 @@ void CControler::RemoveSkill(int slot) {
 }
 
 const EquipGroup* CControler::GetCurEquipGroup() {
-    const UI_Equipement* row = world().findComponent<UI_Equipement>(true);
-    const int n = row ? row->SlotCount : kMaxEquipSlots;
+    // The equip row belongs to the main screen; without one the row has its full length.
+    const UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
+    const int n = main && main->ui_Equipement ? main->ui_Equipement->SlotCount : kMaxEquipSlots;
     if (currentRoundSkill >= n - 1) currentRoundSkill = -1;
     ++currentRoundSkill;
     const auto it = playerEquipGroup.find(currentRoundSkill);

@@ -2,49 +2,55 @@
 // skill data name them and the state machine holds one of each.
 #pragma once
 
-#include "skills/moves/SkillMove.h"
+#include <span>
+#include <string_view>
 
-#define SKILL_MOVE_CLASS(Name)      \
-    class Name : public SkillMove { \
-    public:                         \
-        FSM_STATE_NAME(Name)        \
-    }
+#include "skills/moves/SkillA11.h"
+#include "skills/moves/SkillA12.h"
+#include "skills/moves/SkillA13.h"
+#include "skills/moves/SkillA21.h"
+#include "skills/moves/SkillA22.h"
+#include "skills/moves/SkillA23.h"
+#include "skills/moves/SkillA31.h"
+#include "skills/moves/SkillA32.h"
+#include "skills/moves/SkillA33.h"
+#include "skills/moves/SkillA41.h"
+#include "skills/moves/SkillA42.h"
+#include "skills/moves/SkillA43.h"
+#include "skills/moves/SkillB11.h"
+#include "skills/moves/SkillB12.h"
+#include "skills/moves/SkillB13.h"
+#include "skills/moves/SkillB21.h"
+#include "skills/moves/SkillB22.h"
+#include "skills/moves/SkillB23.h"
+#include "skills/moves/SkillB31.h"
+#include "skills/moves/SkillB32.h"
+#include "skills/moves/SkillB33.h"
+#include "skills/moves/SkillB41.h"
+#include "skills/moves/SkillB42.h"
+#include "skills/moves/SkillB43.h"
+#include "skills/moves/SkillC11.h"
+#include "skills/moves/SkillC12.h"
+#include "skills/moves/SkillC13.h"
+#include "skills/moves/SkillC21.h"
+#include "skills/moves/SkillC22.h"
+#include "skills/moves/SkillC23.h"
+#include "skills/moves/SkillC31.h"
+#include "skills/moves/SkillC32.h"
+#include "skills/moves/SkillC33.h"
+#include "skills/moves/SkillC41.h"
+#include "skills/moves/SkillC42.h"
+#include "skills/moves/SkillC43.h"
 
-SKILL_MOVE_CLASS(SkillA11);
-SKILL_MOVE_CLASS(SkillA12);
-SKILL_MOVE_CLASS(SkillA13);
-SKILL_MOVE_CLASS(SkillA21);
-SKILL_MOVE_CLASS(SkillA22);
-SKILL_MOVE_CLASS(SkillA23);
-SKILL_MOVE_CLASS(SkillA31);
-SKILL_MOVE_CLASS(SkillA32);
-SKILL_MOVE_CLASS(SkillA33);
-SKILL_MOVE_CLASS(SkillA41);
-SKILL_MOVE_CLASS(SkillA42);
-SKILL_MOVE_CLASS(SkillA43);
-SKILL_MOVE_CLASS(SkillB11);
-SKILL_MOVE_CLASS(SkillB12);
-SKILL_MOVE_CLASS(SkillB13);
-SKILL_MOVE_CLASS(SkillB21);
-SKILL_MOVE_CLASS(SkillB22);
-SKILL_MOVE_CLASS(SkillB23);
-SKILL_MOVE_CLASS(SkillB31);
-SKILL_MOVE_CLASS(SkillB32);
-SKILL_MOVE_CLASS(SkillB33);
-SKILL_MOVE_CLASS(SkillB41);
-SKILL_MOVE_CLASS(SkillB42);
-SKILL_MOVE_CLASS(SkillB43);
-SKILL_MOVE_CLASS(SkillC11);
-SKILL_MOVE_CLASS(SkillC12);
-SKILL_MOVE_CLASS(SkillC13);
-SKILL_MOVE_CLASS(SkillC21);
-SKILL_MOVE_CLASS(SkillC22);
-SKILL_MOVE_CLASS(SkillC23);
-SKILL_MOVE_CLASS(SkillC31);
-SKILL_MOVE_CLASS(SkillC32);
-SKILL_MOVE_CLASS(SkillC33);
-SKILL_MOVE_CLASS(SkillC41);
-SKILL_MOVE_CLASS(SkillC42);
-SKILL_MOVE_CLASS(SkillC43);
-
-#undef SKILL_MOVE_CLASS
+class SkillMoves {
+public:
+    class Entry {
+    public:
+        std::string_view name;
+        const SkillMoveData& (*data)();
+    };
+    // Every move with its data, in the order the state machine registers them.
+    static std::span<const Entry> All();
+    // The data of the move of that class name, or null.
+    static const SkillMoveData* Find(std::string_view name);
+};

@@ -27,20 +27,10 @@
 #include "engine/scene/World.h"
 #include "screens/shop/FreeTreasureData.h"
 #include "screens/shop/TreasureData.h"
+#include "skills/moves/SkillMoves.h"
 #include "engine/TestEnv.h"
 
 namespace {
-
-// What the moves deal: the damage ticks of each of the 36 attack states. A skill's DamageStepCount must
-// match them, so that the ticks of one attack add up to the whole attack.
-const std::map<std::string, int> kMoveTicks = {
-    {"SkillA11", 1}, {"SkillA12", 1}, {"SkillA13", 2},  {"SkillA21", 2}, {"SkillA22", 3}, {"SkillA23", 5},
-    {"SkillA31", 5}, {"SkillA32", 5}, {"SkillA33", 9},  {"SkillA41", 7}, {"SkillA42", 9}, {"SkillA43", 12},
-    {"SkillB11", 1}, {"SkillB12", 1}, {"SkillB13", 3},  {"SkillB21", 1}, {"SkillB22", 3}, {"SkillB23", 4},
-    {"SkillB31", 5}, {"SkillB32", 6}, {"SkillB33", 10}, {"SkillB41", 5}, {"SkillB42", 7}, {"SkillB43", 10},
-    {"SkillC11", 1}, {"SkillC12", 3}, {"SkillC13", 6},  {"SkillC21", 1}, {"SkillC22", 1}, {"SkillC23", 3},
-    {"SkillC31", 5}, {"SkillC32", 6}, {"SkillC33", 6},  {"SkillC41", 1}, {"SkillC42", 1}, {"SkillC43", 1},
-};
 
 constexpr int kStoryTutorialLastLevel = 22;  // the story tutorials run on stage levels up to 22
 constexpr int kBossEvery = 5;                // the stage-level bar draws every fifth level as a boss
@@ -235,20 +225,21 @@ TEST_F(ContentCheck, SkillsGroupsAndStarTables) {
     Problems p;
     std::set<std::string> states;
     for (const auto& [path, skill] : assets<SkillData>("Config/Skills")) {
-        const auto ticks = kMoveTicks.find(skill->stateName);
-        if (ticks == kMoveTicks.end()) {
-            p.add(path, "stateName", inQuotes(skill->stateName) + " is no attack state");
+        // The ticks of one attack add up to the whole attack only when the step count is the move's.
+        const SkillMoveData* move = SkillMoves::Find(skill->stateName);
+        if (!move) {
+            p.add(path, "stateName", inQuotes(skill->stateName) + " is no skill move");
             continue;
         }
         states.insert(skill->stateName);
-        p.check(skill->DamageStepCount == ticks->second, path, "DamageStepCount",
+        p.check(skill->DamageStepCount == move->DamageTicks(), path, "DamageStepCount",
                 std::to_string(skill->DamageStepCount) + " where " + skill->stateName + " deals " +
-                    std::to_string(ticks->second) + " ticks");
+                    std::to_string(move->DamageTicks()) + " ticks");
         p.check(skill->attackDistance > 0, path, "attackDistance", "must be positive");
         p.check(!skill->skillName.empty() && !skill->skillTypeName.empty(), path, "skillName", "empty");
         p.check(!skill->animation.empty(), path, "animation", "empty");
     }
-    p.check(states.size() == kMoveTicks.size(), "Config/Skills", "stateName",
+    p.check(states.size() == SkillMoves::All().size(), "Config/Skills", "stateName",
             std::to_string(states.size()) + " of the 36 moves have skill data");
 
     for (const auto type :
@@ -675,6 +666,10 @@ TEST_F(ContentCheck, FighterTemplatesModelsAndAnimators) {
         return std::find(states.begin(), states.end(), name) != states.end();
     };
     std::vector<std::string> skillTriggers;
+    for (const auto& move : SkillMoves::All())
+        for (const auto& handler : move.data().handlers)
+            for (const auto& call : handler.calls)
+                if (call.op == SkillMoveData::Call::Op::Trigger) skillTriggers.push_back(call.text);
     for (const auto& [path, skill] : assets<SkillData>("Config/Skills")) {
         p.check(isState(skill->stateName), path, "stateName",
                 "names no fighter state: " + inQuotes(skill->stateName));
@@ -740,6 +735,40 @@ TEST_F(ContentCheck, FighterTemplatesModelsAndAnimators) {
         p.check(temp->getComponent<engine::Rigidbody>() != nullptr, path, "components", "no Rigidbody");
         p.check(body, path, "components", "no CapsuleCollider (the body)");
         p.check(feet, path, "components", "no solid BoxCollider (the feet)");
+    }
+    EXPECT_TRUE(p.empty()) << p.report();
+}
+
+// What the skill moves name: every scheduled handler, reaction state, effect template and sound exists
+// (the triggers are checked with the animators above).
+TEST_F(ContentCheck, SkillMovesNameWhatExists) {
+    using Op = SkillMoveData::Call::Op;
+    Problems p;
+    const auto states = StateSpell::StateNames();
+    for (const auto& move : SkillMoves::All()) {
+        const std::string asset(move.name);
+        const SkillMoveData& data = move.data();
+        for (const auto& beat : data.timeline)
+            for (const auto& name : beat.handlers)
+                p.check(data.FindHandler(name) != nullptr, asset, "frame " + std::to_string(beat.frame),
+                        "no handler " + inQuotes(name));
+        for (const auto& handler : data.handlers)
+            for (const auto& call : handler.calls) {
+                const std::string field = handler.name;
+                if (call.op == Op::Hit || call.op == Op::Fly)
+                    p.check(std::find(states.begin(), states.end(), call.text) != states.end(), asset, field,
+                            "no state " + inQuotes(call.text));
+                if (call.op == Op::SelfEffect || call.op == Op::OtherEffect) {
+                    const std::string effect = call.text.substr(0, call.text.find(','));
+                    checkTemplate(p, asset, field, "Prefabs/Effect/" + effect);
+                }
+                if (call.op == Op::Sound) {
+                    p.check(!call.sounds.empty(), asset, field, "an empty sound list");
+                    for (const auto& clip : call.sounds)
+                        p.check(engine::Resources::exists("Sound/" + clip, {".wav", ".ogg"}), asset, field,
+                                "no clip " + inQuotes(clip));
+                }
+            }
     }
     EXPECT_TRUE(p.empty()) << p.report();
 }

@@ -39,7 +39,13 @@ protected:
     GameManager& game() { return run->game(); }
     GameManager::PlayerSaveData& player() { return *game().GetPlayerData(); }
     GameManager::AdditionSaveData& addition() { return *game().GetAdditionData(); }
-    UI_Shortage& grid() { return *run->ui().FindUI<UI_Main>("UI_Main")->ui_Shortage.get(); }
+    UI_Main& mainScreen() { return *run->ui().FindUI<UI_Main>("UI_Main"); }
+    UI_Shortage& grid() { return *mainScreen().ui_Shortage; }
+    // Lays the board out again from the record's tile lists, as a restart would.
+    void reloadBoard() {
+        grid().LoadList(player().playerSkills);
+        mainScreen().ui_Equipement->LoadList(player().equipSkills);
+    }
     engine::Json saved(const std::string& name) const { return engine::Json::parse(run->save(name).substr(1)); }
 
     void setMoney(double amount) {

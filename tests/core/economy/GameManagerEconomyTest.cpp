@@ -17,7 +17,7 @@ protected:
     engine::Json savedPlayer() const { return saved("playerData.json"); }
     void emptyGrid() {
         player().playerSkills.assign(10, "Null");
-        grid().LoadFromSave();
+        reloadBoard();
     }
 };
 
@@ -116,7 +116,7 @@ TEST_F(GameManagerEconomyTest, RaisingTheBuyLevelSpendsMaterialAndLiftsEveryLowe
     player().playerSkills[0] = "A,1";
     player().playerSkills[1] = "B,3";
     player().equipSkills = {"A,1", "Null", "C,1", "Null", "Null"};
-    grid().LoadFromSave();
+    reloadBoard();
 
     EXPECT_FALSE(game().BuyLevelUp());  // no material
     game().GainBuyLevelMat(5);
