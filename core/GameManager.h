@@ -156,8 +156,6 @@ public:
     bool canChallengeBoss(int sceneLevel) const;
     void SetChallengeBoss();
     void ChallengeLevelUp(int mapIndex);
-    // Seconds of auto-merge left (0 when none runs).
-    float GetAutoMergeRestTime() const;
     void SetCurGuideState(int guideState);
     int GetCurGuideState() const;
 
