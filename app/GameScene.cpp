@@ -3,6 +3,8 @@
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
 #include "core/GameManager.h"
+#include "core/NimboAdsMsg.h"
+#include "core/TimeManager.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -39,6 +41,10 @@ void buildGameScene(engine::World& world) {
     engine::Resources::instantiate("Prefabs/LanManager");
     // The shared sprites and notice templates that panels read.
     engine::Resources::instantiate("Prefabs/AssetsManager");
+
+    // The offline stamp and the advert messenger live in the game scene.
+    world.createObject("TimeManager").addComponent<TimeManager>();
+    world.createObject("NimboAdsMsg").addComponent<NimboAdsMsg>();
 
     // The fight: the ground, the hero at the origin, the battle that brings the enemies to it, and a
     // camera looking at the fight from the side.
