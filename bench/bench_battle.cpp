@@ -55,8 +55,10 @@ void BM_HourOfGameTime(benchmark::State& state) {
         defeats = BattleManager::Instance()->defeats();
         level = GameManager::Instance()->GetPlayerData()->maxPassedSceneLevel;
         state.PauseTiming();
+        game->app.quit();  // waits for the saves on their way
         game.reset();
-        fs::remove_all(folder);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
         state.ResumeTiming();
     }
     state.counters["times_real_time"] = ratio;
@@ -74,11 +76,13 @@ void BM_FightFrame_Stage(benchmark::State& state) {
             [] { return BattleManager::HasInstance() && BattleManager::Instance()->isUnderSingleBattle(); }, 60 * 60))
         state.SkipWithError("no duel began");
     for (auto _ : state) game.host.frame();
+    game.app.quit();
     // Seconds per frame over a 60 fps frame, in percent.
     state.counters["percent_of_60fps_frame"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * (1.0 / 60) / 100,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    fs::remove_all(folder);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
 }
 BENCHMARK(BM_FightFrame_Stage)->Unit(benchmark::kMicrosecond);
 
