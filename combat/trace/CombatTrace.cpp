@@ -19,14 +19,14 @@ CombatTrace& CombatTrace::Get() {
 }
 
 void CombatTrace::Add(Kind kind, std::string_view subject, std::string_view text, std::string_view detail) {
-    if (!engine::World::hasCurrent()) return;
+    if (!engine::World::hasCurrent() || !Get().active()) return;
     Get().record({engine::World::current().clock().frameCount(), kind, std::string(subject),
                   std::string(text), std::string(detail), 0, false});
 }
 
 void CombatTrace::Add(Kind kind, std::string_view subject, std::string_view text, std::string_view detail,
                       double value) {
-    if (!engine::World::hasCurrent()) return;
+    if (!engine::World::hasCurrent() || !Get().active()) return;
     Get().record({engine::World::current().clock().frameCount(), kind, std::string(subject),
                   std::string(text), std::string(detail), value, true});
 }

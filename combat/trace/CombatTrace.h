@@ -54,6 +54,8 @@ public:
     void clear() { entries_.clear(); }
     // Entries kept in memory at most; older ones are dropped (a file sink still gets every line).
     void setMemoryLimit(std::size_t limit) { memoryLimit_ = limit; }
+    // Something keeps the events: memory or a file (otherwise an event costs nothing).
+    bool active() const { return memoryLimit_ > 0 || file_ != nullptr; }
     // Writes every later event to the file as one line; false when it cannot be opened.
     bool writeTo(const std::string& path);
 
