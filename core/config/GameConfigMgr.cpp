@@ -72,6 +72,16 @@ void GameConfigMgr::Load() {
     LoadReward();
     LoadAcupoints();
     LoadTable();
+    // Without its stage and buy tables the checks after reading a save would cut the saved levels
+    // down and the first save would keep that: the game must not start.
+    for (const auto& [path, rows] : {std::pair{"Config/Table/SceneLevelTable", MaxSceneLevel()},
+                                     std::pair{"Config/Table/BuyConfig", MaxBuyLevel()}})
+        if (rows <= 0) {
+            gameConfig_.reset();
+            loadError_ = "Fatal: the table \"" + std::string(path) +
+                         "\" is missing or holds no rows; the game cannot start";
+            throw std::runtime_error(loadError_);
+        }
     LoadChallenge();
     LoadEquipment();
     LoadUnit();

@@ -105,6 +105,18 @@ bool SaveDataMgr::MoveAside(const std::filesystem::path& file) {
     return true;
 }
 
+void SaveDataMgr::KeepAside(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path aside = file;
+    aside += ".replaced-" + engine::DateTime::now().toFileStamp();
+    if (!engine::Files::writeText(aside, text)) {
+        engine::Log::error("Save: \"" + file.string() + "\" had values replaced, and its copy \"" +
+                           aside.string() + "\" could not be written");
+        return;
+    }
+    engine::Log::warning("Save: \"" + file.string() + "\" had values replaced; the file as read is kept as \"" +
+                         aside.string() + "\"");
+}
+
 std::filesystem::path SaveDataMgr::Queue(std::string_view fileName, const std::string& json) {
     ReportWriteProblems();
     const std::filesystem::path file = FILEPATH(fileName);

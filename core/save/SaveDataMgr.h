@@ -67,6 +67,8 @@ private:
                          const std::function<bool(engine::JsonReader&)>& readFields);
     // Moves an unreadable file out of the way; false when it could not be moved.
     static bool MoveAside(const std::filesystem::path& file);
+    // Keeps a copy of a file whose values the checks after reading replaced, before a save overwrites it.
+    static void KeepAside(const std::filesystem::path& file, const std::string& text);
     // Hands the text to the writer: the path it goes to, or empty (logged) when it cannot go anywhere.
     std::filesystem::path Queue(std::string_view fileName, const std::string& json);
     // Queues and waits for the write: false (logged) when it failed.
@@ -90,13 +92,16 @@ std::shared_ptr<T> SaveDataMgr::LoadPlayerData() {
     writer_.waitFor(file);  // a queued write of the file lands before it is read
     if (engine::Files::exists(file)) {
         std::optional<engine::Json> json;
-        if (const auto text = engine::Files::readText(file))
+        const auto text = engine::Files::readText(file);
+        if (text)
             if (const auto body = BodyOf(fileName, *text)) json = ParseBody(fileName, *body);
         if (json) {
             auto read = std::make_shared<T>();
             if (ReadInto(fileName, *json, *read,
                          [&](engine::JsonReader& reader) { return reader.read(*json, *read); })) {
+                const std::string asRead = SaveJsonWriter::Write(*read);
                 read->ValidateAfterLoad();
+                if (SaveJsonWriter::Write(*read) != asRead) KeepAside(file, *text);
                 record = std::move(read);
             }
         }

@@ -119,3 +119,39 @@ TEST(StartRefusal, TheWindowShowsWhyTheGameCannotStartThenEnds) {
     EXPECT_TRUE(fs::is_regular_file(temp / "why.png")) << run.output;
     EXPECT_EQ(folderContents(dataDir), before);
 }
+
+// Without its stage or buy table the saved levels would be cut down and saved so: the game refuses to
+// start and the saved files stay byte for byte.
+TEST(StartRefusal, AMissingOrEmptyTableEndsTheGameWithoutSaving) {
+    const struct {
+        const char* name;
+        const char* table;
+        bool truncate;  // to the header line; otherwise removed
+    } cases[] = {
+        {"no stage table", "SceneLevelTable", false},
+        {"a stage table cut after its header", "SceneLevelTable", true},
+        {"no buy table", "BuyConfig", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginetest::TempFolder temp;
+        const fs::path resources = temp / "resources";
+        fs::copy(std::string(WUXIA_SOURCE_DIR) + "/data", resources, fs::copy_options::recursive);
+        const fs::path table = resources / "Config" / "Table" / (std::string(c.table) + ".csv");
+        if (c.truncate)
+            std::ofstream(table, std::ios::trunc)
+                << "LevelID,levelSpawnData,isBossLevel,sceneLevelMulti,RewardMoney,DropUid\n";
+        else
+            fs::remove(table);
+        const fs::path dataDir = temp / "data";
+        writeProgress(dataDir);
+        const auto before = folderContents(dataDir);
+        const GameRun run = runGameHeadless(temp.path(), "--headless --seconds 5 --resources " +
+                                                             resources.string() + " --data-dir " + dataDir.string());
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("\"Config/Table/" + std::string(c.table) + "\" is missing or holds no rows"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(folderContents(dataDir), before);
+    }
+}

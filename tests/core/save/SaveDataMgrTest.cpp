@@ -125,6 +125,7 @@ TEST_F(SaveDataMgrTest, AnUnreadableFileIsMovedAsideAndTheGameStartsNew) {
         {"not an object", "0[1,2]", nullptr},
         {"a fraction in a whole number", R"(0{"level":1.5})", nullptr},
         {"text in a number", R"(0{"level":"9"})", nullptr},
+        {"a number past its member's range", R"(0{"level":18446744073709551615})", nullptr},
         {"a wrong isFirstLoad", R"(0{"isFirstLoad":"yes"})", nullptr},
         {"enciphered without a key", enciphered, nullptr},
         {"enciphered with a wrong key", enciphered, "fedcba9876543210"},
