@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,7 @@ inline void writeFile(const std::filesystem::path& file, std::string_view bytes)
 
 // A finding that is no crash: the replay driver and libFuzzer both stop on it.
 [[noreturn]] inline void fail(std::string_view what) {
-    __builtin_fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
+    std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
     __builtin_trap();
 }
 

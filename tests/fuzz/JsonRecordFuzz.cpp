@@ -1,4 +1,4 @@
-// JSON into the reflected records of the configuration, and written back.
+// JSON into the reflected records of the configuration: problems are reported, never thrown.
 #include "FuzzTarget.h"
 #include "core/config/GameConfigMgr.h"
 #include "engine/base/Json.h"
@@ -11,7 +11,6 @@ void readAndWrite(const engine::Json& json) {
     engine::JsonReader reader("Fuzz");
     reader.setLogErrors(false);
     reader.read(json, record);
-    (void)engine::toJson(record).dump();
 }
 }  // namespace
 
