@@ -23,6 +23,7 @@ struct ModeOnly {
 constexpr ModeOnly kModeOnly[] = {
     {"--seconds", Mode::Headless},
     {"--screenshot", Mode::Window},
+    {"--drag", Mode::Window},
 };
 
 std::string inQuotes(std::string_view text) {
@@ -118,6 +119,8 @@ std::optional<AppOptions> parseCommandLine(int argc, char** argv, int& exitCode)
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window after the last frame");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->check(wholeNumberUpTo(std::numeric_limits<int>::max()));
+    cli.add_option("--drag", options.drag, "Desktop with --frames: a mouse drag X1 Y1 X2 Y2 from frame 70")
+        ->expected(4);
     // Not in the help: a test kills the process at random moments of this loop.
     cli.add_flag("--save-loop", options.saveLoop)->group("");
 

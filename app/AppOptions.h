@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The name players see (window title, desktop menu) and the project's version (set by the build).
 inline constexpr const char* kGameDisplayName = "Wuxia Merge";
@@ -20,7 +21,10 @@ struct AppOptions {
     std::string resources;              // resource folder (default: the installed or built-in data/)
     std::string screenshot;             // desktop: write a PNG of the window after `frames` frames
     int frames = 0;                     // run this many frames, then quit (0: no limit)
+    // desktop, scripted runs: a mouse drag from (x1, y1) to (x2, y2) in window pixels, from frame 70 on
+    std::vector<float> drag;
     bool saveLoop = false;              // tests: start, then save again and again until killed
+    std::string trace;                  // headless: write the fight's trace here, one line per event
 };
 
 // Exit statuses of the program besides 0.

@@ -7,6 +7,7 @@
 
 #include "app/QuitSignals.h"
 #include "app/Scenes.h"
+#include "combat/trace/CombatTrace.h"
 #include "core/save/SaveDataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -69,6 +70,10 @@ void GameApp::quit() {
 }
 
 int GameApp::runHeadless() {
+    if (!options_.trace.empty() && !world_->system<CombatTrace>().writeTo(options_.trace)) {
+        engine::Log::error("Cannot write the fight's trace to " + options_.trace);
+        return kExitStartRefused;
+    }
     engine::HeadlessHost host(*world_);
     // SIGINT and SIGTERM end the run as a phone's quit does, so the game saves.
     host.onFrame([this](double) {

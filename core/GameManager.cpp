@@ -298,36 +298,6 @@ void GameManager::SetCanSave(bool canSave) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Economy operations of the start-up
-
-void GameManager::onMoneyChanged() {
-    double value = playerSaveData ? playerSaveData->GetMoney() : 0;
-    int unit = -1;
-    while (value / 10000 >= 1) {
-        value /= 10000;
-        ++unit;
-    }
-    displayMoney_ = value;
-    moneyUnit_ = unit;
-}
-
-bool GameManager::AddPlayerSkill(const std::string& tile) {
-    if (!playerSaveData) return false;
-    for (auto& slot : playerSaveData->playerSkills) {
-        if (slot != "Null") continue;
-        slot = tile;
-        return true;
-    }
-    return false;
-}
-
-void GameManager::SetCurGuideState(int guideState) {
-    if (!playerSaveData) return;
-    playerSaveData->curGuideState = guideState;
-    Save();
-}
-
-// ---------------------------------------------------------------------------------------------
 // Offline earnings and random offers
 
 void GameManager::CheckOfflineMoney() {}

@@ -5,11 +5,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/MonoSinglton.h"
 #include "engine/base/Reflect.h"
+#include "features/equipment/EquipmentData.h"
+#include "skills/SkillGroupData.h"
 
+class CAcupoint;
+class CEquipment;
+class PlayerEquipment;
 class SceneLevelData;
+class SkillGroup;
 
 class GameManager : public MonoSinglton<GameManager> {
 public:
@@ -18,6 +25,7 @@ public:
 
     NAMED_ENUM_NESTED(GameMode, int, ShowMode = 0, SceneLevelMode = 1, ChallengeMode = 2)
     NAMED_ENUM_NESTED(BGMState, int, Invaild = 0, Normal = 1, Boss = 2)
+    NAMED_ENUM_NESTED(BuySkillResult, int, Succeed = 0, LackMoney = 1, Failed = 2)
 
     GameManager();
     ~GameManager() override;
@@ -60,10 +68,74 @@ public:
     void Save();
     void SetCanSave(bool canSave);
 
-    // Economy operations the start-up needs.
+    // Money and coins.
+    void GainMoney(double amount);
+    bool CostMoney(double amount);
     void onMoneyChanged();
+    void GainCoin(double amount);
+    bool CostCoin(double amount);
+
+    // Purchases, materials and tiles.
+    BuySkillResult BuySkill(int slot);
+    void GainBuyLevelMat(int count);
+    bool BuyLevelUp();
+    void SyncHaveItemLevelUp();
+    void GianShortageLvMat(int count);
+    bool ShortageLevelUp();
     bool AddPlayerSkill(const std::string& tile);
+    void onGainSkill(const std::string& tile);
+    void SaveShortageData(std::vector<std::string> tiles);
+    void SaveEquipmentData(std::vector<std::string> tiles);
+    // The player's record of that group, or nothing.
+    SkillGroup* GetSkillGroup(SkillGroupData::GroupType type) const;
+
+    // Rank and experience.
+    bool isMaxLevel() const;
+    void GainExp(int amount);
+    float GetCurExp() const;
+    float GetCurUpExp() const;
+    bool GetCanLvUp() const;
+    void LevelUp();
+
+    // New-skill marks: the group's member name, '#' and the skill's index in its group.
+    bool isNewSkill(SkillGroupData::GroupType type, int index) const;
+    void RemoveNewSkill(SkillGroupData::GroupType type, int index);
+
+    // Equipment pieces: the bag in the addition record, the worn set on the hero.
+    void GainEquipment(const PlayerEquipment& piece, bool worn);
+    void CheckEquipmentGuide();
+    void RemoveEquipment(const PlayerEquipment& piece, bool worn);
+    void RefreshEquipment(const std::vector<PlayerEquipment>& pieces);
+    int getEquipMat() const;
+    void GainEquipMat(int count);
+    bool CostEquipMat(int count);
+    // The hero's worn piece of that type, or nothing.
+    const PlayerEquipment* GetCurEquipment(EquipmentData::EquipmentTpye type) const;
+    bool UseEquipment(const PlayerEquipment& piece);
+    void UnuseEquipment(const PlayerEquipment& piece);
+    void ChangeSortType();
+    // The hero's worn-equipment component, or nothing while there is no hero.
+    CEquipment* HeroEquipment() const;
+
+    // The double-attack boost: seconds left (0 when over), and its start after an advert.
+    float GetDoubleAttackRestTime() const;
+    void SyncDoubleAttack();
+    float GetAtkDurationMulti() const;
+    // The hero's meridians, or nothing while there is no hero.
+    CAcupoint* HeroAcupoint() const;
+
+    // Boss retry, challenge wins, tutorial step.
+    bool canChallengeBoss(int sceneLevel) const;
+    void SetChallengeBoss();
+    void ChallengeLevelUp(int mapIndex);
+    // Seconds of auto-merge left (0 when none runs).
+    float GetAutoMergeRestTime() const;
     void SetCurGuideState(int guideState);
+    int GetCurGuideState() const;
+
+    // Adverts and hero skins.
+    void NotifyAdShow();
+    void CheckSkillRed();
 
     // Offline earnings: computed at the main screen's start and after a resume.
     void CheckOfflineMoney();

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "core/fx/AssetsManager.h"
 #include "core/text/TextFormat.h"
@@ -145,4 +146,11 @@ void Utils::ShowSignPopups(std::string_view str) {
 
 void Utils::ShowSignPopups2(std::string_view str) {
     showNotice(&AssetsManager::prefab_SignPopups2, "prefab_SignPopups2", 200, str);
+}
+
+int Utils::TruncToInt(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0f) return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }

@@ -41,6 +41,9 @@ public:
     // countdown already over) shows as 00:00.
     static std::string GetTimeString(float duration);
 
+    // A float truncated toward zero, kept within the int range (NaN gives 0): counts read from tables.
+    static int TruncToInt(float value);
+
     static double Clamp(double value, double min, double max);
     static double Clamp01(double value);
     static double Lerp(double v1, double v2, float lerp);

@@ -19,6 +19,7 @@ void SingleSkillTable::LoadTable(const std::vector<std::string>& rows) {
         }
         if (row.size() >= 8) data.offlineBonus = row.getDouble(7, "offlineBonus");
         if (!row.ok()) return;
+        data.buffData.CheckParams(TableName() + ": row " + std::to_string(row.rowIndex()));
         data.skillData = GameConfigMgr::Instance()->FindSkillData(skillId);
         // A row without a move stays in place so the star numbers keep counting; the fight checks it.
         if (!data.skillData)

@@ -107,6 +107,12 @@ MOVES = {
     "SkillC41": (1, "any2SkillC41"), "SkillC42": (1, "any2SkillC41"), "SkillC43": (1, "any2SkillC41"),
 }
 
+# The triggers the moves set after their first stroke.
+MOVE_STROKE_TRIGGERS = [
+    "any2SkillA22", "any2SkillA23", "any2SkillA43", "any2attack7_2", "any2attack7_3", "any2attack9_2",
+    "any2SkillB23", "any2SkillB32", "any2SkillB33",
+]
+
 # Group skills: name, English name, duel distance, base attack, base health, unlock cost, buff kinds.
 GROUP_SKILLS = {
     "A": [
@@ -258,6 +264,78 @@ def enemy_skills(theme, kind, boss):
     return skills
 
 
+# ---------------------------------------------------------------------------------------------
+# Fighters: one animator controller for every character model, the models, and the two fighter
+# templates (the hero's and the enemies'), which carry the body, the status and the fighter component.
+
+FIGHTER_ANIMATOR = "Prefabs/Animator/Fighter"
+
+# (state, clip length in seconds, loops, the trigger that enters it from any state or None). The
+# reaction states fade into the hurt, flight, float and lying clips by name.
+FIGHTER_CLIPS = [
+    ("Idle", 1.0, True, "any2idle"),
+    ("Run", 0.6, True, "any2run"),
+    ("Get_up", 2.0, False, "any2get_up"),
+    ("Ukemi", 13 / 30, False, "any2ukemi"),
+    ("Die", 1.0, False, "any2die"),
+    ("Lie_loop", 1.0, True, None),
+    ("Hurt1", 0.5, False, None),
+    ("Hurt2", 0.5, False, None),
+    ("Hurt3", 0.5, False, None),
+    ("Hurt4", 0.5, False, None),
+    ("Float_up_loop", 0.5, True, None),
+    ("Float_up", 0.3, False, "any2float_up"),
+    ("Float_top", 0.1, False, "any2float_top"),
+    ("Float_down", 0.3, True, "any2float_down"),
+    ("Fly_land", 0.5, False, "any2fly_land"),
+    ("Float_land", 0.4, False, "any2float_land"),
+    ("Fly_1_loop", 0.5, True, None),
+    ("Fly_2_loop", 0.5, True, None),
+]
+
+
+def fighter_animator():
+    states, transitions = [], []
+    for name, length, loop, trigger in FIGHTER_CLIPS:
+        states.append({"name": name, "length": round(length, 6), "loop": loop})
+        if trigger:
+            transitions.append({"from": "", "to": name, "trigger": trigger, "duration": 0.1})
+    # Each skill animation is one clip entered by its trigger.
+    for trigger in sorted({t for _ticks, t in MOVES.values()} | set(MOVE_STROKE_TRIGGERS)):
+        clip = trigger[len("any2"):]
+        states.append({"name": clip, "length": 1.0, "loop": False})
+        transitions.append({"from": "", "to": clip, "trigger": trigger, "duration": 0.05})
+    return {"defaultState": "Idle", "states": states, "transitions": transitions}
+
+
+def fighter_model(name):
+    # The root bone is the model's first child; effects that follow a fighter track it.
+    return {"name": name,
+            "components": [{"type": "Animator", "controller": FIGHTER_ANIMATOR, "speed": 1}],
+            "children": [{"name": "Root", "position": [0, 1, 0], "children": [
+                {"name": "Hips", "position": [0, 0.2, 0], "children": [{"name": "Head", "position": [0, 0.8, 0]}]}]}]}
+
+
+def fighter_template(name, hero):
+    # Rotation and x stay fixed (constraints 114); the capsule is the body that blocks others while the
+    # fighter lives, the feet keep it on the ground also when the body no longer blocks. Only the hero
+    # wears equipment and has meridians; the fighter component comes last so that it finds them all.
+    own = [{"type": "CEquipment"}, {"type": "CAcupoint"}] if hero else []
+    return {"name": name, "components": [
+        {"type": "Rigidbody", "mass": 1, "useGravity": True, "isKinematic": False, "constraints": 114},
+        {"type": "CapsuleCollider", "center": [0, 1, 0], "radius": 0.4, "height": 2},
+        {"type": "BoxCollider", "center": [0, 0.1, 0], "size": [0.4, 0.2, 0.4]},
+        {"type": "CStatus"},
+        {"type": "CBuffer"},
+    ] + own + [{"type": "CControler"}]}
+
+
+def write_fighters():
+    put_json(FIGHTER_ANIMATOR, fighter_animator())
+    put_json("Prefabs/Fighter/Hero", fighter_template("Hero", True))
+    put_json("Prefabs/Fighter/Enemy", fighter_template("Enemy", False))
+
+
 def write_enemies():
     for t, (key, _scene, _eng, ordinary, bosses) in enumerate(THEMES):
         kinds = [(identity, k, False) for k, identity in enumerate(ordinary)] + \
@@ -278,7 +356,7 @@ def write_enemies():
                 "enemySkillList": enemy_skills(t, k, boss),
             })
         for model in ("%s_Minion1" % key, "%s_Minion2" % key, "%s_Boss" % key):
-            put_json("Prefabs/Model/" + model, {"name": model})
+            put_json("Prefabs/Model/" + model, fighter_model(model))
 
 
 def spawn_set(identity, enemies, preview=()):
@@ -682,7 +760,7 @@ def write_skins():
     infos = []
     for i, (name, eng, desc, desc_eng, ads) in enumerate(SKINS):
         model = "Prefabs/Model/Hero_%d" % i
-        put_json(model, {"name": "Hero_%d" % i})
+        put_json(model, fighter_model("Hero_%d" % i))
         infos.append({"HeroObject": model, "unLockAdCount": ads, "heroName": tr(name, eng),
                       "heroDesc": tr(desc, desc_eng)})
     put_json("Config/HeroSkin/HeroSkinData", {"HeroInfos": infos})
@@ -770,6 +848,7 @@ def merge_english():
 
 def generate():
     write_skills()
+    write_fighters()
     write_enemies()
     write_levels()
     write_equipment()

@@ -189,6 +189,45 @@ def recipe_num_frame(path, m):
     return card(path, 96, 48, PAPER_SHADE, INK_GREYS[0], 3, 12, (16, 16, 16, 16))
 
 
+def recipe_board_slot(path, m):
+    """A storage or equip slot: a sunken paper well; the locked one greyed, with a padlock."""
+    locked = m.group(1) == "locked"
+    image, border = card(path, 128, 128, INK_GREYS[2] if locked else PAPER_SHADE, INK_GREYS[1] if locked
+                         else PAPER_EDGE, 5, 16, (28, 28, 28, 28))
+    if locked:
+        d = ImageDraw.Draw(image)
+        d.arc((48, 34, 80, 70), 180, 360, fill=rgb(INK_GREYS[0]), width=6)
+        d.rounded_rectangle((42, 54, 86, 90), radius=6, fill=rgb(INK_GREYS[0]))
+        disc(d, (64, 70), 5, rgb(INK_GREYS[2]))
+    return image, border
+
+
+def recipe_trash_can(path, m):
+    """The recycling jar: an ink-rimmed bin with a lid and a seal-red 收 glyph."""
+    size = 128
+    image, d = canvas(size, size)
+    s = size * SS
+    d.rounded_rectangle((s * 0.22, s * 0.3, s * 0.78, s * 0.92), radius=10 * SS, fill=rgb(PAPER_SHADE),
+                        outline=rgb(INK), width=3 * SS)
+    d.rounded_rectangle((s * 0.14, s * 0.18, s * 0.86, s * 0.3), radius=6 * SS, fill=rgb(INK_GREYS[1]),
+                        outline=rgb(INK), width=3 * SS)
+    d.rectangle((s * 0.42, s * 0.1, s * 0.58, s * 0.18), fill=rgb(INK))
+    glyph(d, (s / 2, s * 0.62), "收", round(s * 0.34), rgb(SEAL))
+    return reduce(image, size, size), None
+
+
+def recipe_slot_hint(path, m):
+    """The empty equip slot's hint: a gold arrow pointing down."""
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    pts = [(s * 0.3, s * 0.08), (s * 0.7, s * 0.08), (s * 0.7, s * 0.5), (s * 0.9, s * 0.5), (s * 0.5, s * 0.92),
+           (s * 0.1, s * 0.5), (s * 0.3, s * 0.5)]
+    d.polygon(pts, fill=rgb(GOLD), outline=rgb(GOLD_DARK))
+    d.line(pts + [pts[0]], fill=rgb(GOLD_DARK), width=2 * SS)
+    return reduce(image, size, size), None
+
+
 def recipe_star(path, m):
     size = 64
     image, d = canvas(size, size)
@@ -485,6 +524,9 @@ RECIPES = [
     (r"Sprites/UI/UI_skill_icon_star$", recipe_star),
     (r"Sprites/UI/UI_skills_icon_lv$", recipe_level_tag),
     (r"Sprites/UI/icon_coin$", recipe_coin),
+    (r"Sprites/UI/board_slot_(open|locked)$", recipe_board_slot),
+    (r"Sprites/UI/trash_can$", recipe_trash_can),
+    (r"Sprites/UI/slot_hint$", recipe_slot_hint),
     (r"Sprites/Buff/(\w+)$", recipe_buff),
     (r"Sprites/Equipment/(Cloth|Bamboo|Sand|Frost|Blood|Dragon)_(Weapon|Armor|Shoe|Item)$", recipe_equipment),
     (r"Sprites/Head/(Bandit|Bamboo|Desert|Snow|Cult|Palace)_(\w+)$", recipe_head),

@@ -47,6 +47,17 @@ void GuideManager::onCreate() {
     engine::Log::info("init guide state = " + std::string(engine::enumName(curGuideState)));
 }
 
+void GuideManager::SetInGuide(bool value) {
+    if (value) {
+        if (openGuides_++ == 0) GameManager::Instance()->SetCanSave(false);
+        return;
+    }
+    if (openGuides_ == 0) return;
+    if (--openGuides_ > 0) return;
+    GameManager::Instance()->SetCanSave(true);
+    GameManager::Instance()->Save();
+}
+
 bool GuideManager::GuideOfLevel(int levelId, GuideState& step) {
     for (const auto& [level, state] : kStoryLevels) {
         if (level != levelId) continue;
@@ -92,7 +103,7 @@ void GuideManager::FinishConditionGuide(ConditionGuideState condition) {
 }
 
 void GuideManager::StartConditionGuide(ConditionGuideState condition) {
-    if (inGuide_ || isFinishConditionGuide(condition)) return;
+    if (inGuide() || isFinishConditionGuide(condition)) return;
     if (!dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get())) return;
     UIMgr::Instance()->OpenUI<UIBase>(panelOf(engine::enumName(condition)));
 }

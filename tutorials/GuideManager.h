@@ -18,8 +18,10 @@ public:
     // The next story tutorial due.
     GuideState curGuideState = GuideState::Max;
 
-    bool inGuide() const { return inGuide_; }
-    void SetInGuide(bool value) { inGuide_ = value; }
+    // True while any tutorial panel is open. Tutorial panels say when they open and close; overlapping
+    // ones are counted, and saving stays frozen until the last of them has closed, which then saves.
+    bool inGuide() const { return openGuides_ > 0; }
+    void SetInGuide(bool value);
 
     // Opens the story tutorial of the current stage level when it is the one due; true when it opened,
     // and the tutorial then begins the stage battle itself.
@@ -38,5 +40,5 @@ protected:
     void onCreate() override;
 
 private:
-    bool inGuide_ = false;
+    int openGuides_ = 0;
 };

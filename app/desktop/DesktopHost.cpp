@@ -204,6 +204,7 @@ int DesktopHost::run() {
     Uint64 last = SDL_GetPerformanceCounter();
     while (true) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (scripted_) pushScriptedDrag(frames);
         if (!pumpEvents()) {
             engine::Log::info("Window closed");
             break;
@@ -240,6 +241,28 @@ int DesktopHost::run() {
     engine::Log::info("Drawing and presenting: " + shownTimes_.summary());
     engine::Log::info("Whole frames: " + frameTimes_.summary());
     return exitCode;
+}
+
+void DesktopHost::pushScriptedDrag(int frame) {
+    const std::vector<float>& drag = app_.options().drag;
+    constexpr int kStart = 70, kSteps = 10;  // the splash takes the first second
+    if (drag.size() != 4 || frame < kStart || frame > kStart + kSteps + 1) return;
+    const float t = static_cast<float>(std::min(frame - kStart, kSteps)) / kSteps;
+    const int x = static_cast<int>(drag[0] + (drag[2] - drag[0]) * t);
+    const int y = static_cast<int>(drag[1] + (drag[3] - drag[1]) * t);
+    SDL_Event event{};
+    if (frame == kStart || frame == kStart + kSteps + 1) {
+        event.type = frame == kStart ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    } else {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+    }
+    event.button.windowID = SDL_GetWindowID(window_);
+    SDL_PushEvent(&event);
 }
 
 void DesktopHost::drawAndPresent(int& frames, bool& screenshotTaken, int& exitCode, Uint64 frameStart) {

@@ -47,6 +47,8 @@ private:
     bool createScreenTexture();
     // False when the window was closed.
     bool pumpEvents();
+    // Queues the mouse events of the command line's drag that fall on this frame.
+    void pushScriptedDrag(int frame);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void windowChange(WindowChange change);
     void setWindowIcon();

@@ -100,6 +100,8 @@ void GameConfigMgr::LoadSkill() {
 
 void GameConfigMgr::LoadEnemy() {
     for (const auto& [path, enemy] : loadFolder<EnemyData>("Config/Enemy")) {
+        for (size_t i = 0; i < enemy->enemySkillList.size(); ++i)
+            enemy->enemySkillList[i].buffData.CheckParams(path + ": enemySkillList[" + std::to_string(i) + "]");
         if (addUnique(enemyIdDatas, enemy->Identity, enemy, path, "enemy identity"))
             enemyLvDatas[enemy->EnemyLevel].push_back(enemy);
     }

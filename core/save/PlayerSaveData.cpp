@@ -8,6 +8,7 @@
 #include "core/save/SaveRecordCheck.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
+#include "screens/board/SkillTileText.h"
 #include "tutorials/GuideManager.h"
 
 namespace {
@@ -17,14 +18,6 @@ constexpr size_t kStorageSlots = 10;
 constexpr int kMaxShortageLevel = 5;
 constexpr std::array kGroups{SkillGroupData::GroupType::A, SkillGroupData::GroupType::B,
                              SkillGroupData::GroupType::C};
-
-// A skill reference string: a group letter, a comma and a merge level of at least 1 ("A,3").
-bool isSkillTile(const std::string& text) {
-    if (text.size() < 3 || text[1] != ',' || !engine::enumParse<SkillGroupData::GroupType>(text.substr(0, 1)))
-        return false;
-    const auto level = engine::parseInt(std::string_view(text).substr(2));
-    return level && *level >= 1;
-}
 
 // A new-skill mark: a group letter, '#' and a group-skill index ("B#1").
 bool isNewSkillMark(const std::string& text) {
@@ -36,9 +29,10 @@ bool isNewSkillMark(const std::string& text) {
 
 void checkTiles(const SaveRecordCheck& check, const char* member, std::vector<std::string>& tiles,
                 bool boxesAllowed) {
+    using Kind = SkillTileText::Kind;
     for (auto& tile : tiles) {
-        if (tile == "Null" || isSkillTile(tile) || (boxesAllowed && (tile == "SmallBox" || tile == "BigBox")))
-            continue;
+        const auto entry = SkillTileText::Parse(tile);
+        if (entry && (boxesAllowed || entry->kind == Kind::Empty || entry->kind == Kind::Tile)) continue;
         check.Warn(member, "holds \"" + tile + "\"");
         tile = "Null";
     }

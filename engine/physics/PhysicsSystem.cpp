@@ -86,13 +86,24 @@ void PhysicsSystem::remove(Rigidbody& b) {
 }
 
 void PhysicsSystem::fixedStep(World&, float dt) {
+    // Who is scenery and which shapes move with which body does not change within a step: sort the
+    // colliders once, so that a step costs bodies times scenery, not bodies times every collider.
+    Contacts contacts;
+    for (const auto& ref : colliders_) {
+        Collider* c = ref.get();
+        if (!c || c->isDestroyPending() || c->isTrigger || !c->isActiveAndEnabled()) continue;
+        if (Rigidbody* attached = c->attachedRigidbody())
+            contacts.own[attached].push_back(c);
+        else
+            contacts.scenery.push_back(c);
+    }
     const auto bodies = bodies_;
     for (const auto& ref : bodies)
         if (Rigidbody* body = ref.get(); body && !body->isDestroyPending() && body->isActiveAndEnabled())
-            stepBody(*body, dt);
+            stepBody(*body, dt, contacts);
 }
 
-void PhysicsSystem::stepBody(Rigidbody& body, float dt) {
+void PhysicsSystem::stepBody(Rigidbody& body, float dt, const Contacts& contacts) {
     const Vec3 force = body.pendingForce_, impulse = body.pendingImpulse_,
                change = body.pendingVelocityChange_;
     body.pendingForce_ = body.pendingImpulse_ = body.pendingVelocityChange_ = Vec3{};
@@ -107,21 +118,14 @@ void PhysicsSystem::stepBody(Rigidbody& body, float dt) {
     Transform& t = body.transform();
     const Vec3 previous = t.position();
     t.setPosition(previous + v * dt);
-    resolveContacts(body, previous);
+    resolveContacts(body, previous, contacts);
 }
 
-void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition) {
-    std::vector<Collider*> own, scenery;
-    for (const auto& ref : colliders_) {
-        Collider* c = ref.get();
-        if (!c || c->isDestroyPending() || c->isTrigger || !c->isActiveAndEnabled()) continue;
-        Rigidbody* attached = c->attachedRigidbody();
-        if (attached == &body)
-            own.push_back(c);
-        else if (!attached)
-            scenery.push_back(c);
-    }
-    if (own.empty()) return;
+void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, const Contacts& contacts) {
+    const auto found = contacts.own.find(&body);
+    if (found == contacts.own.end() || found->second.empty()) return;
+    const std::vector<Collider*>& own = found->second;
+    const std::vector<Collider*>& scenery = contacts.scenery;
     Transform& t = body.transform();
     for (Collider* ground : scenery) {
         const auto* plane = dynamic_cast<const PlaneCollider*>(ground);

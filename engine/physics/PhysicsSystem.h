@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
@@ -35,10 +36,15 @@ public:
     void remove(Rigidbody& b);
 
 private:
-    void stepBody(Rigidbody& body, float dt);
+    // The solid colliders of one step: the fixed scenery, and the shapes that move with each body.
+    struct Contacts {
+        std::vector<Collider*> scenery;
+        std::unordered_map<const Rigidbody*, std::vector<Collider*>> own;
+    };
+    void stepBody(Rigidbody& body, float dt, const Contacts& contacts);
     // Pushes the body out of the fixed scenery it entered since `previousPosition` and takes away its
     // speed into the surfaces it touches.
-    void resolveContacts(Rigidbody& body, Vec3 previousPosition);
+    void resolveContacts(Rigidbody& body, Vec3 previousPosition, const Contacts& contacts);
 
     Vec3 gravity_ = kDefaultGravity;
     std::vector<Ref<Collider>> colliders_;

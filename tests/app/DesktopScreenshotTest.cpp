@@ -148,12 +148,15 @@ protected:
             GTEST_SKIP() << "xvfb-run is not installed";
     }
 
-    Picture run(const std::string& extraArguments = "") {
+    // `screen` sizes the virtual display ("800x1400x24"); the default display may be too small for a
+    // window at the game's own size, which then shrinks and moves what is under given window pixels.
+    Picture run(const std::string& extraArguments = "", const std::string& screen = "") {
         const std::string picture = (temp / "screen.png").string();
         const std::string log = (temp / "log.txt").string();
         // Leaks are not looked for here: the X, GL and desktop-bus libraries keep memory until exit.
         const std::string command =
             "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy xvfb-run -a " +
+            (screen.empty() ? std::string() : "-s \"-screen 0 " + screen + "\" ") +
             std::string(WUXIA_BINARY) + " --screenshot " + picture + " --frames 120 --seed 1 --data-dir " +
             (temp / "data").string() + " " + extraArguments + " >" + log + " 2>&1";
         status = std::system(command.c_str());
@@ -310,4 +313,21 @@ TEST_F(DesktopScreenshot, DrawsImagesFillsMasksAndTexts) {
     for (int y = 0; y < p.height; y += 2)
         for (int x = 0; x < p.width; x += 2) colours.insert(at(p, x, y));
     EXPECT_GE(colours.size(), 6u);
+}
+
+// A mouse drag in the window merges two equal tiles of the storage grid: the merged tile is saved in
+// the slot it was dropped on, and the board shows tiles.
+TEST_F(DesktopScreenshot, AMouseDragMergesTwoTilesOnTheBoard) {
+    std::filesystem::create_directories(temp / "data" / "Save");
+    std::ofstream(temp / "data" / "Save" / "playerData.json")
+        << R"(0{"opLoaded":1,"curGuideState":11,"currentSceneLevel":4,"maxPassedSceneLevel":20,)"
+        << R"("playerSkills":["A,2","A,2","B,1","C,3","Null","Null","Null","Null","Null","Null"],)"
+        << R"("equipSkills":["B,2","A,1","Null","Null","Null"]})";
+    // Storage slots 0 and 1 in window pixels (720 x 1280, y downward).
+    const Picture p = run("--drag 107 987 233 987", "800x1400x24");
+    if (withoutWindow) GTEST_SKIP() << "built without the desktop host";
+    ASSERT_EQ(status, 0) << output;
+    ASSERT_EQ(p.error, "");
+    const std::string saved = readAll((temp / "data" / "Save" / "playerData.json").string());
+    EXPECT_NE(saved.find(R"("playerSkills":["Null","A,3","B,1","C,3")"), std::string::npos) << saved;
 }

@@ -1,5 +1,6 @@
-// Runs the whole game headless on the small configuration of tests/fixtures/spine, with its data folder
-// kept across runs so that a second run reads what the first one wrote.
+// Runs the whole game headless on the small configuration of tests/fixtures/spine (or another fixture
+// folder beside it), with its data folder kept across runs so that a second run reads what the first
+// one wrote.
 #pragma once
 
 #include <filesystem>
@@ -16,10 +17,10 @@
 
 class SpineGame {
 public:
-    explicit SpineGame(const std::filesystem::path& dataDir) {
+    explicit SpineGame(const std::filesystem::path& dataDir, const std::string& fixture = "spine") {
         // Each run has a world of its own, so the stores start afresh.
         GameHarness::Options options;
-        options.resources = std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/spine";
+        options.resources = std::string(WUXIA_SOURCE_DIR) + "/tests/fixtures/" + fixture;
         options.dataDir = dataDir.string();
         harness = std::make_unique<GameHarness>(options);
     }

@@ -2,6 +2,7 @@
 // code relies on holds and every reference resolves. A failure names the asset and the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -10,29 +11,26 @@
 #include <set>
 #include <string>
 
+#include "combat/fighter/CControler.h"
+#include "combat/fighter/CStatus.h"
+#include "combat/fsm/StateSpell.h"
 #include "core/config/CSVTableManager.h"
-#include "screens/shop/FreeTreasureData.h"
 #include "core/config/GameConfigMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "screens/shop/FreeTreasureData.h"
 #include "screens/shop/TreasureData.h"
+#include "skills/moves/SkillMoves.h"
 #include "engine/TestEnv.h"
 
 namespace {
-
-// What the moves deal: the damage ticks of each of the 36 attack states. A skill's DamageStepCount must
-// match them, so that the ticks of one attack add up to the whole attack.
-const std::map<std::string, int> kMoveTicks = {
-    {"SkillA11", 1}, {"SkillA12", 1}, {"SkillA13", 2},  {"SkillA21", 2}, {"SkillA22", 3}, {"SkillA23", 5},
-    {"SkillA31", 5}, {"SkillA32", 5}, {"SkillA33", 9},  {"SkillA41", 7}, {"SkillA42", 9}, {"SkillA43", 12},
-    {"SkillB11", 1}, {"SkillB12", 1}, {"SkillB13", 3},  {"SkillB21", 1}, {"SkillB22", 3}, {"SkillB23", 4},
-    {"SkillB31", 5}, {"SkillB32", 6}, {"SkillB33", 10}, {"SkillB41", 5}, {"SkillB42", 7}, {"SkillB43", 10},
-    {"SkillC11", 1}, {"SkillC12", 3}, {"SkillC13", 6},  {"SkillC21", 1}, {"SkillC22", 1}, {"SkillC23", 3},
-    {"SkillC31", 5}, {"SkillC32", 6}, {"SkillC33", 6},  {"SkillC41", 1}, {"SkillC42", 1}, {"SkillC43", 1},
-};
 
 constexpr int kStoryTutorialLastLevel = 22;  // the story tutorials run on stage levels up to 22
 constexpr int kBossEvery = 5;                // the stage-level bar draws every fifth level as a boss
@@ -110,16 +108,13 @@ protected:
                           const BuffData& buff) {
         const auto kind = buff.buffType;
         if (!engine::enumIsValid(kind)) return p.add(asset, field, "unknown buff kind");
-        size_t needs = 1;
-        if (kind == CBuffType::Invaild || kind == CBuffType::paidu || kind == CBuffType::qiangqusan)
-            needs = 0;
-        if (kind == CBuffType::qianghua || kind == CBuffType::du || kind == CBuffType::pofang ||
-            kind == CBuffType::shuairuo || kind == CBuffType::tiebi)
-            needs = 2;
+        const size_t needs = BuffData::NeededParams(kind);
         p.check(buff.buffParams.size() >= needs, asset, field,
                 std::string(engine::enumName(kind)) + " needs " + std::to_string(needs) + " parameters");
         for (float v : buff.buffParams)
             p.check(std::isfinite(v) && v >= 0, asset, field, "negative parameter");
+        // An iron wall of 1 or more would turn a hit into none or into healing.
+        if (kind == CBuffType::tiebi) p.check(buff.Param(0) < 1, asset, field, "iron-wall rate of 1 or more");
     }
 
     // The texts of one table asset hold no empty row, trailing line feed included.
@@ -230,20 +225,21 @@ TEST_F(ContentCheck, SkillsGroupsAndStarTables) {
     Problems p;
     std::set<std::string> states;
     for (const auto& [path, skill] : assets<SkillData>("Config/Skills")) {
-        const auto ticks = kMoveTicks.find(skill->stateName);
-        if (ticks == kMoveTicks.end()) {
-            p.add(path, "stateName", inQuotes(skill->stateName) + " is no attack state");
+        // The ticks of one attack add up to the whole attack only when the step count is the move's.
+        const SkillMoveData* move = SkillMoves::Find(skill->stateName);
+        if (!move) {
+            p.add(path, "stateName", inQuotes(skill->stateName) + " is no skill move");
             continue;
         }
         states.insert(skill->stateName);
-        p.check(skill->DamageStepCount == ticks->second, path, "DamageStepCount",
+        p.check(skill->DamageStepCount == move->DamageTicks(), path, "DamageStepCount",
                 std::to_string(skill->DamageStepCount) + " where " + skill->stateName + " deals " +
-                    std::to_string(ticks->second) + " ticks");
+                    std::to_string(move->DamageTicks()) + " ticks");
         p.check(skill->attackDistance > 0, path, "attackDistance", "must be positive");
         p.check(!skill->skillName.empty() && !skill->skillTypeName.empty(), path, "skillName", "empty");
         p.check(!skill->animation.empty(), path, "animation", "empty");
     }
-    p.check(states.size() == kMoveTicks.size(), "Config/Skills", "stateName",
+    p.check(states.size() == SkillMoves::All().size(), "Config/Skills", "stateName",
             std::to_string(states.size()) + " of the 36 moves have skill data");
 
     for (const auto type :
@@ -644,3 +640,135 @@ TEST_F(ContentCheck, FeaturesOpenOneAfterAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the fighter states ask of every character model's animator: the triggers they set and the
+// clips they fade into by name.
+const std::vector<std::string> kStateTriggers = {
+    "any2idle",     "any2run",       "any2get_up",     "any2ukemi",    "any2die",
+    "any2float_up", "any2float_top", "any2float_down", "any2fly_land", "any2float_land"};
+const std::vector<std::string> kStateClips = {"Idle",       "Hurt1",      "Hurt2",         "Hurt3",   "Hurt4",
+                                              "Fly_1_loop", "Fly_2_loop", "Float_up_loop", "Lie_loop"};
+
+bool hasTrigger(const engine::AnimatorController& c, const std::string& trigger) {
+    for (const auto& t : c.transitions)
+        if (t.trigger == trigger && c.findState(t.to) >= 0) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(ContentCheck, FighterTemplatesModelsAndAnimators) {
+    Problems p;
+    const auto states = StateSpell::StateNames();
+    const auto isState = [&](const std::string& name) {
+        return std::find(states.begin(), states.end(), name) != states.end();
+    };
+    std::vector<std::string> skillTriggers;
+    for (const auto& move : SkillMoves::All())
+        for (const auto& handler : move.data().handlers)
+            for (const auto& call : handler.calls)
+                if (call.op == SkillMoveData::Call::Op::Trigger) skillTriggers.push_back(call.text);
+    for (const auto& [path, skill] : assets<SkillData>("Config/Skills")) {
+        p.check(isState(skill->stateName), path, "stateName",
+                "names no fighter state: " + inQuotes(skill->stateName));
+        skillTriggers.push_back(skill->animation);
+        for (size_t i = 0; i < skill->skillStepList.size(); ++i) {
+            const auto& step = skill->skillStepList[i];
+            p.check(isState(step.stateName), path, "skillStepList[" + std::to_string(i) + "].stateName",
+                    "names no fighter state: " + inQuotes(step.stateName));
+            skillTriggers.push_back(step.animation);
+        }
+    }
+
+    // Every model a fighter can wear: the enemies', the default hero's and the skins'.
+    std::set<std::string> models;
+    for (const auto& [path, enemy] : assets<EnemyData>("Config/Enemy")) models.insert(enemy->EnemyModel);
+    models.insert(config().PlayerDefaultModel);
+    if (config().HeroSkinData)
+        for (const auto& info : config().HeroSkinData->HeroInfos) models.insert(info.HeroObject);
+    for (const auto& model : models) {
+        engine::SceneObject* temp = engine::Resources::loadTemplate(model);
+        if (!temp) {
+            p.add(model, "template", "missing or invalid");
+            continue;
+        }
+        p.check(temp->childCount() > 0, model, "children", "no root bone (the first child)");
+        const auto* animator = temp->getComponent<engine::Animator>();
+        const auto controller = animator ? animator->runtimeAnimatorController() : nullptr;
+        if (!controller) {
+            p.add(model, "Animator.controller", "no animator controller");
+            continue;
+        }
+        for (const auto& problem : controller->problems()) p.add(model, "Animator.controller", problem);
+        for (const auto& trigger : kStateTriggers)
+            p.check(hasTrigger(*controller, trigger), model, "Animator.controller",
+                    "no transition for the state trigger " + inQuotes(trigger));
+        for (const auto& trigger : skillTriggers)
+            p.check(hasTrigger(*controller, trigger), model, "Animator.controller",
+                    "no transition for the skill animation " + inQuotes(trigger));
+        for (const auto& clip : kStateClips)
+            p.check(controller->findState(clip) >= 0, model, "Animator.controller",
+                    "no clip " + inQuotes(clip) + " that a state fades into");
+    }
+
+    // The fighter templates: the body, then the status before the fighter, which reads it at its creation.
+    for (const std::string path : {"Prefabs/Fighter/Hero", "Prefabs/Fighter/Enemy"}) {
+        engine::SceneObject* temp = engine::Resources::loadTemplate(path);
+        if (!temp) {
+            p.add(path, "template", "missing or invalid");
+            continue;
+        }
+        int status = -1, fighter = -1;
+        bool body = false, feet = false;
+        const auto& components = temp->components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            const auto* c = components[i].get();
+            if (dynamic_cast<const CStatus*>(c)) status = static_cast<int>(i);
+            if (dynamic_cast<const CControler*>(c)) fighter = static_cast<int>(i);
+            if (dynamic_cast<const engine::CapsuleCollider*>(c)) body = true;
+            if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) feet = !box->isTrigger;
+        }
+        p.check(fighter >= 0, path, "components", "no CControler");
+        p.check(status >= 0 && status < fighter, path, "components", "CStatus must come before CControler");
+        p.check(temp->getComponent<engine::Rigidbody>() != nullptr, path, "components", "no Rigidbody");
+        p.check(body, path, "components", "no CapsuleCollider (the body)");
+        p.check(feet, path, "components", "no solid BoxCollider (the feet)");
+    }
+    EXPECT_TRUE(p.empty()) << p.report();
+}
+
+// What the skill moves name: every scheduled handler, reaction state, effect template and sound exists
+// (the triggers are checked with the animators above).
+TEST_F(ContentCheck, SkillMovesNameWhatExists) {
+    using Op = SkillMoveData::Call::Op;
+    Problems p;
+    const auto states = StateSpell::StateNames();
+    for (const auto& move : SkillMoves::All()) {
+        const std::string asset(move.name);
+        const SkillMoveData& data = move.data();
+        for (const auto& beat : data.timeline)
+            for (const auto& name : beat.handlers)
+                p.check(data.FindHandler(name) != nullptr, asset, "frame " + std::to_string(beat.frame),
+                        "no handler " + inQuotes(name));
+        for (const auto& handler : data.handlers)
+            for (const auto& call : handler.calls) {
+                const std::string field = handler.name;
+                if (call.op == Op::Hit || call.op == Op::Fly)
+                    p.check(std::find(states.begin(), states.end(), call.text) != states.end(), asset, field,
+                            "no state " + inQuotes(call.text));
+                if (call.op == Op::SelfEffect || call.op == Op::OtherEffect) {
+                    const std::string effect = call.text.substr(0, call.text.find(','));
+                    checkTemplate(p, asset, field, "Prefabs/Effect/" + effect);
+                }
+                if (call.op == Op::Sound) {
+                    p.check(!call.sounds.empty(), asset, field, "an empty sound list");
+                    for (const auto& clip : call.sounds)
+                        p.check(engine::Resources::exists("Sound/" + clip, {".wav", ".ogg"}), asset, field,
+                                "no clip " + inQuotes(clip));
+                }
+            }
+    }
+    EXPECT_TRUE(p.empty()) << p.report();
+}

@@ -24,7 +24,7 @@ TEST_F(SingleSkillTableTest, ColumnsAndTheirDefaults) {
         "h\n"
         "1,SkillA11,10,50.5,10.25\n"                  // five fields: skipped
         "2,SkillA11,20,60,12,,0.5#2\n"                // empty kind: no buff, whatever column 6 holds
-        "3,SkillA12,30,70,14,qianghua,\n"             // a kind with an empty parameter list
+        "3,SkillA12,30,70,14,qianghua,\n"             // a kind without the parameters it reads: left out
         "4,SkillA12,40,80,16,du,0.1#3,2.5,ignored\n"  // nine fields: column 7 read, column 8 ignored
         "5,SkillA13,50,90,18,baoji,7");               // seven fields: offlineBonus 1
     ASSERT_EQ(rows.size(), 4u);
@@ -33,8 +33,9 @@ TEST_F(SingleSkillTableTest, ColumnsAndTheirDefaults) {
     EXPECT_TRUE(rows[0].buffData.buffParams.empty());
     EXPECT_DOUBLE_EQ(rows[0].offlineBonus, 1);
 
-    EXPECT_EQ(rows[1].buffData.buffType, CBuffType::qianghua);
+    EXPECT_EQ(rows[1].buffData.buffType, CBuffType::Invaild);
     EXPECT_TRUE(rows[1].buffData.buffParams.empty());
+    EXPECT_EQ(rows[1].needMat, 30);
 
     EXPECT_EQ(rows[2].buffData.buffType, CBuffType::du);
     EXPECT_EQ(rows[2].buffData.buffParams, (std::vector<float>{0.1f, 3}));

@@ -95,4 +95,23 @@ TEST_F(GuideManagerTest, AConditionTutorialOpensOnceOverTheMainScreenOnly) {
     EXPECT_FALSE(run->ui().ContainUI("UI_TrashCanGuide"));
 }
 
+TEST_F(GuideManagerTest, OverlappingTutorialsKeepSavingFrozenUntilTheLastOneCloses) {
+    start(2, Guide::Guide2);
+    guide().SetInGuide(true);   // a feature-opening tutorial
+    guide().SetInGuide(true);   // a story tutorial over it
+    guide().NextGuide(Guide::Guide2);
+    guide().SetInGuide(false);  // the story tutorial closes first
+    EXPECT_TRUE(guide().inGuide());
+    EXPECT_EQ(savedPlayer().find(R"("curGuideState":2)"), std::string::npos);
+    guide().StartConditionGuide(Condition::TrashCanGuide);
+    EXPECT_FALSE(run->ui().ContainUI("UI_TrashCanGuide"));
+
+    guide().SetInGuide(false);  // the last one: saving thaws and the story's progress is written
+    EXPECT_FALSE(guide().inGuide());
+    EXPECT_NE(savedPlayer().find(R"("curGuideState":2)"), std::string::npos);
+    guide().SetInGuide(false);  // a stray close changes nothing
+    EXPECT_FALSE(guide().inGuide());
+    EXPECT_TRUE(run->game().CanSave());
+}
+
 }  // namespace

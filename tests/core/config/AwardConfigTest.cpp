@@ -8,28 +8,9 @@
 #include "core/ConfigFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "support/ScriptedRandom.h"
 
 namespace {
-
-// Answers integer draws from a script and records the ranges asked for.
-class ScriptedRandom : public engine::Random {
-public:
-    explicit ScriptedRandom(std::deque<int> answers) : answers_(std::move(answers)) {}
-    int nextRange(int min, int maxExclusive) override {
-        ranges.emplace_back(min, maxExclusive);
-        const int v = answers_.front();
-        answers_.pop_front();
-        return v;
-    }
-    float nextRange(float min, float) override { return min; }
-    float nextValue() override { return 0; }
-    engine::Vec2 nextInsideUnitCircle() override { return {}; }
-    void seed(std::uint64_t) override {}
-    std::vector<std::pair<int, int>> ranges;
-
-private:
-    std::deque<int> answers_;
-};
 
 AwardConfig::LotteryData entry(SkillGroupData::GroupType group, int place, int weight, bool buyMat = false) {
     AwardConfig::LotteryData e;

@@ -1,0 +1,40 @@
+#include "skills/moves/SkillA23.h"
+
+using namespace skillmove;
+
+const SkillMoveData& SkillA23::Data() {
+    static const SkillMoveData data{
+        .frames = 80,
+        .endMotion = SkillMoveData::EndMotion::Idle,
+        .handlers =
+            {
+                {"PlayAttack", {trigger("any2SkillA21", 1)}},
+                {"PlayAttack2", {trigger("any2SkillA22", 1)}},
+                {"PlayAttack2_2", {trigger("any2SkillA22", 1.5f)}},
+                {"PlayAttack2_3", {trigger("any2SkillA22", 2)}},
+                {"PlayAttack3", {trigger("any2SkillA23", 1)}},
+                {"OtherHit",
+                 {hit("CommonHit1State", 0.5f), targetFx("CartoonyPunchLight,0,1,0", 1, kRevert), tick(),
+                  sound(numbered("KICK", 4))}},
+                {"OtherHit2",
+                 {hit("CommonHit2State", 0.5f), targetFx("CartoonyPunchLight,0,1,0", 1, kRevert), tick(),
+                  sound(numbered("KICK", 4))}},
+                {"OtherFly",
+                 {fly("CommonFly1State", 5, 0.2f), targetFx("CartoonyPunchHeavy,0,1,0", 1, kRevert),
+                  sound({"KICK2"}), tickDeath()}},
+                {"Freeze", {freezeSelf(0.15f), freezeTarget(0.15f)}},
+            },
+        .timeline = {{0, {"PlayAttack"}},
+                     {18, {"PlayAttack2"}},
+                     {36, {"PlayAttack2_2"}},
+                     {48, {"PlayAttack2_3"}},
+                     {58, {"PlayAttack3"}},
+                     {6, {"OtherHit"}},
+                     {23, {"OtherHit2"}},
+                     {40, {"OtherHit2"}},
+                     {51, {"OtherHit2"}},
+                     {70, {"OtherFly"}},
+                     {71, {"Freeze"}}},
+    };
+    return data;
+}

@@ -1,0 +1,63 @@
+#include "skills/moves/SkillA43.h"
+
+using namespace skillmove;
+
+const SkillMoveData& SkillA43::Data() {
+    static const SkillMoveData data{
+        .frames = 100,
+        .endMotion = SkillMoveData::EndMotion::Idle,
+        .handlers =
+            {
+                {"PlayAttack2", {trigger("any2SkillA42", 1), motion("")}},
+                {"OtherHit1",
+                 {hit("CommonHit1State", 1), tick(), targetFx("CartoonyPunchLight,0,1,0", 1, kRevert),
+                  sound(numbered("PUNCH", 6))}},
+                {"Freeze2", {freezeSelf(0.5f), freezeTarget(0.8f)}},
+                {"PlayAttack91", {trigger("any2attack9_1", 1), motion("")}},
+                {"PlayAttack92", {trigger("any2attack9_2", 1), motion("")}},
+                {"PlayAttack71", {trigger("any2attack7", 1), motion("")}},
+                {"PlayAttack72", {trigger("any2attack7_2", 1), motion("")}},
+                {"PlayAttack3", {trigger("any2SkillA43", 1), motion("")}},
+                {"EffectTrail", {selfFx("Trail,0,0.5,0", 1, kFollow)}},
+                {"Effect1", {selfFx("SwordSlashThickRed_Left,0,1,0", 1, kRevert)}},
+                {"Effect2", {selfFx("SwordSlashThickRed_Right,0,1,0", 1, kRevert)}},
+                {"OtherHit2",
+                 {hit("CommonHit2State", 1), tick(), targetFx("CartoonyPunchLight,0,1,0", 1, kRevert),
+                  sound(numbered("PUNCH", 6))}},
+                {"OtherFloat",
+                 {targetFx("CartoonyFightAction2,0,1,0", 1, kRevert), launch("2,1.5"),
+                  sound(numbered("PUNCH", 7)), tick()}},
+                {"Freeze", {freezeSelf(0.1f), freezeTarget(0.1f)}},
+                {"OtherFly",
+                 {fly("CommonFly2State", 5, 0.4f), sound(numbered("PUNCH", 6)),
+                  targetFx("CartoonyPunchHeavy,0,1,0", 1, kRevert), shake(), tickDeath()}},
+            },
+        .timeline = {{0, {"PlayAttack2"}},
+                     {8, {"OtherHit1"}},
+                     {10, {"Freeze2"}},
+                     {13, {"PlayAttack91", "Effect1"}},
+                     {20, {"PlayAttack92", "Effect2"}},
+                     {26, {"PlayAttack91", "Effect1"}},
+                     {33, {"PlayAttack92", "Effect2"}},
+                     {39, {"PlayAttack71"}},
+                     {59, {"PlayAttack72"}},
+                     {75, {"PlayAttack3", "EffectTrail"}},
+                     {15, {"OtherHit2"}},
+                     {23, {"OtherHit1"}},
+                     {30, {"OtherHit2"}},
+                     {35, {"OtherHit1"}},
+                     {49, {"OtherFloat"}},
+                     {69, {"OtherFloat"}},
+                     {80, {"OtherHit1"}},
+                     {81, {"Freeze"}},
+                     {82, {"OtherHit2"}},
+                     {83, {"Freeze"}},
+                     {84, {"OtherHit1"}},
+                     {85, {"Freeze"}},
+                     {86, {"OtherHit2"}},
+                     {87, {"Freeze"}},
+                     {88, {"OtherFly"}},
+                     {70, {"Freeze"}}},
+    };
+    return data;
+}

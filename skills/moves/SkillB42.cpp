@@ -1,0 +1,39 @@
+#include "skills/moves/SkillB42.h"
+
+using namespace skillmove;
+
+const SkillMoveData& SkillB42::Data() {
+    static const SkillMoveData data{
+        .frames = 41,
+        .endMotion = SkillMoveData::EndMotion::None,  // the timeline sets "Idle" one frame before the end
+        .handlers =
+            {
+                {"PlayAttack",
+                 {trigger("any2SkillB41", 1), selfFx("StormMissile,0,0,0", 1, kRevert | kFollow)}},
+                {"OtherHit",
+                 {targetFx("SoftFightAction,0,1,0", 1, kRevert), launch("0.4,0"), sound(numbered("KICK", 4)),
+                  tick()}},
+                {"OtherHit2",
+                 {targetFx("RocketMuzzleFire,0,0,0", 2, kPlain), launch("0.4,1"), sound(numbered("KICK", 4)),
+                  tick(), shake()}},
+                {"OtherFly",
+                 {fly("CommonFly2State", 5, 0.5f), targetFx("RocketMuzzleFire,0,0,0", 2, kPlain),
+                  sound(numbered("PUNCH", 7)), shake(), tickDeath()}},
+                {"Effect", {selfFx("CartoonyBodySlam,0,0,0", 0.5f, kRevert)}},
+                {"Freeze", {freezeSelf(0.15f), freezeTarget(0.15f)}},
+                {"SetMotion", {motion("Idle")}},
+            },
+        // The hit-stop comes before the last motion, so the end waits for it.
+        .timeline = {{0, {"PlayAttack"}},
+                     {5, {"OtherHit"}},
+                     {10, {"OtherHit"}},
+                     {15, {"OtherHit"}},
+                     {20, {"OtherHit"}},
+                     {28, {"OtherHit2", "Effect"}},
+                     {33, {"OtherHit2"}},
+                     {38, {"OtherFly"}},
+                     {40, {"Freeze", "SetMotion"}}},
+        .callsBaseInit = true,
+    };
+    return data;
+}

@@ -1,0 +1,103 @@
+// A fight field for tests: the game booted headless with a fixed seed, a ground at the battle height,
+// and fighters placed from the shipped fighter templates and models. The fight's trace is read back
+// per fighter.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combat/battle/BattleManager.h"
+#include "combat/fighter/CControler.h"
+#include "combat/fighter/CStatus.h"
+#include "combat/trace/CombatTrace.h"
+#include "core/GameManager.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "support/Harness.h"
+
+class FightField {
+public:
+    FightField() {
+        harness.boot([] { return GameManager::HasInstance() && GameManager::Instance()->GetPlayerData(); });
+        engine::SceneObject& ground = harness.world().createObject("Ground");
+        ground.transform().setPosition({0, CControler::kGroundHeight, 0});
+        ground.addComponent<engine::PlaneCollider>();
+        CombatTrace::Get().clear();
+    }
+
+    // A fighter from the enemy (or hero) template, standing on the ground at z; `equipped` takes the
+    // hero's template, which carries equipment and meridians, for any kind.
+    CControler* place(const std::string& name, CControler::CType type, float z, double health = 100,
+                      double attack = 10, bool equipped = false) {
+        const bool hero = type == CControler::CType::Player;
+        engine::SceneObject* object =
+            engine::Resources::instantiate(hero || equipped ? "Prefabs/Fighter/Hero" : "Prefabs/Fighter/Enemy");
+        object->setName(name);
+        object->transform().setPosition({0, CControler::kGroundHeight, z});
+        auto* fighter = object->getComponent<CControler>();
+        fighter->LoadModel(hero ? "Prefabs/Model/Hero_0" : "Prefabs/Model/Bandit_Minion1");
+        fighter->SetCType(type);
+        fighter->Status()->BaseHealth = health;
+        fighter->Status()->BaseAttack = attack;
+        fighter->InitEnemyStatus({});
+        return fighter;
+    }
+
+    // The hero against one enemy in a running duel, both idle.
+    std::pair<CControler*, CControler*> duel(float enemyZ = 3, bool equippedEnemy = false) {
+        CControler* hero = place("Hero", CControler::CType::Player, 0);
+        CControler* enemy = place("Enemy", CControler::CType::Snotlings, enemyZ, 100, 10, equippedEnemy);
+        enemy->SetToward(CControler::Toward::Left);
+        BattleManager& battle = *BattleManager::Instance();
+        battle.playerCtl = hero;
+        battle.currentTargetEnemy = enemy;
+        battle.BeginBattleRound(false);
+        hero->SwitchState("IdleState");
+        enemy->SwitchState("IdleState");
+        frames(1);
+        return {hero, enemy};
+    }
+
+    void frames(int n) { harness.frames(n); }
+    // Runs frames until the condition holds; false when `limit` frames pass first.
+    bool until(const std::function<bool()>& condition, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            harness.frames(1);
+        }
+        return condition();
+    }
+    std::int64_t frame() const { return engine::World::current().clock().frameCount(); }
+
+    // A place in the trace: what is recorded from now on comes after it.
+    static std::size_t mark() { return CombatTrace::Get().entries().size(); }
+    // The state switches of one fighter after a mark: (frame, new state).
+    static std::vector<std::pair<std::int64_t, std::string>> states(const std::string& who,
+                                                                    std::size_t from = 0) {
+        std::vector<std::pair<std::int64_t, std::string>> out;
+        for (const auto& e : about(who, from))
+            if (e.kind == CombatTrace::Kind::State) out.emplace_back(e.frame, e.detail);
+        return out;
+    }
+    // Every trace entry about one fighter after a mark.
+    static std::vector<CombatTrace::Entry> about(const std::string& who, std::size_t from = 0) {
+        std::vector<CombatTrace::Entry> out;
+        const auto& entries = CombatTrace::Get().entries();
+        for (std::size_t i = from; i < entries.size(); ++i)
+            if (entries[i].subject == who) out.push_back(entries[i]);
+        return out;
+    }
+
+    // The frames a timeline of `seconds` runs at the current frame time: the timer sums single-precision
+    // ticks until it reaches the length.
+    static int ticksFor(float seconds, float tick) {
+        int n = 0;
+        for (float t = 0; !(seconds <= t); t += tick) ++n;
+        return n;
+    }
+
+    GameHarness harness;
+};

@@ -1,0 +1,91 @@
+// Runs the whole game headless on the shipped content and templates, with a player record written
+// before the start, so that a test plays the merge board of the real main screen with the pointer.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/battle/BattleManager.h"
+#include "combat/fighter/CControler.h"
+#include "core/GDTAD.h"
+#include "core/GameManager.h"
+#include "core/save/PlayerSaveData.h"
+#include "core/save/SaveDataMgr.h"
+#include "core/ui/UIMgr.h"
+#include "engine/TestEnv.h"
+#include "engine/base/Json.h"
+#include "engine/platform/Files.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/InputInjector.h"
+#include "screens/board/UI_Skill.h"
+#include "screens/main/UI_Main.h"
+#include "support/Harness.h"
+
+class BoardGame {
+public:
+    // `record` holds the player record's fields to set (the rest come from a new game).
+    explicit BoardGame(const std::filesystem::path& dataDir) : dataDir_(dataDir) {}
+    ~BoardGame() { stop(); }
+
+    static void writeRecord(const std::filesystem::path& dataDir, engine::Json record) {
+        record["opLoaded"] = 1;
+        if (!record.contains("curGuideState")) record["curGuideState"] = 11;
+        std::filesystem::create_directories(dataDir / "Save");
+        engine::Files::writeText(dataDir / "Save" / "playerData.json", "0" + record.dump());
+    }
+
+    // Starts the game with a hero fighter for the board to teach, and waits for the main screen.
+    bool start() {
+        stop();
+        // Each run has a world of its own, so the stores start afresh.
+        GameHarness::Options options;
+        options.dataDir = dataDir_.string();
+        harness = std::make_unique<GameHarness>(options);
+        const bool booted = harness->boot([this] {
+            if (!GameManager::HasInstance() || !GameManager::Instance()->GetPlayerData()) return false;
+            // The hero is there before the main screen starts, as in the fight.
+            if (!BattleManager::Instance()->playerCtl) {
+                auto& hero = harness->world().createObject("Hero");
+                BattleManager::Instance()->playerCtl = hero.addComponent<CControler>();
+            }
+            return UIMgr::HasInstance() && dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get()) &&
+                   main()->ui_Shortage != nullptr;
+        });
+        input = std::make_unique<engine::InputInjector>(harness->host());
+        return booted;
+    }
+    void stop() {
+        input.reset();
+        harness.reset();
+    }
+
+    UI_Main* main() const { return UIMgr::Instance()->FindUI<UI_Main>("UI_Main"); }
+    UI_Shortage& storage() const { return *main()->ui_Shortage; }
+    UI_Equipement& row() const { return *main()->ui_Equipement; }
+    GameManager::PlayerSaveData& player() const { return *GameManager::Instance()->GetPlayerData(); }
+    CControler& hero() const { return *BattleManager::Instance()->playerCtl; }
+
+    static std::string storageSlot(int i) { return "UI/UI_Main/BoardArea/Storage/" + std::to_string(i); }
+    static std::string equipSlot(int i) { return "UI/UI_Main/BoardArea/EquipRow/" + std::to_string(i); }
+    static constexpr const char* trashCan = "UI/UI_Main/BoardArea/TrashCan";
+
+    bool drag(const std::string& from, const std::string& to) { return input->drag(from, to, 8); }
+
+    // The save file's lists as the next start reads them.
+    engine::Json savedRecord() const {
+        if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
+        const auto text = engine::Files::readText(dataDir_ / "Save" / "playerData.json").value_or("0{}");
+        return engine::Json::parse(text.substr(1));
+    }
+    std::vector<std::string> savedList(const char* member) const {
+        return savedRecord()[member].get<std::vector<std::string>>();
+    }
+
+    std::unique_ptr<GameHarness> harness;
+    std::unique_ptr<engine::InputInjector> input;
+
+private:
+    std::filesystem::path dataDir_;
+};

@@ -1,0 +1,10 @@
+// What the merge-board tutorials hear from the skill tile: a merge (the new tile's level and slot) and
+// an equip of the tile they lead the player through.
+#pragma once
+
+class BoardGuideHook {
+public:
+    virtual ~BoardGuideHook() = default;
+    virtual void onMerge(int /*level*/, int /*slot*/) {}
+    virtual void onEquip() {}
+};
