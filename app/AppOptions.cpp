@@ -23,6 +23,7 @@ struct ModeOnly {
 constexpr ModeOnly kModeOnly[] = {
     {"--seconds", Mode::Headless},
     {"--screenshot", Mode::Window},
+    {"--trace", Mode::Headless},
     {"--drag", Mode::Window},
 };
 
@@ -119,6 +120,7 @@ std::optional<AppOptions> parseCommandLine(int argc, char** argv, int& exitCode)
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window after the last frame");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->check(wholeNumberUpTo(std::numeric_limits<int>::max()));
+    cli.add_option("--trace", options.trace, "Headless: write the fight's trace to this file, one line per event");
     cli.add_option("--drag", options.drag, "Desktop with --frames: a mouse drag X1 Y1 X2 Y2 from frame 70")
         ->expected(4);
     // Not in the help: a test kills the process at random moments of this loop.

@@ -4,7 +4,6 @@
 
 #include "FightField.h"
 #include "core/config/GameConfigMgr.h"
-#include "screens/board/UI_Equipement.h"
 
 namespace {
 
@@ -14,17 +13,16 @@ protected:
 };
 
 TEST_F(FighterSkillsTest, TheHeroCyclesThroughItsSlotsFromZeroAfterAReset) {
+    // Without a main screen the row has its full five slots.
     CControler* hero = field.place("Hero", CControler::CType::Player, 0);
-    auto* row = field.harness.world().createObject("EquipRow").addComponent<UI_Equipement>();
-    row->SlotCount = 3;
     hero->playerEquipGroup = {{0, EquipGroup(1, nullptr)}, {2, EquipGroup(3, nullptr)}};
     hero->ResetRoundSkill();
     std::vector<int> levels;  // -1 for an empty slot
-    for (int turn = 0; turn < 5; ++turn) {
+    for (int turn = 0; turn < 7; ++turn) {
         const EquipGroup* g = hero->GetCurEquipGroup();
         levels.push_back(g ? g->groupLv() : -1);
     }
-    EXPECT_EQ(levels, (std::vector<int>{1, -1, 3, 1, -1}));
+    EXPECT_EQ(levels, (std::vector<int>{1, -1, 3, -1, -1, 1, -1}));
 }
 
 TEST_F(FighterSkillsTest, AnEnemyUsesItsSkillsInListOrderOverAndOver) {

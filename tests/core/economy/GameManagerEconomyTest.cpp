@@ -160,7 +160,7 @@ TEST_F(GameManagerEconomyTest, TheUpgradeMarkAlsoCountsSkillStars) {
 TEST_F(GameManagerEconomyTest, TheStorageLevelStopsAtFive) {
     player().shortageLevel = 4;
     EXPECT_TRUE(game().ShortageLevelUp());
-    EXPECT_EQ(grid().SlotCount(), 10);
+    EXPECT_EQ(grid().SlotCount, 10);
     EXPECT_FALSE(game().ShortageLevelUp());
     EXPECT_EQ(player().shortageLevel, 5);
     game().GianShortageLvMat(2);
