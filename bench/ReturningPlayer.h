@@ -47,14 +47,9 @@ inline AppOptions optionsFor(const fs::path& folder) {
 // The game started headless on a data folder as a fresh process would be, run until the main screen
 // shows (`shown` says whether it did).
 struct StartedGame {
-    explicit StartedGame(const fs::path& folder) : app(freshOptions(folder)), host(app.world()) {
+    explicit StartedGame(const fs::path& folder) : app(optionsFor(folder)), host(app.world()) {
         app.start();
         shown = host.runUntil(mainScreenShown, 600);
-    }
-    static AppOptions freshOptions(const fs::path& folder) {
-        engine::Resources::clearCache();
-        SaveDataMgr::DestroyInstance();
-        return optionsFor(folder);
     }
     GameApp app;
     engine::HeadlessHost host;

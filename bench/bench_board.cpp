@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "bench/ReturningPlayer.h"
 #include "core/GameManager.h"
 #include "core/save/SaveDataMgr.h"
 #include "core/ui/UIMgr.h"
@@ -24,6 +25,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::optionsFor;
+
 
 // Ten tiles in the grid (slots 0 and 1 equal), five in the row.
 constexpr const char* kFullBoard =
@@ -49,12 +52,7 @@ public:
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "Save");
         engine::Files::writeText(folder_ / "Save" / "playerData.json", kFullBoard);
-        AppOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.dataDir = folder_.string();
-        options.resources = std::string(WUXIA_SOURCE_DIR) + "/data";
-        app_ = std::make_unique<GameApp>(options);
+        app_ = std::make_unique<GameApp>(optionsFor(folder_));
         host_ = std::make_unique<engine::HeadlessHost>(app_->world());
         app_->start();
         return host_->runUntil([] { return main() && main()->ui_Shortage && main()->ui_Shortage->SkillAt(1); }, 600);

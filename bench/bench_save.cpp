@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "bench/ReturningPlayer.h"
 #include "core/GameManager.h"
 #include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
@@ -21,6 +22,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::optionsFor;
+
 
 // The game booted until it holds its records, on a data folder of its own (a new player's).
 class BootedGame {
@@ -28,14 +31,7 @@ public:
     BootedGame() : folder_(fs::temp_directory_path() / ("wuxia-bench-save-" + std::to_string(::getpid()))) {
         engine::Log::setEcho(false);
         fs::remove_all(folder_);
-        engine::Resources::clearCache();
-        SaveDataMgr::DestroyInstance();
-        AppOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.dataDir = folder_.string();
-        options.resources = std::string(WUXIA_SOURCE_DIR) + "/data";
-        app_ = std::make_unique<GameApp>(options);
+        app_ = std::make_unique<GameApp>(optionsFor(folder_));
         host_ = std::make_unique<engine::HeadlessHost>(app_->world());
         app_->start();
         booted_ = host_->runUntil(

@@ -223,8 +223,9 @@ void UI_Skill::DestoryUISkill() {
     gameObject().setActive(false);
     gameObject().setParent(nullptr);
     HostSlot.reset();
-    world().destroy(&gameObject());
     isDestroy_ = true;
+    // Outside a frame the destroy is immediate, so nothing of the tile is touched after it.
+    world().destroy(&gameObject());
 }
 
 // ---------------------------------------------------------------------------------------------

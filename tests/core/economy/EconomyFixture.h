@@ -43,8 +43,11 @@ protected:
     UI_Shortage& grid() { return *mainScreen().ui_Shortage; }
     // Lays the board out again from the record's tile lists, as a restart would.
     void reloadBoard() {
-        grid().LoadList(player().playerSkills);
-        mainScreen().ui_Equipement->LoadList(player().equipSkills);
+        // Copies: clearing the board saves, which rewrites the record's lists.
+        const std::vector<std::string> storage = player().playerSkills;
+        const std::vector<std::string> row = player().equipSkills;
+        grid().LoadList(storage);
+        mainScreen().ui_Equipement->LoadList(row);
     }
     engine::Json saved(const std::string& name) const { return engine::Json::parse(run->save(name).substr(1)); }
 

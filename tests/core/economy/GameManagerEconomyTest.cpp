@@ -128,11 +128,12 @@ TEST_F(GameManagerEconomyTest, RaisingTheBuyLevelSpendsMaterialAndLiftsEveryLowe
     EXPECT_EQ(player().playerSkills[0], "A,2");
     EXPECT_EQ(player().playerSkills[1], "B,3");
     EXPECT_EQ(player().playerSkills[2], "Null");
-    EXPECT_EQ(player().equipSkills, (std::vector<std::string>{"A,2", "Null", "C,2", "Null", "Null"}));
+    // The board lays its row out again from slot 0, so the raised tiles close up.
+    EXPECT_EQ(player().equipSkills, (std::vector<std::string>{"A,2", "C,2", "Null", "Null", "Null"}));
     const auto file = savedPlayer();
     EXPECT_EQ(file["buyLevel"], 2);
     EXPECT_EQ(file["buyMat"], 2);
-    EXPECT_EQ(file["equipSkills"][2], "C,2");
+    EXPECT_EQ(file["equipSkills"][1], "C,2");
     EXPECT_EQ(grid().ToSaveData()[0], "A,2");
 
     // At the highest buy level material alone no longer marks an upgrade, and the level stays.
