@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/GameProcess.h"
 #include "engine/TestEnv.h"
+#include "engine/platform/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -120,38 +122,49 @@ TEST(StartRefusal, TheWindowShowsWhyTheGameCannotStartThenEnds) {
     EXPECT_EQ(folderContents(dataDir), before);
 }
 
-// Without its stage or buy table the saved levels would be cut down and saved so: the game refuses to
-// start and the saved files stay byte for byte.
-TEST(StartRefusal, AMissingOrEmptyTableEndsTheGameWithoutSaving) {
+// A missing resource folder, or a stage, buy or star table that is missing, empty or cut short, would
+// have the checks after reading cut the saved progress down and the first save keep that: the game
+// refuses to start, and the saved files stay byte for byte.
+TEST(StartRefusal, AMissingFolderOrAnIncompleteTableEndsTheGameWithoutSaving) {
+    const auto cutAt = [](const fs::path& file, size_t bytes) {
+        const std::string text = *engine::Files::readText(file);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text.substr(0, bytes);
+    };
     const struct {
         const char* name;
-        const char* table;
-        bool truncate;  // to the header line; otherwise removed
+        std::function<void(const fs::path&)> spoil;  // of a copy of the shipped resources
+        std::string message;
     } cases[] = {
-        {"no stage table", "SceneLevelTable", false},
-        {"a stage table cut after its header", "SceneLevelTable", true},
-        {"no buy table", "BuyConfig", false},
+        {"no resource folder", [](const fs::path& r) { fs::remove_all(r); }, kConfigurationMissing},
+        {"no stage table", [](const fs::path& r) { fs::remove(r / "Config/Table/SceneLevelTable.csv"); },
+         "\"Config/Table/SceneLevelTable\" is missing or holds no rows"},
+        {"a stage table cut after its header",
+         [&](const fs::path& r) {
+             const auto file = r / "Config/Table/SceneLevelTable.csv";
+             cutAt(file, engine::Files::readText(file)->find('\n') + 1);
+         },
+         "\"Config/Table/SceneLevelTable\" is missing or holds no rows"},
+        {"a stage table cut in a row",
+         [&](const fs::path& r) { cutAt(r / "Config/Table/SceneLevelTable.csv", 760); },
+         "\"Config/Table/SceneLevelTable\" has 1 bad rows"},
+        {"no buy table", [](const fs::path& r) { fs::remove(r / "Config/Table/BuyConfig.csv"); },
+         "\"Config/Table/BuyConfig\" is missing or holds no rows"},
+        {"no star table", [](const fs::path& r) { fs::remove(r / "Config/Table/SkillStar/B2.csv"); },
+         "star table of the skill group B's skill 2 (\"Config/Table/SkillStar/B2\") is missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         enginetest::TempFolder temp;
         const fs::path resources = temp / "resources";
         fs::copy(std::string(WUXIA_SOURCE_DIR) + "/data", resources, fs::copy_options::recursive);
-        const fs::path table = resources / "Config" / "Table" / (std::string(c.table) + ".csv");
-        if (c.truncate)
-            std::ofstream(table, std::ios::trunc)
-                << "LevelID,levelSpawnData,isBossLevel,sceneLevelMulti,RewardMoney,DropUid\n";
-        else
-            fs::remove(table);
+        c.spoil(resources);
         const fs::path dataDir = temp / "data";
         writeProgress(dataDir);
         const auto before = folderContents(dataDir);
         const GameRun run = runGameHeadless(temp.path(), "--headless --seconds 5 --resources " +
                                                              resources.string() + " --data-dir " + dataDir.string());
         EXPECT_EQ(run.status, 1) << run.output;
-        EXPECT_NE(run.output.find("\"Config/Table/" + std::string(c.table) + "\" is missing or holds no rows"),
-                  std::string::npos)
-            << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_EQ(folderContents(dataDir), before);
     }
 }
