@@ -32,10 +32,13 @@ inline engine::World& world() {
     return *w;
 }
 
-// A folder of this process's own for the files a target writes, emptied for every input.
+// A folder of this process's own for the files a target writes, emptied for every input; in memory
+// where the system has such a folder, since every save syncs the disk and that would set the pace.
 inline const std::filesystem::path& freshFolder() {
     static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("wuxia-fuzz-" + std::to_string(::getpid()));
+        (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path()) /
+        ("wuxia-fuzz-" + std::to_string(::getpid()));
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder, ignored);
