@@ -123,7 +123,8 @@ void SaveDataMgr::KeepAside(const std::filesystem::path& file, const std::string
     aside += ".replaced-" + engine::DateTime::now().toFileStamp();
     if (!engine::Files::writeText(aside, text)) {
         engine::Log::error("Save: \"" + file.string() + "\" had values replaced, and its copy \"" +
-                           aside.string() + "\" could not be written");
+                           aside.string() + "\" could not be written; this run does not save over it");
+        heldFiles_.insert(file);
         return;
     }
     engine::Log::warning("Save: \"" + file.string() +

@@ -76,8 +76,9 @@ private:
                          const std::function<bool(engine::JsonReader&)>& readFields);
     // Moves an unreadable file out of the way; false when it could not be moved (the run then keeps off it).
     bool MoveAside(const std::filesystem::path& file);
-    // Keeps a copy of a file whose values the checks after reading replaced, before a save overwrites it.
-    static void KeepAside(const std::filesystem::path& file, const std::string& text);
+    // Keeps a copy of a file whose values the checks after reading replaced, before a save overwrites it;
+    // when the copy cannot be written, the run keeps off the file.
+    void KeepAside(const std::filesystem::path& file, const std::string& text);
     // Hands the text to the writer: the path it goes to, or empty (logged) when it cannot go anywhere.
     std::filesystem::path Queue(std::string_view fileName, const std::string& json);
     // Queues and waits for the write: false (logged) when it failed.
@@ -85,7 +86,7 @@ private:
 
     std::map<std::type_index, std::shared_ptr<SaveJsonData>> saveDataDic;
     engine::FileWriter writer_;
-    std::set<std::filesystem::path> heldFiles_;  // unreadable files that could not be moved aside
+    std::set<std::filesystem::path> heldFiles_;  // files whose only copy of what was read is on the disk
 };
 
 template <class T>

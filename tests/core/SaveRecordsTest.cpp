@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
-#include "core/save/AdditionSaveData.h"
 #include "core/config/GameConfigMgr.h"
+#include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/save/SaveDataMgr.h"
 #include "core/save/SaveRecordCheck.h"
@@ -263,6 +264,22 @@ TEST_F(SaveRecordsTest, AReplacedValueKeepsTheFileAsReadAside) {
     EXPECT_EQ(p->buyLevel, 1);             // and 3 buy levels
     EXPECT_EQ(asides(), std::vector<std::string>{text});
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "the file as read is kept as"));
+
+    // When the copy cannot be written, the run does not save over the file either.
+    SaveDataMgr::DestroyInstance();
+    std::filesystem::remove_all(folder / "Save");
+    writeSave("playerData.json", text);
+    engine::Files::setCallHookForTest([](std::string_view call, const std::filesystem::path& path) {
+        return call == "open" && path.filename().string().starts_with("playerData.json.replaced-") ? ENOSPC
+                                                                                                   : 0;
+    });
+    const auto held = load<Player>();
+    engine::Files::setCallHookForTest(nullptr);
+    EXPECT_EQ(held->buyLevel, 1);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "this run does not save over it"));
+    EXPECT_FALSE(SaveDataMgr::Instance()->SavePlayerData(*held));
+    EXPECT_EQ(readSave("playerData.json"), text);
+    EXPECT_TRUE(asides().empty());
 }
 
 }  // namespace
