@@ -66,6 +66,9 @@ public:
     float CharacterDiantance() const;
     // The death of a fighter, told once at the moment a death check finds it at 0 health.
     void OnCharacterDead(CControler* controler);
+    // After the result banners: the next stage level's fight, or one level back after a defeat.
+    void ChangeNextLevel();
+    void RebattleLastLevel();
 
 private:
     bool _isUnderGroupBattle = false;
