@@ -5,12 +5,14 @@
 
 #include "combat/battle/BattleManager.h"
 #include "core/GDTAD.h"
+#include "core/GDTObject.h"
 #include "core/NimboAdsMsg.h"
 #include "core/clocks/ClockFixture.h"
 #include "core/fx/SoundMgr.h"
 #include "engine/platform/AdvertSystem.h"
 #include "engine/platform/AndroidHost.h"
 #include "engine/platform/SimulatedAdvertService.h"
+#include "engine/scene/World.h"
 #include "support/FakeAndroidActivity.h"
 
 namespace {
@@ -144,6 +146,30 @@ TEST_F(AdvertTest, WithoutAMessengerTheRequestFailsAndIsAnsweredAtOnce) {
     EXPECT_EQ(answers[0].end, AdEnd::NotShown);
     EXPECT_TRUE(run->harness->log().contains(engine::LogLevel::Error, "ShowReward:"));
     expectBackToTheFight();
+}
+
+TEST_F(AdvertTest, TheMediationListenersFinishCountsAWatchedAdvertAndAnswersOnce) {
+    auto* listener = run->harness->world().createObject("GDTObject").addComponent<GDTObject>();
+    struct Case {
+        const char* completed;
+        Answer expected;
+        int counted;
+    };
+    for (const auto& c : {Case{"yes", {true, AdEnd::Finished}, 1}, Case{"no", {false, AdEnd::Failed}, 0}}) {
+        SCOPED_TRACE(c.completed);
+        const int before = addition().watchAdCount;
+        std::vector<Answer> answers;
+        GDTAD::ADFinishCallBack() = [&answers](bool finished, AdEnd end) { answers.push_back({finished, end}); };
+        SoundMgr::Instance()->SetBgmMute(true);
+        GDTAD::playing() = true;
+        listener->onAdFinish(c.completed);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].finished, c.expected.finished);
+        EXPECT_EQ(answers[0].end, c.expected.end);
+        EXPECT_EQ(addition().watchAdCount, before + c.counted);
+        EXPECT_FALSE(GDTAD::playing());
+        EXPECT_FALSE(SoundMgr::Instance()->isBgmMute());
+    }
 }
 
 }  // namespace

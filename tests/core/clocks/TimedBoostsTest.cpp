@@ -32,40 +32,55 @@ TEST_F(TimedBoostsTest, ABoostNeverStartedHasNoTimeLeft) {
     EXPECT_EQ(game().GetGainAcuRestTime(), 0);
 }
 
-TEST_F(TimedBoostsTest, BoostsRunOnTheStableClockAcrossAPauseADeviceClockChangeAndARestart) {
+TEST_F(TimedBoostsTest, BoostsCooldownsAndBoxTimersRunOnTheStableClockAcrossAPauseADeviceClockChangeAndARestart) {
     game().SyncAutoMerge();
     game().SyncDoubleAttack();
     game().SyncDoubleBonus();
+    player().storyShowCount = 2;
+    game().SyncStoryShow();  // its cooldown starts
+    box(TreasureData::AwardType::WATCHAD, 1600);
+    player().ADIntervalTime[0] = StoredMoment::Now();  // the box was opened by an advert
     EXPECT_EQ(player().cacheDoubleAttackDuration, config().doubleAttackDuration);
     run->harness->seconds(100);
     EXPECT_NEAR(game().GetDoubleAttackRestTime(), 3500, 0.1);
     EXPECT_NEAR(game().GetAutoMergeRestTime(), 3500, 0.1);
+    EXPECT_NEAR(game().GetStoryShowRestTime(), 1700, 0.1);
 
     // The player moves the device clock a day on: nothing is gained.
     auto& clock = run->harness->deviceClock();
     clock.setWall(clock.wallNow().addDays(1));
-    run->harness->frames(1);
-    EXPECT_NEAR(game().GetDoubleBonusRestTime(), 3500, 0.1);
+    run->harness->seconds(1.1);  // a box upkeep runs
+    EXPECT_NEAR(game().GetDoubleBonusRestTime(), 3498.9, 0.1);
+    EXPECT_NEAR(game().GetStoryShowRestTime(), 1698.9, 0.1);
+    EXPECT_NE(player().ADIntervalTime[0], "0");
 
     // A pause does not stop the time: the boost ran on while the game was away.
     run->harness->world().applicationPause(true);
     clock.advance(400);
     run->harness->world().applicationPause(false);
     run->harness->frames(1);
-    EXPECT_NEAR(game().GetDoubleAttackRestTime(), 3100, 0.1);
+    EXPECT_NEAR(game().GetDoubleAttackRestTime(), 3098.9, 0.1);
+    EXPECT_NEAR(game().GetStoryShowRestTime(), 1298.9, 0.1);
 
-    // Closed and opened again 1000 s later: the saved moments still count.
+    // Closed and opened again 1000 s later, the same day: the saved moments still count.
     const engine::DateTime left = engine::StableClock::now();
     run->harness->world().applicationQuit();
     run.reset();
     run = std::make_unique<SpineGame>(folder.path(), "economy");
     moveClockTo(left.toUniversalTime().addHours(8).addSeconds(1000));
     ASSERT_TRUE(run->bootUntilTop<UI_Main>());
-    EXPECT_NEAR(game().GetDoubleAttackRestTime(), 2100, 2);
-    EXPECT_NEAR(game().GetAutoMergeRestTime(), 2100, 2);
+    EXPECT_NEAR(game().GetDoubleAttackRestTime(), 2098.9, 2);
+    EXPECT_NEAR(game().GetAutoMergeRestTime(), 2098.9, 2);
+    EXPECT_NEAR(game().GetStoryShowRestTime(), 298.9, 2);
+    box(TreasureData::AwardType::WATCHAD, 1600);  // the fixture ships no boxes: the same one again
+    game().ResetBox(false);
+    EXPECT_NE(player().ADIntervalTime[0], "0");  // 1501 s of its 1600
+    run->harness->seconds(100);
+    EXPECT_EQ(player().ADIntervalTime[0], "0");  // freed by the upkeep
 
-    run->harness->seconds(2200);
+    run->harness->seconds(2100);
     EXPECT_EQ(game().GetDoubleAttackRestTime(), 0);
+    EXPECT_EQ(game().GetStoryShowRestTime(), 0);
     game().ResetBox(false);
     EXPECT_EQ(player().cacheDoubleAttackDuration, 0);  // a boost run out forgets its length
     EXPECT_EQ(player().cacheDoubleBonusDuration, 0);
