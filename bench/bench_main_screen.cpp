@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "bench/ReturningPlayer.h"
+#include "combat/battle/BattleManager.h"
+#include "combat/fighter/CControler.h"
 #include "core/GameManager.h"
 #include "core/config/GameConfigMgr.h"
 #include "engine/base/Log.h"
@@ -38,6 +40,9 @@ void BM_MainScreenBusyFrame(benchmark::State& state) {
     {
         StartedGame game(folder);
         if (!game.shown) state.SkipWithError("the main screen did not open");
+        // The fight's hero, as the battle places it.
+        if (engine::SceneObject* hero = engine::Resources::instantiate("Prefabs/Fighter/Hero"))
+            BattleManager::Instance()->playerCtl = hero->getComponent<CControler>();
         game.host.runSeconds(3);
         GameManager::Instance()->SyncAutoMerge();
         if (UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main")) {

@@ -158,8 +158,10 @@ std::string stars(SkillGroupData::GroupType type) {
     const SkillGroup* group = GameManager::Instance()->GetSkillGroup(type);
     std::string out;
     if (group)
-        for (size_t i = 0; i < group->skillStarLevel.size(); ++i)
-            out += (i ? "/" : "") + std::to_string(group->GetStarLevel(static_cast<int>(i)));
+        for (size_t i = 0; i < group->skillStarLevel.size(); ++i) {
+            if (i) out += '/';
+            out += std::to_string(group->GetStarLevel(static_cast<int>(i)));
+        }
     return out;
 }
 
