@@ -62,6 +62,31 @@ protected:
     std::unique_ptr<BoardGame> game;
 };
 
+TEST_F(MainScreenTest, ANewGameStartsWithItsTileBuysEquipsAndBeginsTheFight) {
+    game.reset();
+    // A new player's record after the opening: the missing lists and groups take their new-game values.
+    BoardGame::writeRecord(folder.path(), {{"saveMoney", "100"}});
+    game = std::make_unique<BoardGame>(folder.path());
+    ASSERT_TRUE(game->start());
+    EXPECT_EQ(game->row().ToSaveData()[0], "A,1");
+    ASSERT_TRUE(main().BuySkillButton->interactable());
+    ASSERT_TRUE(game->input->click("UI/UI_Main/BoardArea/BuySkillButton"));
+    ASSERT_NE(game->storage().SkillAt(0), nullptr);
+    ASSERT_TRUE(game->drag(BoardGame::storageSlot(0), BoardGame::equipSlot(1)));
+    EXPECT_EQ(game->hero().playerEquipGroup.size(), 2u);
+    // The stage banner, then the stage's fight.
+    game->harness->seconds(2.5);
+    EXPECT_FALSE(BattleManager::Instance()->currentSpawnData().empty());
+}
+
+TEST_F(MainScreenTest, AdvancingToAFeaturesUnlockLevelUnlocksItsButton) {
+    start(39, {{"currentSceneLevel", 39}});
+    guidesOn();
+    ASSERT_TRUE(locked(main().PackButton.get()));
+    GameManager::Instance()->NextSceneLevel();
+    EXPECT_FALSE(locked(main().PackButton.get()));
+}
+
 TEST_F(MainScreenTest, FeatureButtonsShowAndUnlockAsTheStageLevelsAreReached) {
     struct Case {
         int level;
