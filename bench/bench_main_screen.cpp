@@ -1,10 +1,15 @@
-// One frame of the idle main screen: the shipped game started headless for a returning player, left
+// One frame of the main screen: idle for a returning player, and busy (a full board merging under the
+// auto-merge boost, countdowns, red points, the level-up box); the shipped game started headless, left
 // alone until its opening animations are over, then timed frame by frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "bench/ReturningPlayer.h"
+#include "combat/battle/BattleManager.h"
+#include "combat/fighter/CControler.h"
+#include "core/GameManager.h"
+#include "core/config/GameConfigMgr.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -24,5 +29,32 @@ void BM_MainScreenIdleFrame(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(BM_MainScreenIdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MainScreenBusyFrame(benchmark::State& state) {
+    engine::Log::setEcho(false);
+    const fs::path folder = returningPlayerFolder();
+    engine::Files::writeText(folder / "Save" / "playerData.json",
+                             R"(0{"opLoaded":1,"currentSceneLevel":30,"maxPassedSceneLevel":30,"shortageLevel":5,)"
+                             R"("playerSkills":["A,1","A,1","B,1","B,1","C,1","C,1","A,2","A,2","B,2","B,2"],)"
+                             R"("equipSkills":["A,3","B,3","C,3","A,2","Null"]})");
+    {
+        StartedGame game(folder);
+        if (!game.shown) state.SkipWithError("the main screen did not open");
+        // The fight's hero, as the battle places it.
+        if (engine::SceneObject* hero = engine::Resources::instantiate("Prefabs/Fighter/Hero"))
+            BattleManager::Instance()->playerCtl = hero->getComponent<CControler>();
+        game.host.runSeconds(3);
+        GameManager::Instance()->SyncAutoMerge();
+        if (UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main")) {
+            main->ui_Shortage->AutoMerge(true);
+            GameManager::Instance()->TestGenRandomLvUp();
+            main->ShowLvUpBox();
+        }
+        game.host.runSeconds(1);
+        for (auto _ : state) game.host.frame();
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_MainScreenBusyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -241,11 +241,12 @@ void GameManager::NextSceneLevel() {
     if (nextLevel && nextLevel->isBossLevel && player.failedBossLevel == next) return;
     player.currentSceneLevel = next;
     player.maxPassedSceneLevel = std::max(player.maxPassedSceneLevel, player.currentSceneLevel);
-    if (UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main")) {
-        main->RefreshButtonUnlock();
-        // The equip row opens its slots by the highest level passed, up to the whole row at 17.
-        if (player.maxPassedSceneLevel <= 17 && main->ui_Equipement) main->ui_Equipement->RefreshEquipSlotCount();
-    }
+    UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main");
+    if (!main) return;
+    if (UI_LevelBar* bar = main->uiLevelBar.get()) bar->LeftScroll();
+    main->RefreshButtonUnlock();
+    // The row's slots open with the level reached, the last of them at 17.
+    if (player.maxPassedSceneLevel <= 17 && main->ui_Equipement) main->ui_Equipement->RefreshEquipSlotCount();
 }
 
 void GameManager::LastSceneLevel() {
@@ -255,7 +256,8 @@ void GameManager::LastSceneLevel() {
     const auto below = GameConfigMgr::Instance()->FindSecenLevelData(player.currentSceneLevel - 1);
     if (below && below->isBossLevel) return;
     player.currentSceneLevel -= 1;
-    UIMgr::Instance()->OpenUI<UI_Main>("UI_Main");
+    if (UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main"))
+        if (UI_LevelBar* bar = main->uiLevelBar.get()) bar->RightScoll();
 }
 
 int GameManager::GetEquipmentSlotCount() const {

@@ -36,6 +36,10 @@ float boostRest(int cached, int configured, float multi, const std::string& sinc
 
 CAcupoint* GameManager::HeroAcupoint() const {
     // The hero is the one fighter with meridians.
+    // The fight's hero first: a look at one object, where a search of the world walks every component.
+    if (BattleManager::HasInstance())
+        if (const CControler* hero = BattleManager::Instance()->playerCtl.get())
+            if (auto* found = hero->getComponent<CAcupoint>()) return found;
     return world().findComponent<CAcupoint>();
 }
 

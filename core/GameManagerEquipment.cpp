@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/fighter/CEquipment.h"
+#include "combat/battle/BattleManager.h"
+#include "combat/fighter/CControler.h"
 #include "core/GameManager.h"
 #include "core/config/GameConfigMgr.h"
 #include "core/save/AdditionSaveData.h"
@@ -25,6 +27,10 @@ void warnNoHero(const char* operation) {
 
 CEquipment* GameManager::HeroEquipment() const {
     // The hero is the one fighter that wears equipment.
+    // The fight's hero first: a look at one object, where a search of the world walks every component.
+    if (BattleManager::HasInstance())
+        if (const CControler* hero = BattleManager::Instance()->playerCtl.get())
+            if (auto* found = hero->getComponent<CEquipment>()) return found;
     return world().findComponent<CEquipment>();
 }
 

@@ -64,6 +64,10 @@ void UI_Shortage::LoadList(const std::vector<std::string>& list) {
             t->DestoryUISkill();
         }
     shortageSkills.clear();
+    places_.clear();
+    freedPlaces_.clear();
+    // A pair still flying has just been rebuilt with the rest, so its merge is called off.
+    if (inFlight_ || awaiting_) EndAutoMerge();
 
     std::vector<SkillTileText> entries;
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
@@ -138,6 +142,7 @@ void UI_Shortage::AddToShortage(int index, UI_Skill* tile) {
     if (!tile || !CanPlace(index)) return;
     tile->PlaceIn(shortageSlots[index].get());
     shortageSkills[index] = tile;
+    NotePlaced(index);
     Save();
 }
 
@@ -148,12 +153,13 @@ void UI_Shortage::AddToShortage(int index, SkillGroup& group, int groupLv) {
 
 void UI_Shortage::RemoveFromShortage(int index) {
     if (shortageSkills.erase(index) == 0) return;
+    NoteRemoved(index);
     Save();
 }
 
 void UI_Shortage::SwitchShortage(int first, int second) {
     const auto usable = [this](int slot) { return slot >= 0 && slot < SlotCount && !shortageBox.contains(slot); };
-    if (!usable(first) || !usable(second) || first == second) return;
+    if (!usable(first) || !usable(second) || first == second || isReserved(first) || isReserved(second)) return;
     UI_Skill* a = SkillAt(first);
     UI_Skill* b = SkillAt(second);
     RemoveFromShortage(first);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ class UI_Skill;
 
 class UI_Shortage {
 public:
+    // One pair for auto-merge: the tile of slot2 flies onto slot1, where the merged tile appears.
+    class AutoMergeTask {
+    public:
+        int slot1 = -1;
+        int slot2 = -1;
+    };
+
     engine::Ref<engine::GridLayoutGroup> content;
     engine::Ref<UI_Main> HostUI;
     std::vector<engine::Ref<engine::RectTransform>> shortageSlots;
@@ -25,6 +33,8 @@ public:
     std::map<int, engine::Ref<UI_Box>> shortageBox;
     int SlotCount = 0;
     bool isAutoMerge = false;
+    std::vector<AutoMergeTask> autoMergeTasks;  // a stack: the last pair found is on top
+    float checkTimer = 0;
 
     bool isFull() const;
     bool isEmpty() const;
@@ -51,8 +61,18 @@ public:
     void AddBoxToShortage(int slot, UI_Box* box);
     void RemoveBoxToShortage(int slot);
 
-    // Auto-merge belongs to its own feature; the grid only keeps the switch.
-    void AutoMerge(bool isAuto) { isAutoMerge = isAuto; }
+    // Auto-merge: equal tiles fly together and merge, one pair at a time, while the boost runs.
+    void AutoMerge(bool isAuto);
+    void CheckAutoMerge();
+    // heap: real seconds since the main screen's previous frame.
+    void Update(float heap);
+    // A slot of the pair in flight: nothing is dropped into it or swapped out of it until the merge ends.
+    bool isReserved(int slot) const;
+    // The end of a pair's flight (`flight` tells a flight of an earlier board apart).
+    void OnAutoMergeArrive(int flight, UI_Skill* t1, UI_Skill* t2);
+    // The slots in the order of the places they hold in the tile map (a new entry takes the place
+    // freed last): the order in which auto-merge looks for pairs.
+    std::vector<int> WalkOrder() const;
 
 private:
     void Save() const;
@@ -60,4 +80,17 @@ private:
     bool CanPlace(int index) const;
     // A box read from the save list goes back into its slot.
     void PlaceSavedBox(int slot, UI_Box::BoxType boxType);
+    void NotePlaced(int slot);
+    void NoteRemoved(int slot);
+    // Starts the flight of the pair on top of the stack, when both tiles are free to move.
+    void StartAutoMerge(const AutoMergeTask& task);
+    // Ends the pair's hold on the board; the next pair may start.
+    void EndAutoMerge();
+
+    std::vector<std::optional<int>> places_;
+    std::vector<size_t> freedPlaces_;
+    std::optional<AutoMergeTask> inFlight_;
+    engine::Ref<UI_Skill> awaitingShow_;  // the merged tile whose appearance ends the pair's hold
+    bool awaiting_ = false;
+    int flight_ = 0;
 };

@@ -144,7 +144,9 @@ void UI_Skill::DelayShow(float seconds) {
 }
 
 void UI_Skill::Show() {
-    if (GameManager::HasInstance()) GameManager::Instance()->inAutoMergingAnima = false;
+    // Only the auto-merge's own tile ends its pair; a manual merge shown meanwhile does not.
+    if (endsAutoMerge && GameManager::HasInstance()) GameManager::Instance()->inAutoMergingAnima = false;
+    endsAutoMerge = false;
     PlayShowAnima();
 }
 

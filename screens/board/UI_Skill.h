@@ -52,6 +52,8 @@ public:
     engine::Ref<engine::SceneObject> currentOverlayObj;
     bool isFlying = false;
     bool playMergeEffect = false;
+    // The tile an auto-merge made: its appearance lets the next pair start.
+    bool endsAutoMerge = false;
     float showDelayTime = 0;
     float showDelayTimer = 0;
     std::function<void()> onPointClickCB;

@@ -1,37 +1,50 @@
+// The main screen's start-up (the hero restored from the records, the fight begun), its showing (the
+// layout fitted to the screen, the feature unlocks) and what it does to the whole board at once.
 #include "screens/main/UI_Main.h"
 
 #include <algorithm>
 
-#include "combat/fighter/CAcupoint.h"
-#include "combat/fighter/CEquipment.h"
-#include "core/save/AdditionSaveData.h"
-#include <algorithm>
-
 #include "combat/battle/BattleManager.h"
+#include "combat/fighter/CAcupoint.h"
 #include "combat/fighter/CControler.h"
-#include "core/TimerManager.h"
-#include "core/save/PlayerSaveData.h"
-#include "core/text/ExtensionLan.h"
-#include "core/config/GameConfigMgr.h"
+#include "combat/fighter/CEquipment.h"
+#include "combat/fighter/CStatus.h"
 #include "core/GameManager.h"
-#include "core/text/TextFormat.h"
-#include "engine/base/Log.h"
-#include "engine/base/Number.h"
+#include "core/TimerManager.h"
+#include "core/config/GameConfigMgr.h"
+#include "core/save/AdditionSaveData.h"
+#include "core/save/PlayerSaveData.h"
+#include "core/ui/UIMgr.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasScaler.h"
+#include "features/school/SchoolHelper.h"
 #include "screens/board/SkillTileText.h"
 #include "screens/board/UI_Skill.h"
 #include "skills/SkillGroup.h"
-#include "features/school/SchoolHelper.h"
 #include "tutorials/GuideManager.h"
 
 REGISTER_COMPONENT(UI_Main)
+
+namespace {
+
+// The layout was drawn for a canvas 750 units wide; the fitting below counts in those units.
+constexpr float kDesignWidth = 750;
+constexpr float kDesignSlots = 510;   // five slots side by side
+constexpr float kDesignMargin = 100;  // both margins of the board
+constexpr float kDesignRowGap = 15;   // between the grid's rows
+
+constexpr SkillGroupData::GroupType kGroups[] = {SkillGroupData::GroupType::A, SkillGroupData::GroupType::B,
+                                                 SkillGroupData::GroupType::C};
+
+}  // namespace
 
 UI_Main::UI_Main() = default;
 UI_Main::~UI_Main() = default;
 
 void UI_Main::OnView() {
     UIBase::OnView();
+    if (!hasResize) Resize();
     RefreshButtonUnlock();
 }
 
@@ -40,14 +53,31 @@ void UI_Main::OnDisview() {
 }
 
 void UI_Main::onStart() {
-    // The hero is restored before the fight: meridians, worn equipment, then the board and the status
-    // it gives.
+    // The hero is restored before the fight in this order: meridians, the board (whose row teaches
+    // the hero its skills), worn equipment, then the status they give and a full health bar.
     GameManager* game = GameManager::Instance();
+    CControler* hero = BattleManager::Instance()->playerCtl.get();
     if (CAcupoint* acupoint = game->HeroAcupoint(); acupoint && game->GetAdditionData())
         acupoint->InitCAcupoionts(game->GetAdditionData()->playerAcupoints);
+    InitBoard();
+    HideBar();
+    WireButtons();
+    for (const SkillGroupData::GroupType type : kGroups)
+        if (SkillGroup* group = game->GetSkillGroup(type)) {
+            const engine::Ref<UI_Main> self(this);
+            const int handle = group->AddGroupIndexCB([self](SkillGroupData::GroupType t, int index) {
+                if (UI_Main* main = self.get()) main->RefreshAllGroupSkill(t, index);
+            });
+            groupListeners_.emplace_back(type, handle);
+        }
     if (CEquipment* equipment = game->HeroEquipment(); equipment && game->GetAdditionData())
         equipment->InitCEquipment(game->GetAdditionData()->usedEquipments);
-    InitBoard();
+    if (hero) {
+        std::vector<EquipGroup> groups;
+        for (const auto& [slot, group] : ui_Equipement->GetEquipGroup()) groups.push_back(group);
+        hero->InitPlayerStatus(groups);
+        if (CStatus* status = hero->Status()) status->Reborn();
+    }
     // The fight of the stage begins here unless a story tutorial takes over (it begins the fight itself).
     const auto config = GameConfigMgr::Instance()->gameConfig();
     const bool guideTookOver = config && config->isOpenGuide && GuideManager::Instance()->CheckGuideState();
@@ -55,6 +85,15 @@ void UI_Main::onStart() {
     game->CheckOfflineMoney();
     // The school's multipliers come last, after the health was filled.
     SchoolHelper::OnSchoolChange();
+    WireRandomMoneyButton();
+}
+
+void UI_Main::onDestroy() {
+    // The records outlive the panel in a test that starts the screen again.
+    if (GameManager::HasInstance())
+        for (const auto& [type, handle] : groupListeners_)
+            if (SkillGroup* group = GameManager::Instance()->GetSkillGroup(type)) group->RemoveGroupIndexCB(handle);
+    groupListeners_.clear();
 }
 
 void UI_Main::BeginBattle() {
@@ -71,17 +110,36 @@ void UI_Main::BeginBattle() {
     }
 }
 
-void UI_Main::ShowLevelFade(int levelId, std::function<void()> onFinish) {
-    UI_FadeText* banner = LevelFade.get();
-    if (!banner) {
-        if (onFinish) onFinish();
-        return;
+void UI_Main::Resize() {
+    hasResize = true;
+    UIMgr* ui = UIMgr::Instance();
+    const float width = ui->canvasWidth;
+    if (width <= 0) return;
+    float unit = 1;
+    if (engine::SceneObject* root = ui->UIRoot.get())
+        if (const auto* scaler = root->getComponent<engine::CanvasScaler>())
+            unit = scaler->referenceResolution().x / kDesignWidth;
+    const float a = (width - (kDesignSlots + kDesignMargin) * unit) / 5;
+    if (engine::HorizontalLayoutGroup* row = equipSkillGroup.get()) row->setSpacing(a);
+    if (engine::GridLayoutGroup* grid = storageSkillGroup.get()) grid->setSpacing({a, kDesignRowGap * unit});
+    widthRatio = width / (kDesignWidth * unit);
+    if (widthRatio >= 1 || !BottomButtonLayout) return;
+    layoutRects.clear();
+    for (const auto& child : BottomButtonLayout->gameObject().children()) {
+        auto* rect = child->getComponent<engine::RectTransform>();
+        if (!rect) continue;
+        layoutRects.emplace_back(rect);
+        rect->transform().setLocalScale({widthRatio, widthRatio, 1});
+        const engine::Vec2 p = rect->anchoredPosition();
+        rect->setAnchoredPosition({p.x * widthRatio, p.y});
     }
-    banner->SetText(TextFormat::Format(ExtensionLan::Lan("第{0}关"), levelId));
-    banner->ShowAndAutoHide(0.5f, 1, std::move(onFinish));
 }
 
-void UI_Main::RefreshButtonUnlock() {}
+void UI_Main::HideUI(bool isHide) {
+    if (UI_LevelBar* bar = uiLevelBar.get()) bar->gameObject().setActive(!isHide);
+    if (engine::RectTransform* frame = FreamUpRect.get()) frame->gameObject().setActive(!isHide);
+    if (engine::RectTransform* frame = StatusBgRect.get()) frame->gameObject().setActive(!isHide);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The merge board
@@ -96,39 +154,11 @@ void UI_Main::InitBoard() {
     ui_Equipement->content = equipSkillGroup;
     ui_Equipement->HostUI = this;
     ui_Equipement->InitEquip(player ? player->equipSkills : std::vector<std::string>());
-    if (BuySkillButton) {
-        const engine::Ref<UI_Main> self(this);
-        BuySkillButton->onClick.addListener([self] {
-            if (UI_Main* main = self.get()) main->BuySkill();
-        });
-    }
-    if (CControler* hero = BattleManager::Instance()->playerCtl.get()) {
-        std::vector<EquipGroup> groups;
-        for (const auto& [slot, group] : ui_Equipement->GetEquipGroup()) groups.push_back(group);
-        hero->InitPlayerStatus(groups);
-    }
 }
 
-void UI_Main::onUpdate() {
-    CheckReborn();
-    // The hint counts real time, so it runs on while the fight is paused.
-    if (ui_Equipement) ui_Equipement->Update(world().clock().unscaledDeltaTime());
-}
-
-void UI_Main::BuySkill() {
-    if (!ui_Shortage || ui_Shortage->isFull()) return;
-    const int slot = ui_Shortage->GetFirstEmptySlot();
-    if (slot < 0) return;
-    GameManager* game = GameManager::Instance();
-    const auto config = GameConfigMgr::Instance()->gameConfig();
-    if (config && config->ShowMode) {
-        if (SkillGroup* group = game->GetSkillGroup(SkillGroupData::GroupType::A))
-            ui_Shortage->AddToShortage(slot, *group, 1);
-        game->SaveShortageData(ui_Shortage->ToSaveData());
-    } else {
-        game->BuySkill(slot);
-    }
-    if (UI_Skill* tile = ui_Shortage->SkillAt(slot)) tile->PlayShowAnima();
+void UI_Main::RefreshAllGroupSkill(SkillGroupData::GroupType type, int index) {
+    if (ui_Equipement) ui_Equipement->RefreshGroupSkill(type, index);
+    if (ui_Shortage) ui_Shortage->RefreshGroupSkill(type, index);
 }
 
 void UI_Main::SyncAllSkillLevel(int curBuyLevel) {
@@ -152,14 +182,4 @@ void UI_Main::SyncAllSkillLevel(int curBuyLevel) {
             },
             true);
     }
-}
-
-void UI_Main::AddNewSkillShow(const std::string& mark) {
-    if (newSkillStack_.empty()) {
-        newSkillStack_.push_back(mark);
-        return;
-    }
-    if (std::find(newSkillStack_.begin(), newSkillStack_.end(), mark) != newSkillStack_.end()) return;
-    engine::Log::info("Push New Skill = " + mark);
-    newSkillStack_.push_back(mark);
 }

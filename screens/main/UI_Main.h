@@ -1,5 +1,6 @@
 // The main screen, on which the game is played: the fight runs behind it and most panels open over
-// it. Its being the top panel means the fight is uncovered.
+// it. Its being the top panel means the fight is uncovered, and only then do its waiting pop-ups (new
+// skills, the revive offer, condition tutorials) appear.
 #pragma once
 
 #include <functional>
@@ -20,37 +21,98 @@
 #include "engine/ui/Text.h"
 #include "screens/board/UI_Equipement.h"
 #include "screens/board/UI_Shortage.h"
+#include "screens/hud/UI_BuffArea.h"
 #include "screens/hud/UI_FadeText.h"
+#include "screens/hud/UI_LevelBar.h"
+#include "screens/shop/TreasureData.h"
+#include "skills/SkillGroupData.h"
 
 class CControler;
 
 class UI_Main : public UIBase {
 public:
+    engine::Ref<engine::RectTransform> moveItemPanel;
+    engine::Ref<engine::Button> BuySkillButton;
+    engine::Ref<engine::Text> buyLevelText;
+    engine::Ref<engine::Text> buyCostText;
     engine::Ref<engine::Text> moneytext;
     engine::Ref<engine::Text> sceenLevelText;
-    engine::Ref<engine::RectTransform> gameSceneOverlay;
-    engine::Ref<UI_FadeText> WinFade;
-    engine::Ref<UI_FadeText> LoseFade;
-    engine::Ref<UI_FadeText> LevelFade;
-    engine::Ref<engine::Button> BuySkillButton;
     // The merge board: the two layouts of slots, the tile and box templates, the slot pictures.
     engine::Ref<engine::HorizontalLayoutGroup> equipSkillGroup;
     engine::Ref<engine::GridLayoutGroup> storageSkillGroup;
     std::string uiSkillTemp;
     std::string uiBoxTemp;
+    engine::Ref<engine::RectTransform> gameSceneOverlay;
     float mergeAnimaTime = 1;
+    // The feature buttons; the five that can be locked carry a child named "lock".
+    engine::Ref<engine::Button> PackButton;
+    engine::Ref<engine::Button> ChallengeButton;
+    engine::Ref<engine::SceneObject> ChallengeButtonLock;
+    engine::Ref<engine::Button> MissionButton;
+    engine::Ref<engine::Button> SchoolButton;
+    engine::Ref<engine::Button> AcupointsButton;
+    engine::Ref<engine::Button> ShopButton;
+    engine::Ref<engine::Button> SkillButton;
+    engine::Ref<engine::Button> AutoMergeButton;
+    engine::Ref<engine::Button> DoubleAttackButton;
+    engine::Ref<engine::Button> DoubleBonusButton;
+    engine::Ref<engine::SceneObject> skillUpArrow;
+    engine::Ref<engine::Text> AutoMergeText;
+    engine::Ref<engine::Text> DoubleAttackText;
+    engine::Ref<engine::Text> DoubleBonusText;
+    engine::Ref<engine::SceneObject> StoryIntervalText;
+    engine::Ref<engine::SceneObject> StoryTips;
+    engine::Ref<UI_FadeText> WinFade;
+    engine::Ref<UI_FadeText> LoseFade;
+    engine::Ref<UI_FadeText> LevelFade;
+    float widthRatio = 1;
+    engine::Ref<engine::RectTransform> BottomButtonLayout;
     std::shared_ptr<const engine::Sprite> UnlockShortageSprite;
     std::shared_ptr<const engine::Sprite> lockShortageSprite;
+    engine::Ref<UI_LevelBar> uiLevelBar;
     engine::Ref<engine::Image> TrashCan;
+    engine::Ref<engine::Text> BuyHint;
+    engine::Ref<engine::Text> BuyEnoughHint;
+    float buyHintShowTime = 1.5f;
+    engine::Ref<engine::RectTransform> newSkillHint;
     std::vector<engine::Ref<engine::RectTransform>> EmptyEquipSlotHint;
+    engine::Ref<engine::SceneObject> AcupointRedPoint;
+    engine::Ref<engine::SceneObject> ShopRedpoint;
+    engine::Ref<engine::SceneObject> PackRedPoint;
+    engine::Ref<UI_BuffArea> playerBuffArea;
+    engine::Ref<UI_BuffArea> enemyBuffArea;
+    engine::Ref<engine::RectTransform> RandomMoneyRect;
+    engine::Ref<engine::Button> RandomMoneyButton;
+    engine::Ref<engine::Text> RandomMoneyRestTimeText;
+    // Indexed by skill group.
+    std::vector<engine::Ref<engine::RectTransform>> SkillLvUpEffects;
+    std::vector<engine::Ref<engine::RectTransform>> UsingSlotEffects;
+    engine::Ref<engine::RectTransform> FreamUpRect;
+    engine::Ref<engine::RectTransform> StatusBgRect;
+    // The three shop offers the shop's red point watches.
+    std::shared_ptr<TreasureData> coinTreasure;
+    std::shared_ptr<TreasureData> freeBoxTreasure;
+    std::shared_ptr<TreasureData> maxBoxTreasure;
+    engine::Ref<engine::RectTransform> LvBoxRect;
+    engine::Ref<engine::Button> LvBoxButon;
+    engine::Ref<engine::Text> LvBoxText;
+
     // Made at the start from the player record.
     std::unique_ptr<UI_Equipement> ui_Equipement;
     std::unique_ptr<UI_Shortage> ui_Shortage;
+    // Set by the battle after a lost boss fight that allows a revive.
     bool showReborn = false;
 
-    FIELDS(UIBase, moneytext, sceenLevelText, gameSceneOverlay, WinFade, LoseFade, LevelFade, BuySkillButton,
-           equipSkillGroup, storageSkillGroup, uiSkillTemp, uiBoxTemp, mergeAnimaTime, UnlockShortageSprite,
-           lockShortageSprite, TrashCan, EmptyEquipSlotHint)
+    FIELDS(UIBase, moveItemPanel, BuySkillButton, buyLevelText, buyCostText, moneytext, sceenLevelText,
+           equipSkillGroup, storageSkillGroup, uiSkillTemp, uiBoxTemp, gameSceneOverlay, mergeAnimaTime,
+           PackButton, ChallengeButton, ChallengeButtonLock, MissionButton, SchoolButton, AcupointsButton,
+           ShopButton, SkillButton, AutoMergeButton, DoubleAttackButton, DoubleBonusButton, skillUpArrow,
+           AutoMergeText, DoubleAttackText, DoubleBonusText, StoryIntervalText, StoryTips, WinFade, LoseFade,
+           LevelFade, BottomButtonLayout, UnlockShortageSprite, lockShortageSprite, uiLevelBar, TrashCan,
+           BuyHint, BuyEnoughHint, buyHintShowTime, newSkillHint, EmptyEquipSlotHint, AcupointRedPoint,
+           ShopRedpoint, PackRedPoint, playerBuffArea, enemyBuffArea, RandomMoneyRect, RandomMoneyButton,
+           RandomMoneyRestTimeText, SkillLvUpEffects, UsingSlotEffects, FreamUpRect, StatusBgRect,
+           coinTreasure, freeBoxTreasure, maxBoxTreasure, LvBoxRect, LvBoxButon, LvBoxText)
 
     UI_Main();
     ~UI_Main() override;
@@ -62,37 +124,93 @@ public:
     void BeginBattle();
     // The stage caption "第{0}关": in over 0.5 s, kept 1 s, out over 0.5 s (real time), then onFinish.
     void ShowLevelFade(int levelId, std::function<void()> onFinish);
+    // The win or defeat banner, then the battle's next step; every third defeat brings the defeat offer.
+    void ShowResult(bool win, bool nextLevel);
     // The feature buttons' shown and locked state by the stage level reached.
     void RefreshButtonUnlock();
+    void CheckSystemOpenGuide();
     // The buy button: a tile into the first empty storage slot.
     void BuySkill();
-    // Tells the player that a purchase lacked money.
-    void ShowBuyHint() {}
+    void ShowBuyHint();
+    void ShowBuyEnoughHint();
+    // The lockable feature buttons.
+    void GoPack();
+    void OpenSchool();
+    void OpenAcupoint();
+    void OpenPlot();
+    void OpenChallenge();
+    // The auto-merge boost for an advert; ignored while a boost runs.
+    void OnAutoMergeButton();
+    // A skill chosen in the skill book refreshes the tiles of its group.
+    void RefreshAllGroupSkill(SkillGroupData::GroupType type, int index);
     // Raises every tile below the inner-power level to it and packs grid and row from slot 0.
     void SyncAllSkillLevel(int curBuyLevel);
+    // Hides the stage strip and the status frames (the challenge mode's own screen covers them).
+    void HideUI(bool isHide);
+
     // Queues a new-skill mark ("B#1") for the new-skill pop-up; a mark already queued is ignored.
     void AddNewSkillShow(const std::string& mark);
     // The queued marks, the most recent last: shown one at a time, most recent first.
-    const std::vector<std::string>& newSkillStack() const { return newSkillStack_; }
-
-    // What the fight shows on the main screen. The result: the win or lose banner fades in and out,
-    // then a win with `nextLevel` goes on to the next level and a defeat steps back one.
-    void ShowResult(bool win, bool nextLevel);
-    void ShowBar();
-    void ResetEnemyHealthBar();
-    void ClearEnemyBuffArea();
-    void SetCurrentUseEquip(int slot);
-    void ShowDamage(double damage, CControler* target, bool isCritical);
+    const std::vector<std::string>& newSkillStack() const { return newSkillShowTasks_; }
+    // The in-use mark on the equip slot whose skill the hero is using.
+    void SetCurrentUseEquip(int slotIndex);
+    // The random level-up box over a filled equip slot, while the offer lasts.
     void ShowLvUpBox();
+    void ShowLvUpEffect(int slotIndex, SkillGroupData::GroupType groupType);
+
+    // The fight's head-up display: health bars, damage numbers.
+    void ShowBar() {}
+    void HideBar() {}
+    void ResetEnemyHealthBar() {}
+    void ClearEnemyBuffArea() {}
+    void ShowDamage(double /*damage*/, CControler* /*controler*/, bool /*isCritical*/) {}
+    void ShowHeal(double /*heal*/, CControler* /*controler*/) {}
+
+    int deathCount() const { return DeathCount; }
+    bool showsChallengeOpenGuide() const { return showChallengeOpenGuide; }
 
 protected:
     void onStart() override;
     void onUpdate() override;
+    void onDestroy() override;
 
 private:
-    std::vector<std::string> newSkillStack_;
-    // Builds the grid and the row from the player record and hands the row's skills to the hero.
+    // Start-up.
     void InitBoard();
-    // Opens the revive offer the fight asked for, once the main screen is on top.
-    void CheckReborn();
+    void WireButtons();
+    void WireRandomMoneyButton();
+    void Resize();
+    // Per frame.
+    void UpdateTexts();
+    void UpdateTimeText(float heap);
+    bool CheckAcupointRed() const;
+    bool CheckTreasureRed() const;
+    float getResetTime(const TreasureData& treasure, const std::string& time) const;
+    void CheckNewSkillHint();
+    void ShowNewSkillHint();
+    void HideNewSkillHint();
+    void NewSkillHintAnima();
+    void CheckEffect();
+    void HideEquipEffect();
+    void CheckShowNewSkill();
+    void CheckTrashCanGuide();
+    void CheckShowReborn();
+    void CheckRandomMoney();
+    void CheckLvUpBox();
+    bool IsTop() const;
+    // A feature's "lock" child is showing: the notice names the level to pass, and true.
+    bool RefusedWhileLocked(const engine::Button* button, const char* text, int unlockLevel) const;
+
+    int curBuyLevel = 0;
+    int DeathCount = 0;
+    bool hasResize = false;
+    std::vector<engine::Ref<engine::RectTransform>> layoutRects;
+    double _lastUpdateTime = 0;
+    double _updateTimeTimer = 0;
+    std::vector<std::string> newSkillShowTasks_;
+    bool isShowSkillHintAnima = false;
+    bool playingEquipEffect = false;
+    float _shortageFullTimer = 0;
+    bool showChallengeOpenGuide = false;
+    std::vector<std::pair<SkillGroupData::GroupType, int>> groupListeners_;
 };

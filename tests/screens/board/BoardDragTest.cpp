@@ -157,6 +157,9 @@ TEST_F(BoardDragTest, ATileFarAboveTheBuyLevelIsRecycledOnlyOnConfirmation) {
 TEST_F(BoardDragTest, RefusedDropsLeaveEveryTileWhereItWas) {
     // Storage level 0: slots 5 to 9 are locked; highest level 3: two equip slots.
     start({"A,1", "B,1"}, {"C,2", "A,5"}, 3, 1000, 1, 0);
+    // The row opens its slots by level only with the tutorials on.
+    GameConfigMgr::Instance()->gameConfig()->isOpenGuide = true;
+    game->row().RefreshEquipSlotCount();
     const List storage = game->storage().ToSaveData();
     const List row = game->row().ToSaveData();
     ASSERT_EQ(game->storage().SlotCount, 5);

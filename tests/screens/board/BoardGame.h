@@ -50,8 +50,8 @@ public:
                 auto& hero = harness->world().createObject("Hero");
                 BattleManager::Instance()->playerCtl = hero.addComponent<CControler>();
             }
-            return UIMgr::HasInstance() && dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get()) &&
-                   main()->ui_Shortage != nullptr;
+            // The main screen has started (a panel it opened at once, as the offline earnings, may cover it).
+            return UIMgr::HasInstance() && main() && main()->ui_Shortage != nullptr;
         });
         input = std::make_unique<engine::InputInjector>(harness->host());
         return booted;

@@ -1,0 +1,240 @@
+// A scripted player: the shipped game, headless, played through the real main screen as a sensible
+// player would (buy when the money suffices, merge equal tiles, equip the strongest, trash the weakest
+// when the grid is full, collect what the panels offer), until a stage level is reached or the time
+// runs out. It prints one line every ten levels: game time, wins, defeats, money, inner power and the
+// stars of each skill group, the table that the content's pacing is measured against.
+//
+//   scripted_player [--levels 300] [--hours 48] [--seed 1] [--every 10]
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "combat/battle/BattleManager.h"
+#include "core/GameManager.h"
+#include "core/config/BuyConfigTable.h"
+#include "core/config/GameConfigMgr.h"
+#include "core/save/PlayerSaveData.h"
+#include "core/ui/UIMgr.h"
+#include "engine/base/Log.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/InputInjector.h"
+#include "screens/board/UI_Skill.h"
+#include "screens/main/UI_Main.h"
+#include "skills/SkillGroup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Settings {
+    int levels = 300;
+    double hours = 48;
+    std::uint64_t seed = 1;
+    int every = 10;
+};
+
+std::optional<Settings> parse(int argc, char** argv) {
+    Settings s;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        const char* value = argv[i + 1];
+        if (key == "--levels") s.levels = std::atoi(value);
+        else if (key == "--hours") s.hours = std::atof(value);
+        else if (key == "--seed") s.seed = std::strtoull(value, nullptr, 10);
+        else if (key == "--every") s.every = std::max(1, std::atoi(value));
+        else return std::nullopt;
+    }
+    return s;
+}
+
+const std::string kMain = "UI/UI_Main/";
+std::string storageSlot(int i) { return kMain + "BoardArea/Storage/" + std::to_string(i); }
+std::string equipSlot(int i) { return kMain + "BoardArea/EquipRow/" + std::to_string(i); }
+
+class Player {
+public:
+    Player(engine::HeadlessHost& host, UI_Main& main) : input_(host), host_(host), main_(main) {}
+
+    // One decision, then the frames it takes.
+    void act() {
+        if (!onTop()) {
+            answerPanel();
+            return;
+        }
+        if (mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest()) return;
+        host_.runSeconds(0.25);
+    }
+
+private:
+    UI_Shortage& storage() const { return *main_.ui_Shortage; }
+    UI_Equipement& row() const { return *main_.ui_Equipement; }
+    bool onTop() const { return UIMgr::Instance()->TopUI.get() == &main_; }
+    static bool free(const UI_Skill* t) { return t && !t->isDraging() && !t->delayShow() && !t->isDestroy() && !t->isFlying && t->canDrag; }
+    bool drag(const std::string& from, const std::string& to) {
+        const bool done = input_.drag(from, to, 6);
+        host_.runSeconds(0.1);
+        return done;
+    }
+
+    // A panel over the main screen: its plain answer (collect, keep the tile), else it is closed.
+    void answerPanel() {
+        UIBase* top = UIMgr::Instance()->TopUI.get();
+        if (!top) return;
+        const std::string& name = top->Identity;
+        if (name == "UI_OffLine") input_.click("UI/UI_OffLine/Card/getButton");
+        else if (name == "UI_TrashConfrim") input_.click("UI/UI_TrashConfrim/Card/CancelBtn");
+        else UIMgr::Instance()->CloseUI(name);
+        host_.runSeconds(2);
+    }
+
+    bool mergeStorage() {
+        if (storage().isAutoMerge) return false;
+        for (const auto& [a, ta] : storage().shortageSkills)
+            for (const auto& [b, tb] : storage().shortageSkills)
+                if (a < b && free(ta.get()) && free(tb.get()) && ta->groupType == tb->groupType && ta->Level == tb->Level)
+                    return drag(storageSlot(a), storageSlot(b)) && (host_.runSeconds(1.1), true);
+        return false;
+    }
+    bool mergeIntoRow() {
+        for (const auto& [a, ta] : storage().shortageSkills)
+            for (const auto& [b, tb] : row().equipSkills)
+                if (free(ta.get()) && free(tb.get()) && ta->groupType == tb->groupType && ta->Level == tb->Level)
+                    return drag(storageSlot(a), equipSlot(b)) && (host_.runSeconds(1.1), true);
+        return false;
+    }
+    // The strongest stored tile.
+    std::optional<int> strongest() const {
+        std::optional<int> best;
+        for (const auto& [slot, tile] : storage().shortageSkills)
+            if (free(tile.get()) && (!best || tile->Level > storage().SkillAt(*best)->Level)) best = slot;
+        return best;
+    }
+    bool equip() {
+        const auto best = strongest();
+        if (!best) return false;
+        for (int s = 0; s < row().SlotCount; ++s)
+            if (row().isSlotEmpty(s)) return drag(storageSlot(*best), equipSlot(s));
+        return false;
+    }
+    bool upgradeRow() {
+        const auto best = strongest();
+        if (!best) return false;
+        std::optional<int> weakest;
+        for (const auto& [slot, tile] : row().equipSkills)
+            if (free(tile.get()) && (!weakest || tile->Level < row().SkillAt(*weakest)->Level)) weakest = slot;
+        if (!weakest || row().SkillAt(*weakest)->Level >= storage().SkillAt(*best)->Level) return false;
+        return drag(storageSlot(*best), equipSlot(*weakest));
+    }
+    bool buy() {
+        const auto* player = GameManager::Instance()->GetPlayerData();
+        const auto price = GameConfigMgr::Instance()->FindBuyData(player->buyLevel);
+        if (!price || player->GetMoney() < price->BuyCost || storage().GetFirstEmptySlot() < 0) return false;
+        input_.click(kMain + "BoardArea/BuySkillButton");
+        host_.runSeconds(0.1);
+        return true;
+    }
+    bool trashWeakest() {
+        if (!storage().isFull()) return false;
+        std::optional<int> weakest;
+        for (const auto& [slot, tile] : storage().shortageSkills)
+            if (free(tile.get()) && (!weakest || tile->Level < storage().SkillAt(*weakest)->Level)) weakest = slot;
+        return weakest && drag(storageSlot(*weakest), kMain + "BoardArea/TrashCan");
+    }
+
+    engine::InputInjector input_;
+    engine::HeadlessHost& host_;
+    UI_Main& main_;
+};
+
+std::string stars(SkillGroupData::GroupType type) {
+    const SkillGroup* group = GameManager::Instance()->GetSkillGroup(type);
+    std::string out;
+    if (group)
+        for (size_t i = 0; i < group->skillStarLevel.size(); ++i) {
+            if (i) out += '/';
+            out += std::to_string(group->GetStarLevel(static_cast<int>(i)));
+        }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto settings = parse(argc, argv);
+    if (!settings) {
+        std::fprintf(stderr, "usage: scripted_player [--levels N] [--hours H] [--seed S] [--every N]\n");
+        return 2;
+    }
+    engine::Log::setEcho(false);
+    const fs::path folder = fs::temp_directory_path() / ("wuxia-player-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Save");
+    engine::Files::writeText(folder / "Save" / "playerData.json", R"(0{"opLoaded":1})");
+
+    AppOptions options;
+    options.headless = true;
+    options.seed = settings->seed;
+    options.dataDir = folder.string();
+    options.resources = std::string(WUXIA_SOURCE_DIR) + "/data";
+    int status = 0;
+    {
+        GameApp app(options);
+        engine::HeadlessHost host(app.world());
+        app.start();
+        const bool shown = host.runUntil(
+            [] { return UIMgr::HasInstance() && UIMgr::Instance()->FindUI<UI_Main>("UI_Main") &&
+                        UIMgr::Instance()->FindUI<UI_Main>("UI_Main")->ui_Shortage; },
+            600);
+        UI_Main* main = shown ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr;
+        if (!main) {
+            std::fprintf(stderr, "the main screen did not open\n");
+            status = 1;
+        } else {
+            Player player(host, *main);
+            const auto* record = GameManager::Instance()->GetPlayerData();
+            int wins = 0, defeats = 0, reported = 0;
+            bool winShown = false, loseShown = false;
+            std::printf("level\tminutes\twins\tdefeats\tmoney\tinner\tstarsA\tstarsB\tstarsC\n");
+            const double limit = settings->hours * 3600;
+            double lastProgress = 0;
+            int lastLevel = record->maxPassedSceneLevel;
+            while (record->maxPassedSceneLevel < settings->levels && app.world().clock().time() < limit) {
+                player.act();
+                const bool w = main->WinFade && main->WinFade->gameObject().activeSelf();
+                const bool l = main->LoseFade && main->LoseFade->gameObject().activeSelf();
+                wins += w && !winShown;
+                defeats += l && !loseShown;
+                winShown = w;
+                loseShown = l;
+                const double now = app.world().clock().time();
+                if (record->maxPassedSceneLevel != lastLevel) {
+                    lastLevel = record->maxPassedSceneLevel;
+                    lastProgress = now;
+                }
+                // Without a fight that advances, the climb stops; say so rather than wait for the limit.
+                if (now - lastProgress > 1800) {
+                    std::fprintf(stderr, "no stage level passed in 30 minutes of play at level %d\n", lastLevel);
+                    status = 3;
+                    break;
+                }
+                if (record->maxPassedSceneLevel >= reported + settings->every) {
+                    reported = record->maxPassedSceneLevel / settings->every * settings->every;
+                    std::printf("%d\t%.1f\t%d\t%d\t%.0f\t%d\t%s\t%s\t%s\n", record->maxPassedSceneLevel, now / 60, wins,
+                                defeats, record->GetMoney(), record->buyLevel, stars(SkillGroupData::GroupType::A).c_str(),
+                                stars(SkillGroupData::GroupType::B).c_str(), stars(SkillGroupData::GroupType::C).c_str());
+                    std::fflush(stdout);
+                }
+            }
+        }
+    }
+    fs::remove_all(folder);
+    return status;
+}
