@@ -1,6 +1,8 @@
 #include "app/GameScene.h"
 
+#include "combat/camera/BackGround.h"
 #include "core/GameManager.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
@@ -23,7 +25,10 @@ void buildGameScene(engine::World& world) {
 
     engine::SceneObject& camera = world.createObject("UICamera");
     camera.setLayer(kUiLayer);
-    camera.addComponent<engine::Camera>()->orthographic = true;
+    auto* uiCamera = camera.addComponent<engine::Camera>();
+    uiCamera->orthographic = true;
+    uiCamera->cullingMask = 1 << kUiLayer;
+    uiCamera->depth = 1;
 
     // The coin orbs of dead enemies are placed here in the interface's units.
     engine::SceneObject& dieEffect = world.createObject("DieEffect", &ui);
@@ -36,6 +41,11 @@ void buildGameScene(engine::World& world) {
     engine::Resources::instantiate("Prefabs/LanManager");
     // The shared sprites and notice templates that panels read.
     engine::Resources::instantiate("Prefabs/AssetsManager");
+
+    // The battle camera with the scenery behind the fight, and the skill panels' preview.
+    engine::LayerMask::setLayerName(BackGround::kFrontBgLayer, BackGround::kFrontBgName);
+    engine::Resources::instantiate("Prefabs/Battle/BattleView");
+    engine::Resources::instantiate("Prefabs/Battle/SkillPreview");
 
     world.createObject("GameManager").addComponent<GameManager>();
 }
