@@ -6,12 +6,12 @@
 
 #include <memory>
 
+#include "combat/camera/CameraFellow.h"
+#include "combat/fighter/CControler.h"
 #include "core/MonoSinglton.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
-class CameraFellow;
-class CControler;
 class SkillData;
 
 class SkillPreview : public MonoSinglton<SkillPreview> {

@@ -64,7 +64,7 @@ def skill_preview():
             "children": [
                 {"name": "PreviewChar", "layer": PREVIEW_LAYER,
                  "components": [{"type": "CStatus"}, {"type": "CBuffer"}]},
-                {"name": "PreviewCamera", "layer": PREVIEW_LAYER, "position": [5.0, 1.1, 0],
+                {"name": "PreviewCamera", "layer": PREVIEW_LAYER, "position": [4.0, 1.0, 0],
                  "rotation": FACING_MINUS_X,
                  "components": [
                      {"type": "Camera", "fieldOfView": 40, "nearClipPlane": 0.3, "farClipPlane": 50,

@@ -8,13 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "combat/camera/CameraFellow.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-
-class CameraFellow;
 
 class BackGround : public engine::Component {
 public:

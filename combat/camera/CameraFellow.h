@@ -4,12 +4,11 @@
 // a shake rides on the view, not on the object moved here.
 #pragma once
 
+#include "combat/fighter/CControler.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-class CControler;
 
 class CameraFellow : public engine::Component {
 public:
