@@ -66,6 +66,9 @@ TEST_F(SceneryTest, TheSetOfTheSavedLevelShowsFromTheStart) {
     EXPECT_EQ(manager->curBackground, 0);
     EXPECT_EQ(activeSceneries(), std::vector<int>{0});
     EXPECT_TRUE(field.harness.log().contains("Check Change Normal Bg at = 1"));
+    // The battle view and the preview are read from their templates without a complaint.
+    for (const auto& m : field.harness.log().messages())
+        EXPECT_TRUE(m.level == engine::LogLevel::Info || m.text.find("Battle/") == std::string::npos) << m.text;
     GameManager::Instance()->GetPlayerData()->currentSceneLevel = 120;
     manager->SetNormalBg();
     EXPECT_EQ(activeSceneries(), std::vector<int>{2});
