@@ -2,6 +2,8 @@
 
 #include "combat/camera/BackGround.h"
 #include "core/GameManager.h"
+#include "core/NimboAdsMsg.h"
+#include "core/TimeManager.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -46,6 +48,10 @@ void buildGameScene(engine::World& world) {
     engine::LayerMask::setLayerName(BackGround::kFrontBgLayer, BackGround::kFrontBgName);
     engine::Resources::instantiate("Prefabs/Battle/BattleView");
     engine::Resources::instantiate("Prefabs/Battle/SkillPreview");
+
+    // The offline stamp and the advert messenger live in the game scene.
+    world.createObject("TimeManager").addComponent<TimeManager>();
+    world.createObject("NimboAdsMsg").addComponent<NimboAdsMsg>();
 
     world.createObject("GameManager").addComponent<GameManager>();
 }
