@@ -10,6 +10,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from data_files import sync  # noqa: E402
+
 DATA = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
 
 GROUND = -22.06          # the height of the battle ground (CControler::kGroundHeight)
@@ -82,16 +85,7 @@ def files():
 
 def main():
     check = "--check" in sys.argv[1:]
-    changed = []
-    for rel, text in sorted(files().items()):
-        full = os.path.join(DATA, rel)
-        old = open(full, encoding="utf-8").read() if os.path.exists(full) else None
-        if old != text:
-            changed.append(rel)
-            if not check:
-                os.makedirs(os.path.dirname(full), exist_ok=True)
-                with open(full, "w", encoding="utf-8", newline="") as f:
-                    f.write(text)
+    changed = sync(DATA, files(), check)
     for rel in changed:
         print(("out of date: data/" if check else "wrote data/") + rel)
     return 1 if check and changed else 0

@@ -4,6 +4,8 @@
 // the folder WUXIA_PICTURES names, when it is set, to be looked at.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #if WUXIA_HAVE_DESKTOP
 
 #include <SDL2/SDL.h>
@@ -120,14 +122,7 @@ protected:
         field.frames(1);
         UIMgr::Instance()->OpenUI<UI_Main>("UI_Main");
         UIMgr::Instance()->CloseUI("UI_OP", true);
-        hero = field.place("Hero", CControler::CType::Player, 0);
-        enemy = field.place("Enemy", CControler::CType::Snotlings, 2.5f);
-        enemy->SetToward(CControler::Toward::Left);
-        BattleManager& battle = *BattleManager::Instance();
-        battle.playerCtl = hero;
-        battle.currentTargetEnemy = enemy;
-        hero->SwitchState("IdleState");
-        enemy->SwitchState("IdleState");
+        std::tie(hero, enemy) = field.facing(2.5f);
         field.frames(120);  // the camera settles on the duel
     }
     // A fighter's middle on the screen, in picture pixels from the top-left corner.

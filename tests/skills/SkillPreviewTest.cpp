@@ -125,15 +125,7 @@ TEST_F(SkillPreviewTest, TheSameSkillAgainStartsOverFromItsFirstFrame) {
 // A duel stands ready beside the preview while the display fighter loops moves that hit, launch, shake
 // and freeze: the hero and the enemy are not touched, the game is never slowed, the view never shakes.
 TEST_F(SkillPreviewTest, TheDisplayFighterLeavesTheBattleAlone) {
-    CControler* hero = field.place("Hero", CControler::CType::Player, 0);
-    CControler* enemy = field.place("Enemy", CControler::CType::Snotlings, 2);
-    enemy->SetToward(CControler::Toward::Left);
-    BattleManager& battle = *BattleManager::Instance();
-    battle.playerCtl = hero;
-    battle.currentTargetEnemy = enemy;
-    battle.BeginBattleRound(false);
-    hero->SwitchState("IdleState");
-    enemy->SwitchState("IdleState");
+    const auto [hero, enemy] = field.duel(2);
     field.frames(5);
     const engine::Vec3 heroAt = hero->transform().position(), enemyAt = enemy->transform().position();
     const std::size_t m = FightField::mark();

@@ -3,6 +3,8 @@
 // one fighter in the follow mode, and a shake moves only the view, which comes back exactly.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,15 +22,8 @@ protected:
         ASSERT_NE(camera, nullptr) << "the game scene has a camera tagged MainCamera";
         fellow = camera->getComponent<CameraFellow>();
         ASSERT_NE(fellow, nullptr);
-        hero = field.place("Hero", CControler::CType::Player, 0);
-        enemy = field.place("Enemy", CControler::CType::Snotlings, 2);
-        enemy->SetToward(CControler::Toward::Left);
-        BattleManager& battle = *BattleManager::Instance();
-        battle.playerCtl = hero;
-        battle.currentTargetEnemy = enemy;
         // Both stand still: the camera's moves are the only ones.
-        hero->SwitchState("IdleState");
-        enemy->SwitchState("IdleState");
+        std::tie(hero, enemy) = field.facing(2);
         field.frames(1);
     }
     float cameraZ() const { return camera->transform().position().z; }

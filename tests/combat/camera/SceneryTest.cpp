@@ -3,6 +3,8 @@
 // stage levels and per challenge map, and a manager without sceneries says so once and changes nothing.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -19,14 +21,7 @@ namespace {
 class SceneryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hero = field.place("Hero", CControler::CType::Player, 0);
-        enemy = field.place("Enemy", CControler::CType::Snotlings, 2);
-        enemy->SetToward(CControler::Toward::Left);
-        BattleManager& battle = *BattleManager::Instance();
-        battle.playerCtl = hero;
-        battle.currentTargetEnemy = enemy;
-        hero->SwitchState("IdleState");
-        enemy->SwitchState("IdleState");
+        std::tie(hero, enemy) = field.facing(2);
         manager = BackgroundManager::Instance();
         field.frames(2);
     }
