@@ -122,32 +122,49 @@ TEST_F(SkillPreviewTest, TheSameSkillAgainStartsOverFromItsFirstFrame) {
     EXPECT_EQ(std::vector<double>(again.begin(), again.begin() + static_cast<long>(opening.size())), opening);
 }
 
-// A duel stands ready beside the preview while the display fighter loops moves that hit, launch, shake
-// and freeze: the hero and the enemy are not touched, the game is never slowed, the view never shakes.
-TEST_F(SkillPreviewTest, TheDisplayFighterLeavesTheBattleAlone) {
-    const auto [hero, enemy] = field.duel(2);
-    field.frames(5);
-    const engine::Vec3 heroAt = hero->transform().position(), enemyAt = enemy->transform().position();
-    const std::size_t m = FightField::mark();
-    for (const std::string id : {"SkillA43", "SkillB41", "SkillC43"}) {
-        show(id);
-        field.frames(400);
+// The trace of a duel in which the hero plays a move that hits, launches, shakes and freezes, with the
+// preview looping such a move beside it or not; and what the display fighter itself did.
+struct DuelTrace {
+    std::vector<std::string> battle;     // every line about anyone but the display fighter
+    std::vector<CombatTrace::Entry> own;  // the display fighter's
+};
+
+DuelTrace DuelBeside(const char* previewMove) {
+    FightField field;
+    field.frames(1);
+    SkillPreview* preview = SkillPreview::Instance();
+    const std::string name = preview->Shower()->gameObject().name();
+    if (previewMove) {
+        preview->ShowSkill(GameConfigMgr::Instance()->FindSkillData(previewMove));
+        preview->SetActive(true);
     }
-    EXPECT_TRUE(FightField::about("Hero", m).empty());
-    EXPECT_TRUE(FightField::about("Enemy", m).empty());
+    const auto [hero, enemy] = field.duel(2);
+    const std::size_t m = FightField::mark();
+    hero->SwitchState("SkillA43");
+    field.frames(600);
+    DuelTrace run;
     const auto& entries = CombatTrace::Get().entries();
     for (std::size_t i = m; i < entries.size(); ++i) {
-        const auto& e = entries[i];
-        EXPECT_TRUE(e.kind != Kind::TimeScale && e.kind != Kind::HitStop && e.kind != Kind::Damage &&
-                    e.kind != Kind::Hit && e.text != "CameraShake")
-            << CombatTrace::Line(e);
+        if (entries[i].subject == name)
+            run.own.push_back(entries[i]);
+        else
+            run.battle.push_back(CombatTrace::Line(entries[i]));
     }
-    EXPECT_EQ(hero->transform().position(), heroAt);
-    EXPECT_EQ(enemy->transform().position(), enemyAt);
-    EXPECT_EQ(hero->Status()->curHealth(), hero->Status()->totalHealth());
-    EXPECT_EQ(enemy->Status()->curHealth(), enemy->Status()->totalHealth());
-    EXPECT_EQ(engine::World::current().clock().timeScale(), 1);
-    EXPECT_FALSE(events(m).empty()) << "the moves played";
+    return run;
+}
+
+TEST(SkillPreviewBesideABattle, TheDisplayFighterLeavesTheBattleAlone) {
+    const DuelTrace alone = DuelBeside(nullptr);
+    ASSERT_FALSE(alone.battle.empty());
+    for (const char* move : {"SkillA43", "SkillB41", "SkillC43"}) {
+        SCOPED_TRACE(move);
+        const DuelTrace beside = DuelBeside(move);
+        EXPECT_EQ(beside.battle, alone.battle);
+        ASSERT_FALSE(beside.own.empty()) << "the preview played";
+        for (const auto& e : beside.own)
+            EXPECT_TRUE(e.kind == Kind::State || e.kind == Kind::Event || e.kind == Kind::Effect)
+                << CombatTrace::Line(e);
+    }
 }
 
 }  // namespace
