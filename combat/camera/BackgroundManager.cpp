@@ -27,41 +27,26 @@ void BackgroundManager::SetNormalBg() {
 
 void BackgroundManager::CheckNomalChangeBg(int level) {
     engine::Log::info("Check Change Normal Bg at = " + std::to_string(level));
-    if (ChangeLevelCount <= 0) {
-        if (!reportedFault_) engine::Log::error("The scenery changes every " + std::to_string(ChangeLevelCount) +
-                                                " levels: it stays as it is");
-        reportedFault_ = true;
-        return;
-    }
-    if (Backgrounds.empty()) {
-        Usable(0);
-        return;
-    }
-    const int index = ((level - 1) / ChangeLevelCount) % static_cast<int>(Backgrounds.size());
-    if (Usable(index)) Show(index, false);
+    if (!CanChoose(true)) return;
+    Show(((level - 1) / ChangeLevelCount) % static_cast<int>(Backgrounds.size()), false);
 }
 
 void BackgroundManager::CheckChangeChallengeBg(int mapIndex) {
     engine::Log::info("Check Change Chanllenge Bg at = " + std::to_string(mapIndex));
-    if (Backgrounds.empty()) {
-        Usable(0);
-        return;
-    }
-    const int index = mapIndex % static_cast<int>(Backgrounds.size());
-    if (Usable(index)) Show(index, true);
+    if (!CanChoose(false)) return;
+    Show(mapIndex % static_cast<int>(Backgrounds.size()), true);
 }
 
-bool BackgroundManager::Usable(int index) {
-    if (Backgrounds.empty()) {
-        if (!reportedFault_) engine::Log::error("BackgroundManager has no scenery: it stays as it is");
-        reportedFault_ = true;
-        return false;
-    }
-    if (index < 0 || index >= static_cast<int>(Backgrounds.size()) || !Backgrounds[static_cast<size_t>(index)]) {
-        engine::Log::error("No scenery at " + std::to_string(index) + ": it stays as it is");
-        return false;
-    }
-    return true;
+bool BackgroundManager::CanChoose(bool byLevel) {
+    std::string problem;
+    if (Backgrounds.empty())
+        problem = "BackgroundManager has no scenery";
+    else if (byLevel && ChangeLevelCount <= 0)
+        problem = "The scenery changes every " + std::to_string(ChangeLevelCount) + " levels";
+    if (problem.empty()) return true;
+    if (!reportedFault_) engine::Log::error(problem + ": it stays as it is");
+    reportedFault_ = true;
+    return false;
 }
 
 void BackgroundManager::HideAllBackgroud() {
@@ -71,6 +56,11 @@ void BackgroundManager::HideAllBackgroud() {
 
 void BackgroundManager::Show(int index, bool challenge) {
     if (index == curBackground) return;
+    // A negative level or map gives a negative index; an entry may have been left empty.
+    if (index < 0 || !Backgrounds[static_cast<size_t>(index)]) {
+        engine::Log::error("No scenery at " + std::to_string(index) + ": it stays as it is");
+        return;
+    }
     HideAllBackgroud();
     curBackground = index;
     engine::SceneObject& scenery = *Backgrounds[static_cast<size_t>(index)];

@@ -26,8 +26,8 @@ protected:
     void onStart() override;
 
 private:
-    // The scenery to show at `index` (a number computed from a level or map); false when none can be.
-    bool Usable(int index);
+    // False (said once) when there is nothing to choose from, or no level count to choose by.
+    bool CanChoose(bool byLevel);
     void Show(int index, bool challenge);
 
     bool reportedFault_ = false;

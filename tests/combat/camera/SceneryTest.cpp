@@ -120,6 +120,12 @@ TEST_F(SceneryTest, TheSetChangesEveryFiftyLevelsAndRoundsAgain) {
         EXPECT_EQ(activeSceneries(), std::vector<int>{c.scenery});
         EXPECT_TRUE(field.harness.log().contains("Check Change Normal Bg at = " + std::to_string(c.level)));
     }
+    // A level below 1 (a damaged record) names no scenery: said, and nothing changes.
+    const int shown = manager->curBackground;
+    manager->CheckNomalChangeBg(-60);
+    EXPECT_EQ(manager->curBackground, shown);
+    EXPECT_EQ(activeSceneries(), std::vector<int>{shown});
+    EXPECT_TRUE(field.harness.log().contains(engine::LogLevel::Error, "No scenery at -1"));
     // Two sceneries: level 101 is the first again.
     manager->Backgrounds.resize(2);
     manager->CheckNomalChangeBg(101);
