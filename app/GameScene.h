@@ -1,5 +1,6 @@
 // The game scene (build index 1): the interface root "UI" with its canvas, the interface camera, the
-// enemy-death particles, the language manager and the game manager, which starts the game.
+// enemy-death particles, the language manager, the battle camera with the scenery, the skill preview
+// and the game manager, which starts the game.
 #pragma once
 
 namespace engine {

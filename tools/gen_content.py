@@ -15,6 +15,9 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from data_files import sync  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 DATA = os.path.join(ROOT, "data")
 
@@ -927,19 +930,7 @@ def main():
                 rel = os.path.relpath(os.path.join(base, n), DATA).replace(os.sep, "/")
                 if rel not in files:
                     stale.append(rel)
-    changed = []
-    for rel, text in sorted(files.items()):
-        full = os.path.join(DATA, rel)
-        old = None
-        if os.path.exists(full):
-            with open(full, encoding="utf-8") as f:
-                old = f.read()
-        if old != text:
-            changed.append(rel)
-            if not check:
-                os.makedirs(os.path.dirname(full), exist_ok=True)
-                with open(full, "w", encoding="utf-8", newline="") as f:
-                    f.write(text)
+    changed = sync(DATA, files, check)
     if not check:
         for rel in stale:
             os.remove(os.path.join(DATA, rel))

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -124,6 +125,11 @@ void drawSliced(Painter& painter, SDL_Texture* texture, const engine::Sprite& sp
 
 }  // namespace
 
+RenderTargets& CanvasLayer::renderTargets(const Painter& painter) {
+    if (!targets_) targets_ = std::make_unique<RenderTargets>(painter.renderer());
+    return *targets_;
+}
+
 void CanvasLayer::draw(engine::World& world, Painter& painter) {
     if (!sprites_) sprites_ = std::make_unique<SpriteTextures>(painter.renderer());
     for (engine::Canvas* canvas : engine::UiRaycaster::canvasesInDrawOrder(world))
@@ -187,6 +193,10 @@ void CanvasLayer::drawGraphic(engine::Graphic& graphic, const Corners& corners, 
             effects.push_back(effect);
     if (auto* image = dynamic_cast<engine::Image*>(&graphic))
         drawImage(*image, corners, effects, painter, alpha, unitPixels * scale);
+    else if (auto* raw = dynamic_cast<engine::RawImage*>(&graphic)) {
+        if (SDL_Texture* picture = renderTargets(painter).drawn(raw->texture()))
+            painter.rectPart(corners, kWhole, picture, Painter::toRgba(scaled(raw->color(), alpha)));
+    }
     else if (auto* text = dynamic_cast<engine::Text*>(&graphic))
         drawText(*text, corners, effects, painter, alpha, unitPixels, scale);
 }

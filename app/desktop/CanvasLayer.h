@@ -1,7 +1,7 @@
 // Draws every interface canvas in draw order (canvases by sorting order, then tree order; children over
 // their parent, later siblings over earlier ones): images as their sprite or placeholder colour with
 // fill and tint, texts in the interface font with their outline and shadow, masks as clip rectangles,
-// canvas groups fading what lies below them.
+// canvas groups fading what lies below them, raw images as the off-screen picture a camera drew.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/desktop/DrawLayer.h"
+#include "app/desktop/RenderTargets.h"
 #include "app/desktop/SpriteTextures.h"
 
 namespace engine {
@@ -29,7 +30,12 @@ public:
         std::array<SDL_FPoint, 4>;  // picture pixels: bottom-left, top-left, top-right, bottom-right
 
     void draw(engine::World& world, Painter& painter) override;
-    void texturesLost() override { sprites_.reset(); }
+    void texturesLost() override {
+        sprites_.reset();
+        targets_.reset();
+    }
+    // The cameras' off-screen pictures, which the world layer draws and raw images show.
+    RenderTargets& renderTargets(const Painter& painter);
 
     // One image or text whose rectangle shows at these corners. `unitPixels` is the picture pixels per
     // unit of the graphic's rectangle that its texts are made at, `scale` how much larger the graphic
@@ -47,6 +53,7 @@ private:
                   float unitPixels, float scale);
 
     std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<RenderTargets> targets_;
 };
 
 }  // namespace desktop

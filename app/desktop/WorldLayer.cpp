@@ -4,10 +4,13 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "app/desktop/CanvasLayer.h"
 #include "app/desktop/FigurePainter.h"
 #include "app/desktop/Painter.h"
+#include "app/desktop/RenderTargets.h"
+#include "engine/base/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -47,8 +50,8 @@ struct WorldLayer::Projector {
         : view(camera.worldToCameraMatrix()),
           projection(camera.projectionMatrix()),
           up(camera.transform().up()),
-          width(static_cast<float>(engine::Screen::width())),
-          height(static_cast<float>(engine::Screen::height())) {}
+          width(static_cast<float>(camera.pixelWidth())),
+          height(static_cast<float>(camera.pixelHeight())) {}
 
     // Picture pixels (from the top-left corner) and the distance in front of the camera.
     engine::Vec3 project(engine::Vec3 world) const {
@@ -85,7 +88,7 @@ void WorldLayer::collect(engine::SceneObject& object) {
 }
 
 void WorldLayer::draw(engine::World& world, Painter& painter) {
-    const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
     if (cameras.empty()) return;
     graphicsFound_.clear();
     animators_.clear();
@@ -93,23 +96,53 @@ void WorldLayer::draw(engine::World& world, Painter& painter) {
     for (const auto& root : world.roots()) collect(*root);
     if (graphicsFound_.empty() && animators_.empty() && systems_.empty()) return;
 
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
+    std::set<const engine::RenderTexture*> filled;
     for (const engine::Camera* camera : cameras) {
-        const Projector view(*camera);
-        items_.clear();
-        auto depthOf = [&](const engine::Component& c) { return view.project(c.transform().position()).z; };
-        for (engine::Graphic* g : graphicsFound_) items_.push_back({depthOf(*g), g, nullptr, nullptr});
-        for (engine::Animator* a : animators_) items_.push_back({depthOf(*a), nullptr, a, nullptr});
-        for (engine::ParticleSystem* p : systems_)
-            if (p->particleCount() > 0) items_.push_back({depthOf(*p), nullptr, nullptr, p});
-        std::stable_sort(items_.begin(), items_.end(),
-                         [](const Item& a, const Item& b) { return a.depth > b.depth; });
-        const float nearest = camera->nearClipPlane;
-        for (const Item& item : items_) {
-            if (item.depth < nearest) continue;  // behind the camera or too close to show
-            if (item.graphic) drawGraphic(*item.graphic, view, painter);
-            if (item.animator) drawFigure(*item.animator, view, painter);
-            if (item.particles) drawParticles(*item.particles, view, painter);
+        if (!camera->targetTexture) {
+            drawThrough(*camera, painter);
+            continue;
         }
+        // One camera per picture: the first in depth order draws it.
+        if (!filled.insert(camera->targetTexture.get()).second) {
+            if (sharedTargetsTold_.insert(camera->instanceId()).second)
+                engine::Log::warning("Camera " + camera->gameObject().path() +
+                                     " draws into a picture that another camera draws; it is not drawn");
+            continue;
+        }
+        SDL_Texture* target = graphics_.renderTargets(painter).target(camera->targetTexture);
+        if (!target) continue;
+        SDL_Renderer* renderer = painter.renderer();
+        SDL_Texture* screen = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, target);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderClear(renderer);
+        Painter offScreen(renderer, painter.texts(), camera->pixelWidth(), camera->pixelHeight());
+        drawThrough(*camera, offScreen);
+        SDL_SetRenderTarget(renderer, screen);
+    }
+}
+
+void WorldLayer::drawThrough(const engine::Camera& camera, Painter& painter) {
+    const Projector view(camera);
+    items_.clear();
+    auto depthOf = [&](const engine::Component& c) { return view.project(c.transform().position()).z; };
+    auto shown = [&](const engine::Component& c) { return camera.showsLayer(c.gameObject().layer()); };
+    for (engine::Graphic* g : graphicsFound_)
+        if (shown(*g)) items_.push_back({depthOf(*g), g, nullptr, nullptr});
+    for (engine::Animator* a : animators_)
+        if (shown(*a)) items_.push_back({depthOf(*a), nullptr, a, nullptr});
+    for (engine::ParticleSystem* p : systems_)
+        if (p->particleCount() > 0 && shown(*p)) items_.push_back({depthOf(*p), nullptr, nullptr, p});
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    const float nearest = camera.nearClipPlane;
+    for (const Item& item : items_) {
+        if (item.depth < nearest) continue;  // behind the camera or too close to show
+        if (item.graphic) drawGraphic(*item.graphic, view, painter);
+        if (item.animator) drawFigure(*item.animator, view, painter);
+        if (item.particles) drawParticles(*item.particles, view, painter);
     }
 }
 

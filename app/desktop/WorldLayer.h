@@ -2,9 +2,12 @@
 // (background layers, floating texts) as pictures in the world, fighters (objects with an animator) as
 // jointed figures posed from the pose table by the animator's current state and time, in their model's
 // look, facing the way the object faces, and the particles of particle systems as short-lived dots.
-// Farther things are drawn first.
+// Farther things are drawn first. Cameras draw in order of depth, each showing the layers of its culling
+// mask; a camera with an off-screen picture draws into that picture (shown by interface images) instead
+// of the screen.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,7 @@ private:
         engine::ParticleSystem* particles = nullptr;
     };
     void collect(engine::SceneObject& object);
+    void drawThrough(const engine::Camera& camera, Painter& painter);
     void drawFigure(const engine::Animator& animator, const Projector& view, Painter& painter);
     void drawParticles(const engine::ParticleSystem& system, const Projector& view, Painter& painter);
     void drawGraphic(engine::Graphic& graphic, const Projector& view, Painter& painter);
@@ -51,6 +55,7 @@ private:
     std::vector<engine::Animator*> animators_;
     std::vector<engine::ParticleSystem*> systems_;
     std::vector<Item> items_;
+    std::set<std::uint64_t> sharedTargetsTold_;  // cameras said to share a picture
 };
 
 }  // namespace desktop

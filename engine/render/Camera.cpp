@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 
@@ -16,13 +17,13 @@ const Mat4 kFlipZ = Mat4::scale({1, 1, -1});
 }  // namespace
 
 float Camera::aspect() const {
-    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 int Camera::pixelWidth() const {
-    return Screen::width();
+    return targetTexture ? targetTexture->pixelWidth() : Screen::width();
 }
 int Camera::pixelHeight() const {
-    return Screen::height();
+    return targetTexture ? targetTexture->pixelHeight() : Screen::height();
 }
 
 void Camera::setViewOffset(Vec3 position, Quat rotation) {

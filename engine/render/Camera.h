@@ -1,6 +1,8 @@
 // A camera: looks along its object's forward axis (+z), up along the object's up axis. Orthographic
 // cameras show orthographicSize world units from the centre to the top edge; perspective cameras have a
-// vertical field of view in degrees. The aspect ratio is the screen's.
+// vertical field of view in degrees. The aspect ratio is the screen's, or the target picture's for a
+// camera that draws into an off-screen picture (targetTexture; one camera per picture). A camera shows
+// only the objects whose layer its culling mask holds; cameras draw in order of depth, lower first.
 //
 // Spaces: screen points are pixels from the lower-left corner with z = distance in front of the
 // camera in world units; viewport points are the same with x and y in [0, 1] across the screen.
@@ -10,8 +12,12 @@
 
 #include <vector>
 
+#include <memory>
+
 #include "engine/base/Mat4.h"
 #include "engine/base/Math.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -23,10 +29,16 @@ public:
     float fieldOfView = 60;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
-    FIELDS(Component, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane)
+    float depth = 0;
+    LayerMask cullingMask = LayerMask::kEverything;
+    // Null: the camera draws on the screen.
+    std::shared_ptr<const RenderTexture> targetTexture;
+    FIELDS(Component, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, depth, cullingMask,
+           targetTexture)
 
-    // The screen's width over its height.
+    // The width over the height of what the camera draws on (its target picture, else the screen).
     float aspect() const;
+    bool showsLayer(int layer) const { return cullingMask.contains(layer); }
     int pixelWidth() const;
     int pixelHeight() const;
 

@@ -62,8 +62,8 @@ public:
         return fighter;
     }
 
-    // The hero against one enemy in a running duel, both idle.
-    std::pair<CControler*, CControler*> duel(float enemyZ = 3, bool equippedEnemy = false) {
+    // The hero at 0 facing one enemy at `enemyZ`, the battle's hero and target, both idle; no duel runs.
+    std::pair<CControler*, CControler*> facing(float enemyZ = 3, bool equippedEnemy = false) {
         CControler* hero = place("Hero", CControler::CType::Player, 0);
         CControler* enemy = place("Enemy", CControler::CType::Snotlings, enemyZ, 100, 10, equippedEnemy);
         enemy->SetToward(CControler::Toward::Left);
@@ -76,11 +76,17 @@ public:
         hero->DoRefreshStatusPower();
         hero->Status()->Reborn();
         battle.currentTargetEnemy = enemy;
-        battle.BeginBattleRound(false);
         hero->SwitchState("IdleState");
         enemy->SwitchState("IdleState");
-        frames(1);
         return {hero, enemy};
+    }
+
+    // The hero against one enemy in a running duel, both idle.
+    std::pair<CControler*, CControler*> duel(float enemyZ = 3, bool equippedEnemy = false) {
+        const auto pair = facing(enemyZ, equippedEnemy);
+        BattleManager::Instance()->BeginBattleRound(false);
+        frames(1);
+        return pair;
     }
 
     void frames(int n) { harness.frames(n); }

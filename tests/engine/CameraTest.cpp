@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
@@ -108,4 +111,29 @@ TEST_F(CameraFixture, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     second.gameObject().setActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
     EXPECT_EQ(Camera::allCameras().size(), 1u);
+}
+
+// A camera that draws into an off-screen picture takes the picture's shape, whatever the screen's; a
+// picture's size is kept within what can be made. The culling mask says which layers it shows.
+TEST_F(CameraFixture, ATargetPictureGivesTheShapeAndTheMaskTheLayers) {
+    Camera& cam = makeCamera(false, {}, {});
+    auto picture = std::make_shared<RenderTexture>();
+    picture->width = 512;
+    picture->height = 256;
+    cam.targetTexture = picture;
+    EXPECT_EQ(cam.pixelWidth(), 512);
+    EXPECT_EQ(cam.pixelHeight(), 256);
+    EXPECT_FLOAT_EQ(cam.aspect(), 2);
+    expectNear(cam.worldToScreenPoint({0, 0, 5}), {256, 128, 5}, 1e-3f);
+    for (const auto& [w, h, pw, ph] : {std::tuple{0, -3, 1, 1}, std::tuple{100000, 7, 4096, 7}}) {
+        picture->width = w;
+        picture->height = h;
+        EXPECT_EQ(cam.pixelWidth(), pw);
+        EXPECT_EQ(cam.pixelHeight(), ph);
+    }
+    EXPECT_TRUE(cam.showsLayer(0) && cam.showsLayer(31));
+    cam.cullingMask = (1 << 5) | (1 << 9);
+    EXPECT_TRUE(cam.showsLayer(9));
+    EXPECT_FALSE(cam.showsLayer(0));
+    EXPECT_FALSE(cam.showsLayer(-1));
 }
