@@ -7,6 +7,7 @@
 #include "combat/battle/SpawnManager.h"
 #include "combat/buffs/BuffHelper.h"
 #include "combat/buffs/CBuffer.h"
+#include "combat/camera/BackgroundManager.h"
 #include "combat/fighter/CAcupoint.h"
 #include "combat/fighter/CControler.h"
 #include "combat/fighter/CEquipment.h"
@@ -324,8 +325,11 @@ void BattleManager::OnBattleEnd(bool win) {
             CombatTrace::Add(Kind::Reward, "Hero", "box", level->DropUid);
             UI_Reward* box = UIMgr::Instance()->OpenUI<UI_Reward>("UI_Reward");
             const engine::Ref<BattleManager> self(this);
-            auto done = [self] {
+            const int next = level->LevelID + 1;
+            auto done = [self, next] {
                 if (BattleManager* battle = self.get()) battle->ChangeNextLevel();
+                // Past a boss the scenery may turn to the next set.
+                if (BackgroundManager::HasInstance()) BackgroundManager::Instance()->CheckNomalChangeBg(next);
             };
             if (box)
                 box->ShowReward(GameConfigMgr::Instance()->FindAwardConfig(level->DropUid), done);
