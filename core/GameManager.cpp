@@ -239,7 +239,10 @@ void GameManager::NextSceneLevel() {
     if (nextLevel && nextLevel->isBossLevel && player.failedBossLevel == next) return;
     player.currentSceneLevel = next;
     player.maxPassedSceneLevel = std::max(player.maxPassedSceneLevel, player.currentSceneLevel);
-    if (UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main")) main->RefreshButtonUnlock();
+    if (UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main")) {
+        if (UI_LevelBar* bar = main->uiLevelBar.get()) bar->LeftScroll();
+        main->RefreshButtonUnlock();
+    }
 }
 
 void GameManager::LastSceneLevel() {
@@ -249,7 +252,8 @@ void GameManager::LastSceneLevel() {
     const auto below = GameConfigMgr::Instance()->FindSecenLevelData(player.currentSceneLevel - 1);
     if (below && below->isBossLevel) return;
     player.currentSceneLevel -= 1;
-    UIMgr::Instance()->OpenUI<UI_Main>("UI_Main");
+    if (UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main"))
+        if (UI_LevelBar* bar = main->uiLevelBar.get()) bar->RightScoll();
 }
 
 int GameManager::GetEquipmentSlotCount() const {

@@ -64,6 +64,10 @@ public:
     CControler* GetCurEnemy(const CControler* ctl) const;
     // The distance along z between the hero and the current target; 0 without a target.
     float CharacterDiantance() const;
+    // The boss challenge of the stage strip: the stage fight ends at the next enemy death and the game
+    // moves on to the boss level.
+    void SetImmChallengeBoss() { immChallengeBoss_ = true; }
+    bool immChallengeBoss() const { return immChallengeBoss_; }
     // The death of a fighter, told once at the moment a death check finds it at 0 health.
     void OnCharacterDead(CControler* controler);
 
@@ -71,6 +75,7 @@ private:
     bool _isUnderGroupBattle = false;
     bool _isUnderSingleBattle = false;
     bool _isPauseBattle = false;
+    bool immChallengeBoss_ = false;
     int curBattleRoundCount_ = 0;
     bool isAtkCritical_ = false;
     float criticalRate_ = 1;

@@ -10,12 +10,18 @@
 #include "combat/trace/CombatTrace.h"
 #include "core/TimerManager.h"
 #include "core/Utils.h"
+#include "core/ui/UIMgr.h"
+#include "screens/main/UI_Main.h"
 
 namespace {
 
 CControler* live(const engine::Ref<CControler>& ref) {
     CControler* c = ref.get();
     return c && !c->isDestroyPending() ? c : nullptr;
+}
+
+UI_Main* mainScreen() {
+    return UIMgr::HasInstance() ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr;
 }
 
 }  // namespace
@@ -52,6 +58,7 @@ void BattleManager::DamageOther(CControler* controler, double damage) {
     CombatTrace::Add(CombatTrace::Kind::Hit, controler->gameObject().name(), other->gameObject().name(),
                      isAtkCritical_ ? "critical" : "", realDamage);
     other->OnDagame(realDamage);
+    if (UI_Main* main = mainScreen()) main->ShowDamage(realDamage, other, isAtkCritical_);
 
     // Life steal, scaled by the attacker's heal factor.
     const CEquipment* worn = controler->cEquipment();

@@ -48,6 +48,7 @@ void UI_Main::onStart() {
     if (CEquipment* equipment = game->HeroEquipment(); equipment && game->GetAdditionData())
         equipment->InitCEquipment(game->GetAdditionData()->usedEquipments);
     InitBoard();
+    InitHud();
     // The fight of the stage begins here unless a story tutorial takes over (it begins the fight itself).
     const auto config = GameConfigMgr::Instance()->gameConfig();
     const bool guideTookOver = config && config->isOpenGuide && GuideManager::Instance()->CheckGuideState();
@@ -110,8 +111,11 @@ void UI_Main::InitBoard() {
 }
 
 void UI_Main::onUpdate() {
+    UpdateStatus();
+    UpdateHealthBar();
     // The hint counts real time, so it runs on while the fight is paused.
     if (ui_Equipement) ui_Equipement->Update(world().clock().unscaledDeltaTime());
+    CheckReferencePower();
 }
 
 void UI_Main::BuySkill() {

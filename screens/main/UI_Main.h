@@ -20,7 +20,11 @@
 #include "engine/ui/Text.h"
 #include "screens/board/UI_Equipement.h"
 #include "screens/board/UI_Shortage.h"
+#include "screens/hud/UI_BuffArea.h"
 #include "screens/hud/UI_FadeText.h"
+#include "screens/hud/UI_LevelBar.h"
+
+class CControler;
 
 class UI_Main : public UIBase {
 public:
@@ -46,9 +50,34 @@ public:
     std::unique_ptr<UI_Shortage> ui_Shortage;
     bool showReborn = false;
 
+    // The head-up display of the fight: health bars over the fighters, floating numbers, the fighting
+    // power, the recommended power, buff rows, the stage strip and a full-screen mask.
+    engine::Ref<engine::Image> pcHealthBar, pcHealthBarFill, aiHealthBar, aiHealthBarFill;
+    engine::Vec2 HealthBarOffset{0, 180};  // from a fighter's root bone, interface units
+    float HealthBarSpeed = 2;
+    engine::Ref<engine::RectTransform> FloatNumberTextPanel;
+    engine::Ref<engine::Text> floatNumberText;  // the floating number's template
+    float FloatTextHeightOffset = 0;
+    engine::Color damageColor, damageOutline, HealColor, HealOutline;
+    engine::Ref<engine::Text> statusText;
+    engine::Ref<engine::Text> MultiRateText;
+    engine::Ref<engine::SceneObject> BattlePowerUpEffect;
+    engine::Ref<engine::Button> RefrencePowerButton;
+    engine::Ref<engine::Image> RefrencePower;
+    engine::Ref<engine::Text> RefrencePowerText;
+    engine::Ref<engine::Image> overlayMask;
+    engine::Ref<UI_BuffArea> playerBuffArea, enemyBuffArea;
+    engine::Ref<UI_LevelBar> uiLevelBar;
+    double targetDisplayPower = 0;
+    double curDisplayPower = 0;
+
     FIELDS(UIBase, moneytext, sceenLevelText, gameSceneOverlay, WinFade, LoseFade, LevelFade, BuySkillButton,
            equipSkillGroup, storageSkillGroup, uiSkillTemp, uiBoxTemp, mergeAnimaTime, UnlockShortageSprite,
-           lockShortageSprite, TrashCan, EmptyEquipSlotHint)
+           lockShortageSprite, TrashCan, EmptyEquipSlotHint, pcHealthBar, pcHealthBarFill, aiHealthBar,
+           aiHealthBarFill, HealthBarOffset, HealthBarSpeed, FloatNumberTextPanel, floatNumberText,
+           FloatTextHeightOffset, damageColor, damageOutline, HealColor, HealOutline, statusText, MultiRateText,
+           BattlePowerUpEffect, RefrencePowerButton, RefrencePower, RefrencePowerText, overlayMask, playerBuffArea,
+           enemyBuffArea, uiLevelBar)
 
     UI_Main();
     ~UI_Main() override;
@@ -73,12 +102,46 @@ public:
     // The queued marks, the most recent last: shown one at a time, most recent first.
     const std::vector<std::string>& newSkillStack() const { return newSkillStack_; }
 
+    // Health bars: both full, the hero's placed over the hero, both shown; hidden; the enemy's full again.
+    void ShowBar();
+    void HideBar();
+    void ResetEnemyHealthBar();
+    // Each frame: the bars follow their fighters and their fills glide to the health left.
+    void UpdateHealthBar();
+    // A damage number ("-950", "暴击-100") or a heal number ("+25") rising over a fighter.
+    void ShowDamage(double damage, CControler* controler, bool isCritical);
+    void ShowHeal(double heal, CControler* controler);
+    void ShowFloatText(const std::string& text, CControler* controler, engine::Color textColor,
+                       engine::Color outLineColor, int fontSize, bool isCritical, float duration);
+    void RecyleFloatText(engine::Text* obj);
+    // Each frame on top in the stage ladder: the boost multiplier and the fighting power counting up.
+    void UpdateStatus();
+    // Each frame while the pop-up shows: the recommended power for the next boss level.
+    void CheckReferencePower();
+    // The recommended-power pop-up: fades in, stays 3.5 s, fades out (real time).
+    void ShowReferencePower();
+    // Darkens the screen for 3 s of real time, then clears it and calls CB.
+    void ShowOverlay(std::function<void()> CB);
+
+    bool isShowingBar() const { return showBar; }
+    float pcTargetFillAmount() const { return pcTargetFill; }
+    float aiTargetFillAmount() const { return aiTargetFill; }
+
 protected:
     void onStart() override;
     void onUpdate() override;
 
 private:
     std::vector<std::string> newSkillStack_;
+    float pcTargetFill = 1, aiTargetFill = 1;
+    bool showBar = false;
+    double _lastTargePower = 0;
+    int cachedReferenceLevelId = 0;
+    // The floating numbers at rest, the last returned first.
+    std::vector<engine::Ref<engine::Text>> showTextPool;
+    void PlaceBar(engine::Image* bar, const CControler* fighter, float follow);
+    // At the start: the bars hidden until a fight shows them, the recommended-power button wired.
+    void InitHud();
     // Builds the grid and the row from the player record and hands the row's skills to the hero.
     void InitBoard();
 };
