@@ -55,6 +55,9 @@ bool isDead(const CControler& fighter) {
 
 void UI_Main::InitHud() {
     HideBar();
+    // The power-up effect and the recommended power wait for their moments.
+    if (engine::SceneObject* effect = BattlePowerUpEffect.get()) effect->setActive(false);
+    if (engine::Image* pop = RefrencePower.get()) pop->gameObject().setActive(false);
     if (engine::Button* button = RefrencePowerButton.get()) {
         const engine::Ref<UI_Main> self(this);
         button->onClick.addListener([self] {
