@@ -1,6 +1,8 @@
 #include "app/GameScene.h"
 
 #include "core/GameManager.h"
+#include "core/NimboAdsMsg.h"
+#include "core/TimeManager.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
@@ -36,6 +38,10 @@ void buildGameScene(engine::World& world) {
     engine::Resources::instantiate("Prefabs/LanManager");
     // The shared sprites and notice templates that panels read.
     engine::Resources::instantiate("Prefabs/AssetsManager");
+
+    // The offline stamp and the advert messenger live in the game scene.
+    world.createObject("TimeManager").addComponent<TimeManager>();
+    world.createObject("NimboAdsMsg").addComponent<NimboAdsMsg>();
 
     world.createObject("GameManager").addComponent<GameManager>();
 }

@@ -21,7 +21,6 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
-#include "engine/time/StableClock.h"
 #include "features/challenge/UI_ChallengeMode.h"
 #include "screens/main/UI_Main.h"
 #include "screens/main/UI_OP.h"
@@ -106,11 +105,6 @@ void GameManager::onUpdate() {
     CheckRandomMoney();
     CheckRandomLvUp();
     if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->ReportWriteProblems();
-}
-
-void GameManager::StampOfflineTime() {
-    if (playerSaveData)
-        playerSaveData->lastOfflineTime = std::to_string(engine::StableClock::now().toBinary());
 }
 
 void GameManager::onApplicationPause(bool paused) {
@@ -301,10 +295,3 @@ void GameManager::SetCanSave(bool canSave) {
     CanSave_ = canSave;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Offline earnings and random offers
-
-void GameManager::CheckOfflineMoney() {}
-void GameManager::CheckOpenOffline() {}
-void GameManager::CheckRandomMoney() {}
-void GameManager::CheckRandomLvUp() {}

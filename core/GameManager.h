@@ -3,17 +3,21 @@
 // the top panel, and stamps the offline moment and saves when the application is paused or quits.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MonoSinglton.h"
+#include "engine/base/Math.h"
 #include "engine/base/Reflect.h"
 #include "features/equipment/EquipmentData.h"
+#include "screens/popups/UI_AdPop.h"
 #include "skills/SkillGroupData.h"
 
 class CAcupoint;
 class CEquipment;
+class PlayerAcupoint;
 class PlayerEquipment;
 class SceneLevelData;
 class SkillGroup;
@@ -117,19 +121,41 @@ public:
     // The hero's worn-equipment component, or nothing while there is no hero.
     CEquipment* HeroEquipment() const;
 
-    // The double-attack boost: seconds left (0 when over), and its start after an advert.
+    // Timed boosts and the story cooldown: seconds left (0 when over), and their start after an advert.
+    float GetAutoMergeRestTime() const;
+    void SyncAutoMerge();
     float GetDoubleAttackRestTime() const;
     void SyncDoubleAttack();
+    float GetDoubleBonusRestTime() const;
+    void SyncDoubleBonus();
+    float GetStoryShowRestTime() const;
+    void SyncStoryShow();
+    // Adverts watched today for one of the main screen's offers.
+    void SyncMainAdCount(UI_AdPop::ADType type);
+    int GetMainAdCount(UI_AdPop::ADType type) const;
     float GetAtkDurationMulti() const;
+    float GetBonusDurationMulti() const;
     // The hero's meridians, or nothing while there is no hero.
     CAcupoint* HeroAcupoint() const;
+
+    // Daily and per-second upkeep of the counters, box timers and today's free equipment.
+    void ResetBox(bool newDay);
+    void RefreshFreeEquip();
+
+    // Acupoint power: meditation, its speed-ups and collection, and opening meridian points.
+    bool SyncGainAcuPower();
+    void FasterGainAcuPower();
+    float GetGainAcuRestTime() const;
+    double EndGainAcupower(bool isDouble);
+    bool GainAcupoint(int uid, int pointIndex);
+    const PlayerAcupoint* FindPlayerAcupoint(int uid) const;
+    int GetAcuTreasureAddition() const;
+    bool AllAcupointsUnlock() const;
 
     // Boss retry, challenge wins, tutorial step.
     bool canChallengeBoss(int sceneLevel) const;
     void SetChallengeBoss();
     void ChallengeLevelUp(int mapIndex);
-    // Seconds of auto-merge left (0 when none runs).
-    float GetAutoMergeRestTime() const;
     void SetCurGuideState(int guideState);
     int GetCurGuideState() const;
 
@@ -138,7 +164,26 @@ public:
     void CheckSkillRed();
 
     // Offline earnings: computed at the main screen's start and after a resume.
+    double CalculateOfflineMoney() const;
     void CheckOfflineMoney();
+    void SetGainOfflineMoney();
+    // The earnings last computed, which the earnings panel pays.
+    double GetOfflineMoney() const { return offlineMoney; }
+
+    // The random money and level-up offers of the main screen.
+    float GetRandomMoneyRestTime() const;
+    float GetRandomLvRestTime() const;
+    void ResetRandomMoney();
+    void ResetRandomLvUp();
+    void TestGenRandomMoney();
+    void TestGenRandomLvUp();
+
+    // Reward fly effects: icons burst from a point and fly to a counter; `callback` runs once when the
+    // last has arrived (at once when the effect cannot be shown, so the reward is still counted).
+    void ShowCoinAddEffect(engine::Vec3 startWorld, engine::SceneObject* target, engine::SceneObject* parent,
+                           std::function<void()> callback, bool isMoney, int count);
+    void ShowSteelAddEffect(engine::Vec3 startWorld, engine::SceneObject* target, engine::SceneObject* parent,
+                            std::function<void()> callback, int count);
 
 protected:
     void onCreate() override;

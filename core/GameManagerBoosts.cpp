@@ -1,4 +1,6 @@
-// The timed double-attack boost as far as the fight reads it: its rest time and its start.
+// The game manager's timed boosts (auto-merge, double attack, double money), the story cooldown and the
+// main screen's per-day advert counters. Every rest time is measured on the clock that ignores
+// device-clock changes, from the moments stored in the player record.
 #include <algorithm>
 #include <cmath>
 
@@ -7,32 +9,27 @@
 #include "combat/fighter/CControler.h"
 #include "combat/fighter/CStatus.h"
 #include "core/GameManager.h"
+#include "core/StoredMoment.h"
 #include "core/config/GameConfigMgr.h"
 #include "core/save/PlayerSaveData.h"
-#include "engine/base/Number.h"
-#include "engine/time/DateTime.h"
-#include "engine/time/StableClock.h"
-
-float GameManager::GetAutoMergeRestTime() const {
-    const auto config = GameConfigMgr::Instance()->gameConfig();
-    if (!playerSaveData || !config) return 0;
-    const double period = config->autoMergeDuration;
-    // "0" (never) and a damaged stamp both mean no auto-merge time left.
-    const auto stamp = engine::parseInt64(playerSaveData->lastAutoMergeTime);
-    const auto since = stamp && *stamp != 0 ? engine::DateTime::fromBinary(*stamp) : std::nullopt;
-    if (!since) return 0;
-    const double elapsed = engine::StableClock::now().secondsSince(*since);
-    return static_cast<float>(std::clamp(period - elapsed, 0.0, period));
-}
 
 namespace {
 
-// Seconds since a stored moment; "0" (never) or a damaged moment counts as long ago.
-double secondsSince(const std::string& stored) {
-    const auto binary = engine::parseInt64(stored);
-    const auto moment = binary && *binary != 0 ? engine::DateTime::fromBinary(*binary) : std::nullopt;
-    if (!moment) return 1e18;
-    return engine::StableClock::now().secondsSince(*moment);
+std::shared_ptr<GameConfig> config() {
+    return GameConfigMgr::Instance()->gameConfig();
+}
+
+// What is left of `total` seconds since the stored moment, within [0, total].
+float restOf(float total, const std::string& since, const char* member) {
+    const float elapsed = static_cast<float>(StoredMoment::SecondsSince(since, member));
+    return std::clamp(total - elapsed, 0.0f, std::max(total, 0.0f));
+}
+
+// A boost that an advert starts: its length is the longer of the one it started with and the one
+// configured now, lengthened by the meridians and cut to whole seconds.
+float boostRest(int cached, int configured, float multi, const std::string& since, const char* member) {
+    const float total = std::trunc(static_cast<float>(std::max(cached, configured)) * multi);
+    return restOf(total, since, member);
 }
 
 }  // namespace
@@ -47,23 +44,90 @@ float GameManager::GetAtkDurationMulti() const {
     return acupoint ? acupoint->GetAtkDurationMulti() : 1.0f;
 }
 
+float GameManager::GetBonusDurationMulti() const {
+    const CAcupoint* acupoint = HeroAcupoint();
+    return acupoint ? acupoint->GetBonusDurationMulti() : 1.0f;
+}
+
+float GameManager::GetAutoMergeRestTime() const {
+    const auto gameConfig = config();
+    if (!playerSaveData || !gameConfig) return 0;
+    const CAcupoint* acupoint = HeroAcupoint();
+    const float total =
+        static_cast<float>(gameConfig->autoMergeDuration) * (acupoint ? acupoint->GetAutoDurationMulti() : 1.0f);
+    return restOf(total, playerSaveData->lastAutoMergeTime, "lastAutoMergeTime");
+}
+
+void GameManager::SyncAutoMerge() {
+    if (!playerSaveData) return;
+    playerSaveData->lastAutoMergeTime = StoredMoment::Now();
+    Save();
+}
+
 float GameManager::GetDoubleAttackRestTime() const {
-    if (!playerSaveData) return 0;
-    const auto config = GameConfigMgr::Instance()->gameConfig();
-    const int configured = config ? config->doubleAttackDuration : 0;
-    const int base = std::max(playerSaveData->cacheDoubleAttackDuration, configured);
-    const float total = std::trunc(static_cast<float>(base) * GetAtkDurationMulti());
-    const double rest = static_cast<double>(total) - secondsSince(playerSaveData->lastDoubleAttackTime);
-    return static_cast<float>(std::clamp(rest, 0.0, static_cast<double>(total)));
+    const auto gameConfig = config();
+    if (!playerSaveData || !gameConfig) return 0;
+    return boostRest(playerSaveData->cacheDoubleAttackDuration, gameConfig->doubleAttackDuration,
+                     GetAtkDurationMulti(), playerSaveData->lastDoubleAttackTime, "lastDoubleAttackTime");
 }
 
 void GameManager::SyncDoubleAttack() {
-    if (!playerSaveData) return;
-    playerSaveData->lastDoubleAttackTime = std::to_string(engine::StableClock::now().toBinary());
-    const auto config = GameConfigMgr::Instance()->gameConfig();
-    playerSaveData->cacheDoubleAttackDuration = config ? config->doubleAttackDuration : 0;
+    const auto gameConfig = config();
+    if (!playerSaveData || !gameConfig) return;
+    playerSaveData->lastDoubleAttackTime = StoredMoment::Now();
+    playerSaveData->cacheDoubleAttackDuration = gameConfig->doubleAttackDuration;
     Save();
     if (!BattleManager::HasInstance()) return;
     const CControler* hero = BattleManager::Instance()->playerCtl.get();
     if (CStatus* status = hero ? hero->Status() : nullptr) status->SyncDoubleTotalHealth();
+}
+
+float GameManager::GetDoubleBonusRestTime() const {
+    const auto gameConfig = config();
+    if (!playerSaveData || !gameConfig) return 0;
+    return boostRest(playerSaveData->cacheDoubleBonusDuration, gameConfig->doubleMoneyDuration,
+                     GetBonusDurationMulti(), playerSaveData->lastDoubleBonusTime, "lastDoubleBonusTime");
+}
+
+void GameManager::SyncDoubleBonus() {
+    const auto gameConfig = config();
+    if (!playerSaveData || !gameConfig) return;
+    playerSaveData->lastDoubleBonusTime = StoredMoment::Now();
+    playerSaveData->cacheDoubleBonusDuration = gameConfig->doubleMoneyDuration;
+    Save();
+}
+
+float GameManager::GetStoryShowRestTime() const {
+    const auto gameConfig = config();
+    if (!playerSaveData || !gameConfig) return 0;
+    return restOf(static_cast<float>(gameConfig->storyShowIntervalTime), playerSaveData->lastStoryShowTime,
+                  "lastStoryShowTime");
+}
+
+void GameManager::SyncStoryShow() {
+    if (!playerSaveData) return;
+    playerSaveData->storyShowCount -= 1;
+    // The last viewing of the day starts no cooldown: the next one comes with the daily reset.
+    if (playerSaveData->storyShowCount > 0) playerSaveData->lastStoryShowTime = StoredMoment::Now();
+    Save();
+}
+
+void GameManager::SyncMainAdCount(UI_AdPop::ADType type) {
+    if (!playerSaveData) return;
+    switch (type) {
+        case UI_AdPop::ADType::DOUBLEATTACK: ++playerSaveData->doubleAttackAdCount; break;
+        case UI_AdPop::ADType::DOUBLEBOUNS: ++playerSaveData->doubleBonusAdCount; break;
+        case UI_AdPop::ADType::RESETSTORY: ++playerSaveData->storyAdCount; break;
+    }
+    Save();
+}
+
+int GameManager::GetMainAdCount(UI_AdPop::ADType type) const {
+    if (!playerSaveData) return 0;
+    switch (type) {
+        case UI_AdPop::ADType::DOUBLEATTACK: return playerSaveData->doubleAttackAdCount;
+        case UI_AdPop::ADType::DOUBLEBOUNS: return playerSaveData->doubleBonusAdCount;
+        case UI_AdPop::ADType::RESETSTORY: return playerSaveData->storyAdCount;
+    }
+    return 0;
 }

@@ -60,6 +60,7 @@ public:
     int storyAdCount = 0;
     int doubleAttackAdCount = 0;
     int doubleBonusAdCount = 0;
+    int resetYear = -1;  // year of the last daily reset; older records lack it
 
     FIELDS(engine::NoBase, baseHealth, baseAttack, equipSkills, playerSkills, saveMoney, saveCoin, exp, level,
            maxSkillLevel, purchaseList, purchaseCountList, lastOfflineTime, curYear, firstLogInDay, dayOfYear,
@@ -68,7 +69,7 @@ public:
            lastDoubleAttackTime, cacheDoubleAttackDuration, lastDoubleBonusTime, cacheDoubleBonusDuration,
            ADIntervalTime, BoxAdCount, hasLoadWatchThenCostAD, lastStoryShowTime, storyShowCount,
            failedBossLevel, haveItemLevelUp, collectStoryReward, curGuideState, maxPassedSceneLevel, opLoaded,
-           newSkillHint, storyAdCount, doubleAttackAdCount, doubleBonusAdCount)
+           newSkillHint, storyAdCount, doubleAttackAdCount, doubleBonusAdCount, resetYear)
 
     // The readable properties the file carries before the members.
     template <class V>

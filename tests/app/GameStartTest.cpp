@@ -122,9 +122,13 @@ TEST_F(GameStartTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsNew) {
     std::filesystem::create_directories(folder / "Save");
     ASSERT_TRUE(engine::Files::writeText(folder / "Save" / "playerData.json", "0{\"opLoaded\":1,"));
     SpineGame run(folder.path());
-    ASSERT_TRUE(run.bootUntilTop<UI_OP>());
+    // The record as the new game writes it, before the services of the game scene (the daily reset
+    // among them) change it: the same as a first run's.
+    ASSERT_TRUE(run.boot());
     EXPECT_TRUE(run.harness->log().contains(engine::LogLevel::Error, "cannot be read"));
     EXPECT_EQ(run.save("playerData.json"), golden("playerData.json"));
+    // A new player: the opening pictures show.
+    ASSERT_TRUE(run.runUntilTop<UI_OP>());
     int aside = 0;
     for (const auto& e : std::filesystem::directory_iterator(folder / "Save"))
         aside += e.path().filename().string().starts_with("playerData.json.corrupt-");

@@ -34,8 +34,12 @@ public:
     // Boots until a panel is the top panel.
     template <class T>
     bool bootUntilTop() {
-        return harness->boot(
-            [] { return UIMgr::HasInstance() && dynamic_cast<T*>(UIMgr::Instance()->TopUI.get()); });
+        return harness->boot(isTop<T>);
+    }
+    // After the boot: runs until a panel is the top panel.
+    template <class T>
+    bool runUntilTop(int maxFrames = 600) {
+        return harness->host().runUntil(isTop<T>, maxFrames);
     }
 
     GameManager& game() { return *GameManager::Instance(); }
@@ -49,6 +53,12 @@ public:
     }
 
     std::unique_ptr<GameHarness> harness;
+
+private:
+    template <class T>
+    static bool isTop() {
+        return UIMgr::HasInstance() && dynamic_cast<T*>(UIMgr::Instance()->TopUI.get());
+    }
 };
 
 inline std::string golden(const std::string& name) {

@@ -48,6 +48,7 @@ TEST(WindowVisibility, AMinimisedGameStampsItsOfflineTimeAndSaves) {
     SpineGame run(folder.path());
     ASSERT_TRUE(run.boot());
     run.harness->frames(5);
+    SaveDataMgr::Instance()->WaitForWrites();  // the start's own saves (the daily reset's) are written
     const std::filesystem::path save = folder / "Save" / "playerData.json";
     std::filesystem::remove(save);
     WindowVisibility visibility(run.harness->world());
