@@ -52,8 +52,10 @@ public:
         camera.transform().setRotation(engine::Quat::euler({0, 90, 0}));
         camera.addComponent<engine::Camera>();
         input = std::make_unique<engine::InputInjector>(harness->host());
-        // The start's stage caption goes, and the level's battle begins behind it.
+        // The start's stage caption goes and the level's battle begins behind it; the test's own duel
+        // takes its place.
         harness->seconds(2.5);
+        BattleManager::Instance()->ResetBattle();
     }
     ~HudGame() {
         input.reset();
@@ -78,6 +80,7 @@ public:
     CControler* duel(float enemyZ = 3, double health = 1000) {
         CControler* enemy = place("Enemy", false, enemyZ, health);
         BattleManager& battle = *BattleManager::Instance();
+        battle.BeginBattle("");
         battle.currentTargetEnemy = enemy;
         battle.BeginBattleRound(false);
         main().ShowBar();
