@@ -38,14 +38,15 @@ engine::Vec2 Utils::GetRootboneScreenPosition(const CControler* controler) {
 
 void Utils::ShowCharEffect(std::string_view effectName, float showTime, engine::Vec2 offset) {
     if (!engine::Resources::exists(kCharEffectPath, {".json"})) return;
-    const UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
-    engine::SceneObject* overlay = main && main->gameSceneOverlay ? &main->gameSceneOverlay->gameObject() : nullptr;
-    engine::SceneObject* banner = engine::Resources::instantiate(kCharEffectPath, overlay);
-    if (!banner) return;
-    if (auto* rect = banner->getComponent<engine::RectTransform>()) rect->setAnchoredPosition(offset);
     BattleManager* battle = BattleManager::Instance();
     if (CControler* hero = battle->playerCtl.get()) hero->FreezeSelf(showTime);
     if (CControler* enemy = battle->currentTargetEnemy.get()) enemy->FreezeSelf(showTime);
+    // The banner belongs over the fight on the main screen; without one the fighters only hold still.
+    const UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
+    if (!main || !main->gameSceneOverlay) return;
+    engine::SceneObject* banner = engine::Resources::instantiate(kCharEffectPath, &main->gameSceneOverlay->gameObject());
+    if (!banner) return;
+    if (auto* rect = banner->getComponent<engine::RectTransform>()) rect->setAnchoredPosition(offset);
     if (auto* effect = banner->getComponent<UI_CharEffect>()) effect->Play(showTime, std::string(effectName));
 }
 

@@ -76,11 +76,13 @@ public:
         return fighter;
     }
 
-    // The hero against an enemy in a running duel, the bars shown as the battle shows them.
+    // The hero against an enemy in an open duel, the bars shown as the battle shows them.
     CControler* duel(float enemyZ = 3, double health = 1000) {
         CControler* enemy = place("Enemy", false, enemyZ, health);
         BattleManager& battle = *BattleManager::Instance();
         battle.BeginBattle("");
+        // Neither side has a move, so the duel stands still and only the test hits.
+        hero().playerEquipGroup.clear();
         battle.currentTargetEnemy = enemy;
         battle.BeginBattleRound(false);
         main().ShowBar();
@@ -100,6 +102,13 @@ public:
         for (auto* text : main().FloatNumberTextPanel->gameObject().getComponentsInChildren<engine::Text>())
             if (text != main().floatNumberText.get()) out.push_back(text);
         return out;
+    }
+
+    // The floating number on screen that reads `text`, or null.
+    engine::Text* shownNumber(const std::string& text) const {
+        for (engine::Text* number : shownNumbers())
+            if (number->text() == text) return number;
+        return nullptr;
     }
 
     enginetest::TempFolder folder;
