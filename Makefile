@@ -5,6 +5,8 @@ PREFIX ?= /usr/local
 BUILD_DIR ?= build/release
 TEST_DIR ?= build/sanitize
 BENCH_DIR ?= build/bench
+FUZZ_DIR ?= build/fuzz
+SECONDS ?= 60
 PLAY_ARGS ?=
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config ninja-build ccache python3 \
@@ -12,9 +14,9 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config ninja-build ccache python3 \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev fonts-wqy-microhei \
 	python3-pil fonts-arphic-ukai \
-	xvfb xauth
+	xvfb xauth clang libclang-rt-14-dev
 
-.PHONY: help deps build play test bench install clean format
+.PHONY: help deps build play test bench install clean format fuzz fuzz-build
 
 help:
 	@echo "Targets:"
@@ -23,6 +25,7 @@ help:
 	@echo "  make build     build the release game in $(BUILD_DIR)"
 	@echo "  make install   build, then install under PREFIX (now $(PREFIX); DESTDIR is honoured)"
 	@echo "  make bench     build and run the benchmarks"
+	@echo "  make fuzz      build the fuzz targets with clang and run each for SECONDS (now $(SECONDS))"
 	@echo "  make deps      install the Debian packages the game needs"
 	@echo "  make format    format the sources with clang-format"
 	@echo "  make clean     remove the build folders"
@@ -57,6 +60,23 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWUXIA_TESTS=OFF -DWUXIA_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+fuzz-build: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUXIA_SANITIZE=ON \
+		-DWUXIA_FUZZ=ON -DWUXIA_TESTS=OFF -DWUXIA_DESKTOP=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+# Each target runs on a working corpus of its own, seeded from the tree (tests/fuzz/README.md).
+fuzz: fuzz-build
+	@for f in $(FUZZ_DIR)/fuzz_*; do \
+		name=$${f##*/fuzz_}; mkdir -p $(FUZZ_DIR)/corpus/$$name; \
+		seeds=$$(awk -v n=$$name '$$1 == n { print $$2 }' tests/fuzz/seeds.txt); \
+		crashes=$$( [ -d tests/fuzz/crashes/$$name ] && echo tests/fuzz/crashes/$$name ); \
+		echo "== $$name for $(SECONDS) s"; \
+		ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		"$$f" -max_total_time=$(SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ \
+			$(FUZZ_DIR)/corpus/$$name tests/fuzz/corpus/$$name $$crashes $$seeds || exit 1; \
+	done
 
 format:
 	find engine core combat skills screens features tutorials app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

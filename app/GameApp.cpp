@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "app/QuitSignals.h"
 #include "app/Scenes.h"
@@ -82,7 +83,7 @@ int GameApp::runHeadless() {
         }
     });
     if (options_.frames > 0) host.runFrames(options_.frames);
-    else host.runSeconds(options_.seconds);
+    else host.runSeconds(options_.seconds, std::numeric_limits<int>::max());  // run all that was asked
     quit();
     return exitStatus(0);
 }

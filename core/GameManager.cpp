@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "combat/battle/BattleManager.h"
-#include "core/save/AdditionSaveData.h"
 #include "core/DayRewardManager.h"
-#include "core/ui/DebugConsole.h"
 #include "core/GDTAD.h"
+#include "core/TimerManager.h"
 #include "core/config/GameConfigMgr.h"
-#include "core/save/PlayerSaveData.h"
-#include "core/save/SaveDataMgr.h"
 #include "core/config/SceneLevelData.h"
 #include "core/fx/SoundMgr.h"
-#include "core/TimerManager.h"
+#include "core/save/AdditionSaveData.h"
+#include "core/save/PlayerSaveData.h"
+#include "core/save/SaveDataMgr.h"
+#include "core/ui/DebugConsole.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
@@ -47,11 +47,14 @@ GameManager::~GameManager() = default;
 
 void GameManager::onCreate() {
     MonoSinglton::onCreate();
-    // Making the configuration manager loads the whole configuration. Without it the game cannot run:
-    // it ends with the reason, before any new-game record could be written over the saved progress.
-    if (const GameConfigMgr* configs = GameConfigMgr::Instance(); !configs->IsLoaded()) {
+    // Making the configuration manager loads the whole configuration. Without it, or without a whole
+    // stage, buy or star table, the game cannot run: it ends with the reason, before any new-game
+    // record or cut-down value could be written over the saved progress.
+    const GameConfigMgr* configs = GameConfigMgr::Instance();
+    if (const std::string lack = configs->IncompleteForSaves(); !lack.empty()) {
+        if (configs->IsLoaded()) engine::Log::error(lack);  // a load that failed was logged as it threw
         startFailed_ = true;
-        world().failStart(configs->LoadError());
+        world().failStart(lack);
         return;
     }
     const auto gameConfig = config();
@@ -71,6 +74,7 @@ void GameManager::onCreate() {
     }
     SetGameMode(GameMode::SceneLevelMode);
     Load();
+    if (startFailed_) return;
     DayRewardManager::Instance();
 }
 
@@ -273,6 +277,15 @@ void GameManager::CheckIsHaveEnemyDieEffect() {
 
 void GameManager::Load() {
     if (gameMode_ == GameMode::ShowMode) return;
+    // A save the game may not open, or cannot decipher for want of a key, holds progress all the same:
+    // the game ends with what to do, before either record is read or a new-game one written.
+    for (const std::string& file : {PlayerSaveData().GetFileName(), AdditionSaveData().GetFileName()})
+        if (const auto problem = SaveDataMgr::CannotOpen(file)) {
+            engine::Log::error(*problem);
+            startFailed_ = true;
+            world().failStart(*problem);
+            return;
+        }
     SaveDataMgr* store = SaveDataMgr::Instance();
     playerSaveData = store->LoadPlayerData<PlayerSaveData>();
     playerSaveData->onLoadData();

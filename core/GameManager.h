@@ -212,7 +212,7 @@ private:
     int moneyUnit_ = -1;
     bool isShowOffline_ = false;
     bool CanSave_ = true;
-    bool startFailed_ = false;  // the configuration did not load: the game does nothing but end
+    bool startFailed_ = false;  // no configuration, or a save it may not open: the game only ends
     bool ShowEQGuide_ = false;
     bool hasRandomMoney_ = false;
     bool hasRandomLvUp_ = false;

@@ -22,7 +22,7 @@ void SpriteTextures::clear() {
 
 SDL_Texture* SpriteTextures::get(const engine::Sprite& sprite) {
     if (!sprite.file || sprite.file->empty()) {
-        if (withoutFile_.insert(sprite.name).second)
+        if (withoutFile_.firstTime(sprite.name))
             engine::Log::warning("Sprite " + sprite.name + " has no picture; it shows as its placeholder");
         return nullptr;
     }

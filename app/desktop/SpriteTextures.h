@@ -5,8 +5,9 @@
 #include <SDL2/SDL.h>
 
 #include <map>
-#include <set>
 #include <string>
+
+#include "engine/base/OnceSet.h"
 
 namespace engine {
 struct Sprite;
@@ -28,7 +29,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     std::map<std::string, SDL_Texture*> textures_;  // null: tried and failed
-    std::set<std::string> withoutFile_;             // sprites already said to have no picture
+    engine::OnceSet withoutFile_;             // sprites already said to have no picture
 };
 
 }  // namespace desktop

@@ -51,6 +51,15 @@ int CSVRow::getInt(size_t column, std::string_view field) {
     return 0;
 }
 
+int CSVRow::getIntIn(size_t column, std::string_view field, int min, int max) {
+    const int value = getInt(column, field);
+    if (ok_ && value >= min && value <= max) return value;
+    if (ok_)
+        fail(field, column,
+             std::to_string(value) + " is not " + std::to_string(min) + " to " + std::to_string(max));
+    return min;
+}
+
 double CSVRow::getDouble(size_t column, std::string_view field) {
     if (auto v = engine::parseDouble(text(column)); v && std::isfinite(*v)) return *v;
     fail(field, column, "\"" + text(column) + "\" is not a number");

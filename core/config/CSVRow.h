@@ -21,6 +21,8 @@ public:
     bool require(size_t count);
 
     int getInt(size_t column, std::string_view field);
+    // A whole number from min to max; anything else marks the row bad and gives min.
+    int getIntIn(size_t column, std::string_view field, int min, int max);
     double getDouble(size_t column, std::string_view field);
     float getFloat(size_t column, std::string_view field);
     bool getBool(size_t column, std::string_view field);

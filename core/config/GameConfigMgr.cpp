@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/Utils.h"
 #include "core/config/CSVTableManager.h"
 #include "core/text/ExtensionLan.h"
-#include "core/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Registry.h"
@@ -54,7 +54,7 @@ REGISTER_COMPONENT(GameConfigMgr)
 void GameConfigMgr::onCreate() {
     // Registered first (the base step): the tables look spawn sets and skills up through Instance().
     MonoSinglton::onCreate();
-    if (Instance() == this) Load();
+    Load();  // a second manager (one placed in a scene) loads its own copy, as any component would
 }
 
 void GameConfigMgr::Load() {
@@ -78,6 +78,32 @@ void GameConfigMgr::Load() {
     gameConfig_->InitConfig();
 }
 
+std::string GameConfigMgr::IncompleteForSaves() const {
+    if (!IsLoaded()) return loadError_;
+    const auto fatal = [](const std::string& lack) { return "Fatal: " + lack + "; the game cannot start"; };
+    const auto whole = [&](const CSVTable& table, int rows) -> std::string {
+        if (rows <= 0) return fatal("the table \"" + table.TableName() + "\" is missing or holds no rows");
+        if (table.RefusedRows() > 0)
+            return fatal("the table \"" + table.TableName() + "\" has " +
+                         std::to_string(table.RefusedRows()) + " bad rows (is it cut short?)");
+        return {};
+    };
+    if (auto problem = whole(sceneLevelTable, MaxSceneLevel()); !problem.empty()) return problem;
+    if (auto problem = whole(buyTable, MaxBuyLevel()); !problem.empty()) return problem;
+    for (const auto type :
+         {SkillGroupData::GroupType::A, SkillGroupData::GroupType::B, SkillGroupData::GroupType::C}) {
+        const auto group = FindSkillGroup(type);
+        const std::string name = "skill group " + std::string(engine::enumName(type));
+        if (!group || group->groupSkillDatas.empty()) return fatal("the " + name + " is missing");
+        for (size_t i = 0; i < group->groupSkillDatas.size(); ++i)
+            if (group->MaxStarLevel(static_cast<int>(i)) <= 0)
+                return fatal("the star table of the " + name + "'s skill " + std::to_string(i + 1) + " (\"" +
+                             group->groupSkillDatas[i].SingleSkillListTable +
+                             "\") is missing or holds no rows");
+    }
+    return {};
+}
+
 void GameConfigMgr::LoadSkill() {
     for (const auto& [path, skill] : loadFolder<SkillData>("Config/Skills")) {
         if (!skillDatas.emplace(skill->identity, skill).second)
@@ -91,7 +117,8 @@ void GameConfigMgr::LoadSkill() {
 void GameConfigMgr::LoadEnemy() {
     for (const auto& [path, enemy] : loadFolder<EnemyData>("Config/Enemy")) {
         for (size_t i = 0; i < enemy->enemySkillList.size(); ++i)
-            enemy->enemySkillList[i].buffData.CheckParams(path + ": enemySkillList[" + std::to_string(i) + "]");
+            enemy->enemySkillList[i].buffData.CheckParams(path + ": enemySkillList[" + std::to_string(i) +
+                                                          "]");
         if (addUnique(enemyIdDatas, enemy->Identity, enemy, path, "enemy identity"))
             enemyLvDatas[enemy->EnemyLevel].push_back(enemy);
     }

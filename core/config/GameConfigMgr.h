@@ -30,6 +30,10 @@ public:
     bool IsLoaded() const { return gameConfig_ != nullptr; }
     // Why the configuration could not be loaded (empty when it was), in words for the player.
     const std::string& LoadError() const { return loadError_; }
+    // What a saved game needs of the configuration and it lacks (no configuration; a stage, buy or star
+    // table missing, empty or with bad rows), in words; empty when nothing. The game must not start
+    // on such a configuration: the checks after reading a save would cut the progress down.
+    std::string IncompleteForSaves() const;
 
     std::shared_ptr<SkillData> FindSkillData(std::string_view identity) const;
     std::shared_ptr<EnemyData> FindEnemyDataByUid(std::string_view identity) const;

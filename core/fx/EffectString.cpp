@@ -1,18 +1,18 @@
 #include "core/fx/EffectString.h"
 
 #include <cmath>
-#include <set>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
+#include "engine/base/OnceSet.h"
 #include "engine/base/Utf.h"
 #include "engine/scene/Services.h"
 
 namespace {
 
 struct ReportedEffectStrings {
-    std::set<std::string, std::less<>> texts;
+    engine::OnceSet texts;
 };
 
 std::optional<EffectString> parseFields(std::string_view text) {
@@ -41,7 +41,7 @@ std::optional<EffectString> EffectString::Parse(std::string_view text) {
     if (!parsed) {
         // Skill moves show effects on every hit; one line per bad text is enough.
         auto& reported = engine::Services::current().slot<ReportedEffectStrings>().texts;
-        if (reported.emplace(text).second)
+        if (reported.firstTime(text))
             engine::Log::error("Bad effect string: \"" + std::string(text) + "\"");
     }
     return parsed;

@@ -14,10 +14,10 @@ void SoundMgr::onCreate() {
 std::shared_ptr<engine::AudioClip> SoundMgr::LoadClip(std::string_view file_path) {
     std::string path(file_path);
     if (path.find(SOUND_PATH) == std::string::npos) path.insert(0, SOUND_PATH);
-    if (missingClips_.count(path)) return nullptr;
+    if (missingClips_.contains(path)) return nullptr;
     auto clip = engine::Resources::load<engine::AudioClip>(path);
     if (!clip) {
-        missingClips_.insert(path);
+        missingClips_.firstTime(path);
         engine::Log::info("Audio Clip id Null,path = " + path);
     }
     return clip;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "core/MonoSinglton.h"
+#include "engine/base/OnceSet.h"
 #include "engine/audio/AudioSource.h"
 
 class SoundMgr : public MonoSinglton<SoundMgr> {
@@ -41,5 +41,5 @@ private:
 
     bool _isBgmMute = false;
     bool _isSountMute = false;
-    std::set<std::string, std::less<>> missingClips_;
+    engine::OnceSet missingClips_;
 };

@@ -74,8 +74,9 @@ void GameManager::PlayerSaveData::ValidateAfterLoad() {
     check.AtLeast("level", level, 0, 0);
     const int maxScene = GameConfigMgr::Instance()->MaxSceneLevel();
     check.InRange("currentSceneLevel", currentSceneLevel, 1, maxScene > 0 ? maxScene : INT_MAX, 1);
-    check.AtLeast("maxPassedSceneLevel", maxPassedSceneLevel, 1, 1);
-    check.AtLeast("buyLevel", buyLevel, 1, 1);
+    check.InRange("maxPassedSceneLevel", maxPassedSceneLevel, 1, maxScene > 0 ? maxScene : INT_MAX, 1);
+    const int maxBuy = GameConfigMgr::Instance()->MaxBuyLevel();
+    check.InRange("buyLevel", buyLevel, 1, maxBuy > 0 ? maxBuy : INT_MAX, 1);
     check.AtLeast("buyMat", buyMat, 0, 0);
     check.InRange("shortageLevel", shortageLevel, 0, kMaxShortageLevel, fresh->shortageLevel);
     check.AtLeast("shortageMat", shortageMat, 0, 0);
@@ -132,8 +133,8 @@ void GameManager::PlayerSaveData::onLevelUp() {
 
 void GameManager::PlayerSaveData::onLoadData() {
     engine::Log::info("Save Money = " + saveMoney.value_or(""));
-    _money = engine::parseDouble(saveMoney.value_or("0")).value_or(0);
-    _coin = engine::parseDouble(saveCoin.value_or("0")).value_or(0);
+    _money = SaveRecordCheck::Amount(saveMoney.value_or("0")).value_or(0);
+    _coin = SaveRecordCheck::Amount(saveCoin.value_or("0")).value_or(0);
     purchasedDic.clear();
     for (size_t i = 0; i < purchaseList.size(); ++i)
         purchasedDic.try_emplace(purchaseList[i], static_cast<int>(i));

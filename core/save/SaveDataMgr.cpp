@@ -43,6 +43,26 @@ std::optional<std::string> SaveDataMgr::AesDecrypt(std::string_view base64, std:
     return engine::aes128EcbDecrypt(*cipher, key);
 }
 
+std::optional<std::string> SaveDataMgr::CannotOpen(std::string_view fileName) {
+    const std::filesystem::path file = FILEPATH(fileName);
+    if (!engine::Files::exists(file)) return std::nullopt;
+    const auto text = engine::Files::readText(file);  // the system's reason is logged
+    const std::string where = "Save: \"" + file.string() + "\" ";
+    if (!text)
+        return where +
+               "exists but cannot be opened; give the game the right to read and write it, then "
+               "start again";
+    if (text->empty() || (*text)[0] != '1') return std::nullopt;
+    const auto key = AES_KEY();
+    if (!key)
+        return where + "is enciphered and the setting " + AES_KEY_SETTING +
+               " is not set; set it to the save's 16-character key, then start again";
+    if (key->size() != engine::aes128KeySize)
+        return where + "is enciphered and the setting " + AES_KEY_SETTING +
+               " does not hold 16 characters; set it to the save's key, then start again";
+    return std::nullopt;
+}
+
 std::optional<std::string> SaveDataMgr::BodyOf(std::string_view fileName, const std::string& text) {
     const std::string where = "Save " + std::string(fileName) + ": ";
     if (text.empty()) {
@@ -51,17 +71,8 @@ std::optional<std::string> SaveDataMgr::BodyOf(std::string_view fileName, const 
     }
     std::string body = text.substr(1);
     if (text[0] != '1') return body;
-    const auto key = AES_KEY();
-    if (!key) {
-        engine::Log::error(where + "the file is enciphered and the setting " + AES_KEY_SETTING +
-                           " is not set");
-        return std::nullopt;
-    }
-    if (key->size() != engine::aes128KeySize) {
-        engine::Log::error(where + "the setting " + AES_KEY_SETTING + " must hold 16 bytes");
-        return std::nullopt;
-    }
-    auto plain = AesDecrypt(body, *key);
+    const auto key = AES_KEY();  // CannotOpen has checked it
+    auto plain = key ? AesDecrypt(body, *key) : std::nullopt;
     if (!plain)
         engine::Log::error(where + "the enciphered text cannot be deciphered with the configured key");
     return plain;
@@ -97,7 +108,9 @@ bool SaveDataMgr::MoveAside(const std::filesystem::path& file) {
     const auto aside = engine::Files::renameAside(file, stamp);
     if (!aside) {
         engine::Log::error("Save: \"" + file.string() +
-                           "\" cannot be read and cannot be moved aside; it is left as it is");
+                           "\" cannot be read and cannot be moved aside; it is left as it is, and this run "
+                           "does not save over it");
+        heldFiles_.insert(file);
         return false;
     }
     engine::Log::error("Save: \"" + file.string() + "\" cannot be read; kept as \"" + aside->string() +
@@ -105,9 +118,26 @@ bool SaveDataMgr::MoveAside(const std::filesystem::path& file) {
     return true;
 }
 
+void SaveDataMgr::KeepAside(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path aside = file;
+    aside += ".replaced-" + engine::DateTime::now().toFileStamp();
+    if (!engine::Files::writeText(aside, text)) {
+        engine::Log::error("Save: \"" + file.string() + "\" had values replaced, and its copy \"" +
+                           aside.string() + "\" could not be written; this run does not save over it");
+        heldFiles_.insert(file);
+        return;
+    }
+    engine::Log::warning("Save: \"" + file.string() +
+                         "\" had values replaced; the file as read is kept as \"" + aside.string() + "\"");
+}
+
 std::filesystem::path SaveDataMgr::Queue(std::string_view fileName, const std::string& json) {
     ReportWriteProblems();
     const std::filesystem::path file = FILEPATH(fileName);
+    if (heldFiles_.contains(file)) {
+        engine::Log::warning("Save: \"" + file.string() + "\" is left as it was found; not saved");
+        return {};
+    }
     // The folder may have gone since start-up; a write puts it back.
     if (file.empty() || !engine::Files::createDirectories(file.parent_path())) {
         engine::Log::error("Save: \"" + std::string(fileName) + "\" could not be written");

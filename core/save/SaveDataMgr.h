@@ -4,7 +4,10 @@
 // or settings file), never written.
 //
 // A file that cannot be read, deciphered or parsed is not overwritten: it is moved aside with a time
-// stamp and the game goes on with a new-game record. Writes are atomic; a failed write is logged.
+// stamp and the game goes on with a new-game record (when it cannot be moved, the run never saves over
+// it). A file the checks after reading changed is copied aside as it was read. A file that cannot be
+// opened at all, or is enciphered without a usable key, is no fault of its content: it is not read,
+// and the game must not start (CannotOpen). Writes are atomic; a failed write is logged.
 //
 // The files are written by a writer thread of the store's own: a save serialises the record here and
 // hands the text over (QueuePlayerData), so the frame does not wait for the disk; saves that come faster
@@ -18,14 +21,16 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
 
+#include "core/Singlton.h"
 #include "core/save/SaveJsonData.h"
 #include "core/save/SaveJsonWriter.h"
-#include "core/Singlton.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 
@@ -39,8 +44,12 @@ public:
     void Init() override;
     ~SaveDataMgr() override;
 
+    // Nothing (logged) when the file cannot be opened (CannotOpen); nothing is moved or written then.
     template <class T>
     std::shared_ptr<T> LoadPlayerData();
+    // Why an existing save cannot be opened for a reason other than its content (no right to read it;
+    // enciphered with no usable key set), in words that say what to do; nothing when it can be.
+    static std::optional<std::string> CannotOpen(std::string_view fileName);
     // Writes the record's file and waits for it (after anything queued for that file): false, and an
     // error in the log, when it could not be written; the record is unchanged.
     template <class T>
@@ -65,8 +74,11 @@ private:
     static std::optional<engine::Json> ParseBody(std::string_view fileName, const std::string& body);
     static bool ReadInto(std::string_view fileName, const engine::Json& json, SaveJsonData& record,
                          const std::function<bool(engine::JsonReader&)>& readFields);
-    // Moves an unreadable file out of the way; false when it could not be moved.
-    static bool MoveAside(const std::filesystem::path& file);
+    // Moves an unreadable file out of the way; false when it could not be moved (the run then keeps off it).
+    bool MoveAside(const std::filesystem::path& file);
+    // Keeps a copy of a file whose values the checks after reading replaced, before a save overwrites it;
+    // when the copy cannot be written, the run keeps off the file.
+    void KeepAside(const std::filesystem::path& file, const std::string& text);
     // Hands the text to the writer: the path it goes to, or empty (logged) when it cannot go anywhere.
     std::filesystem::path Queue(std::string_view fileName, const std::string& json);
     // Queues and waits for the write: false (logged) when it failed.
@@ -74,6 +86,7 @@ private:
 
     std::map<std::type_index, std::shared_ptr<SaveJsonData>> saveDataDic;
     engine::FileWriter writer_;
+    std::set<std::filesystem::path> heldFiles_;  // files whose only copy of what was read is on the disk
 };
 
 template <class T>
@@ -88,15 +101,22 @@ std::shared_ptr<T> SaveDataMgr::LoadPlayerData() {
     bool keepFile = false;  // an unreadable file that could not be moved aside must not be overwritten
     ReportWriteProblems();
     writer_.waitFor(file);  // a queued write of the file lands before it is read
+    if (const auto problem = CannotOpen(fileName)) {
+        engine::Log::error(*problem);
+        return nullptr;
+    }
     if (engine::Files::exists(file)) {
         std::optional<engine::Json> json;
-        if (const auto text = engine::Files::readText(file))
+        const auto text = engine::Files::readText(file);
+        if (text)
             if (const auto body = BodyOf(fileName, *text)) json = ParseBody(fileName, *body);
         if (json) {
             auto read = std::make_shared<T>();
             if (ReadInto(fileName, *json, *read,
                          [&](engine::JsonReader& reader) { return reader.read(*json, *read); })) {
+                const std::string asRead = SaveJsonWriter::Write(*read);
                 read->ValidateAfterLoad();
+                if (SaveJsonWriter::Write(*read) != asRead) KeepAside(file, *text);
                 record = std::move(read);
             }
         }

@@ -1,5 +1,7 @@
 #include "core/save/SaveRecordCheck.h"
 
+#include <charconv>
+#include <cfloat>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -37,12 +39,24 @@ void SaveRecordCheck::Moment(std::string_view member, std::string& text, bool em
     text = std::string(fallback);
 }
 
+std::optional<double> SaveRecordCheck::Amount(std::string_view text) {
+    if (const auto v = engine::parseDouble(text); v && std::isfinite(*v)) return v;
+    // What the 15-digit form of the largest double reads as, at most.
+    static const long double kLargestText = 1.79769313486232E+308L;
+    long double wide = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), wide);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(wide) ||
+        std::fabs(wide) > kLargestText)
+        return std::nullopt;
+    return wide < 0 ? -DBL_MAX : DBL_MAX;
+}
+
 void SaveRecordCheck::MoneyText(std::string_view member, std::optional<std::string>& text) const {
     if (!text) {
         text = kSavedZero;
         return;
     }
-    if (const auto v = engine::parseDouble(*text); v && std::isfinite(*v)) return;
+    if (const auto amount = Amount(*text); amount && *amount >= 0) return;
     Warn(member, "\"" + *text + "\" is no amount");
     text = kSavedZero;
 }

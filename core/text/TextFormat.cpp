@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <optional>
-#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
+#include "engine/base/OnceSet.h"
 #include "engine/scene/Services.h"
 
 namespace {
@@ -40,13 +40,13 @@ std::optional<Pattern> parsePattern(std::string_view text) {
 
 // Problems in format texts come from data and repeat every frame; one line each is enough.
 struct ReportedFormatProblems {
-    std::set<std::string, std::less<>> lines;
+    engine::OnceSet lines;
 };
 
 void logOnce(std::string_view problem, std::string_view text) {
     auto& reported = engine::Services::current().slot<ReportedFormatProblems>().lines;
     std::string line = std::string(problem) + std::string(text);
-    if (reported.insert(line).second) engine::Log::error(line);
+    if (reported.firstTime(line)) engine::Log::error(line);
 }
 
 // Shapes a fixed-decimals text ("-12.50", already rounded to the pattern's most decimals) to the pattern.

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -107,8 +108,13 @@ void readJsonValue(const Json& j, T& out, JsonReader& r) {
             return;
         }
         if constexpr (std::is_signed_v<T>) {
-            const long long v = j.is_number_unsigned() ? static_cast<long long>(j.get<unsigned long long>())
-                                                       : j.get<long long>();
+            // An unsigned number past the widest signed one would wrap (18446744073709551615 to -1).
+            if (j.is_number_unsigned() &&
+                j.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
+                r.fail("number out of range");
+                return;
+            }
+            const long long v = j.get<long long>();
             if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
                 v > static_cast<long long>(std::numeric_limits<T>::max())) {
                 r.fail("number out of range");
@@ -116,7 +122,8 @@ void readJsonValue(const Json& j, T& out, JsonReader& r) {
             }
             out = static_cast<T>(v);
         } else {
-            if (j.is_number_integer() && !j.is_number_unsigned() && j.get<long long>() < 0) {
+            if ((!j.is_number_unsigned() && j.get<long long>() < 0) ||
+                j.get<unsigned long long>() > std::numeric_limits<T>::max()) {
                 r.fail("number out of range");
                 return;
             }
@@ -139,6 +146,17 @@ void readJsonValue(const Json& j, E& out, JsonReader& r) {
         }
     }
     if (j.is_number_integer()) {
+        using U = std::underlying_type_t<E>;
+        const bool fits = j.is_number_unsigned()
+                              ? j.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<U>::max())
+                              : j.get<long long>() >= static_cast<long long>(std::numeric_limits<U>::min()) &&
+                                    (j.get<long long>() < 0 ||
+                                     static_cast<unsigned long long>(j.get<long long>()) <=
+                                         static_cast<unsigned long long>(std::numeric_limits<U>::max()));
+        if (!fits) {
+            r.fail("value out of range");
+            return;
+        }
         const auto v = static_cast<E>(j.get<long long>());
         if constexpr (hasEnumNames<E>) {
             if (!enumIsValid(v)) {

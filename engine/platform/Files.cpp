@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -18,6 +19,23 @@ namespace {
 
 std::atomic<bool> failBeforeRename{false};
 std::atomic<unsigned> tempCounter{0};
+
+std::mutex hookMutex;
+Files::CallHook callHook;
+
+// Asks the test hook about a call: true when it may go ahead, otherwise errno holds the hook's error.
+bool allowed(std::string_view call, const std::filesystem::path& path) {
+    Files::CallHook hook;
+    {
+        std::lock_guard lock(hookMutex);
+        hook = callHook;
+    }
+    if (!hook) return true;
+    const int error = hook(call, path);
+    if (error == 0) return true;
+    errno = error;
+    return false;
+}
 
 // A zero error number adds no system reason.
 std::string describe(const std::filesystem::path& file, std::string_view what, int error) {
@@ -47,7 +65,8 @@ private:
     int fd_;
 };
 
-bool writeAll(int fd, std::string_view content) {
+bool writeAll(int fd, const std::filesystem::path& file, std::string_view content) {
+    if (!allowed("write", file)) return false;
     while (!content.empty()) {
         const ssize_t written = ::write(fd, content.data(), content.size());
         if (written < 0) {
@@ -72,7 +91,8 @@ std::string syncFolderOf(const std::filesystem::path& file) {
     std::filesystem::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0 || ::fsync(fd.get()) != 0) return describe(folder, "cannot sync folder", errno);
+    if (fd.get() < 0 || !allowed("fsync-folder", folder) || ::fsync(fd.get()) != 0)
+        return describe(folder, "cannot sync folder", errno);
     return {};
 }
 
@@ -96,7 +116,7 @@ std::optional<int> writerOf(const std::string& name) {
 }  // namespace
 
 std::optional<std::string> Files::readText(const std::filesystem::path& file) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor fd(allowed("open", file) ? ::open(file.c_str(), O_RDONLY | O_CLOEXEC) : -1);
     if (fd.get() < 0) {
         if (errno != ENOENT) Log::error(describe(file, "cannot open", errno));
         return std::nullopt;
@@ -129,7 +149,8 @@ Files::WriteResult Files::writeTextUnlogged(const std::filesystem::path& file, s
     int created = -1;
     for (int attempt = 0; attempt < 100 && created < 0; ++attempt) {
         temp = tempNameFor(file);
-        created = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        created =
+            allowed("open", temp) ? ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;
         if (created < 0 && errno != EEXIST) break;
     }
     FileDescriptor fd(created);
@@ -139,11 +160,12 @@ Files::WriteResult Files::writeTextUnlogged(const std::filesystem::path& file, s
         ::unlink(temp.c_str());
         return failed;
     };
-    if (!writeAll(fd.get(), content)) return fail("cannot write", errno);
-    if (::fsync(fd.get()) != 0) return fail("cannot flush", errno);
-    if (!fd.close()) return fail("cannot close", errno);
+    if (!writeAll(fd.get(), temp, content)) return fail("cannot write", errno);
+    if (!allowed("fsync", temp) || ::fsync(fd.get()) != 0) return fail("cannot flush", errno);
+    if (!allowed("close", temp) || !fd.close()) return fail("cannot close", errno);
     if (failBeforeRename.load()) return fail("write stopped before the rename (test)", 0);
-    if (::rename(temp.c_str(), file.c_str()) != 0) return fail("cannot replace", errno);
+    if (!allowed("rename", file) || ::rename(temp.c_str(), file.c_str()) != 0)
+        return fail("cannot replace", errno);
     return {true, syncFolderOf(file)};
 }
 
@@ -188,7 +210,7 @@ std::optional<std::filesystem::path> Files::renameAside(const std::filesystem::p
         aside = file;
         aside += std::string(suffix) + "." + std::to_string(n);
     }
-    if (::rename(file.c_str(), aside.c_str()) != 0) {
+    if (!allowed("rename", aside) || ::rename(file.c_str(), aside.c_str()) != 0) {
         Log::error(describe(file, "cannot move aside", errno));
         return std::nullopt;
     }
@@ -205,6 +227,11 @@ bool Files::remove(const std::filesystem::path& file) {
 
 void Files::setFailBeforeRenameForTest(bool fail) {
     failBeforeRename = fail;
+}
+
+void Files::setCallHookForTest(CallHook hook) {
+    std::lock_guard lock(hookMutex);
+    callHook = std::move(hook);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ public:
 
     // Makes writes stop just before the rename, as a crash there would; the temporary file is removed.
     static void setFailBeforeRenameForTest(bool fail);
+    // Sees every system call of the reads and writes here ("open", "write", "fsync", "close", "rename",
+    // "fsync-folder") with its path (for a rename the new one) just before it is made; a non-zero error
+    // number given back makes the call fail with it. Empty: no hook. Calls come from the writer thread too.
+    using CallHook = std::function<int(std::string_view call, const std::filesystem::path& path)>;
+    static void setCallHookForTest(CallHook hook);
 };
 
 }  // namespace engine

@@ -27,6 +27,8 @@ std::optional<std::string> readWholeFile(const fs::path& file) {
 class TemplateCache : public System {
 public:
     std::map<std::string, Ref<SceneObject>, std::less<>> prototypes;
+    // Templates being built right now: one that includes itself, directly or not, is refused.
+    std::vector<std::string> building;
 };
 
 struct PendingFields {
@@ -44,7 +46,16 @@ SceneObject* buildObject(const Json& j, SceneObject& parent,
         return nullptr;
     }
     SceneObject* object = nullptr;
-    if (const auto t = j.find("template"); t != j.end() && t->is_string()) {
+    const auto nameIt = j.find("name");
+    if (nameIt != j.end() && !nameIt->is_string()) {
+        problems.fail("name: expected a text");
+        return nullptr;
+    }
+    if (const auto t = j.find("template"); t != j.end() && !t->is_string()) {
+        problems.fail("template: expected a text");
+        return nullptr;
+    }
+    if (const auto t = j.find("template"); t != j.end()) {
         SceneObject* proto = Resources::loadTemplate(t->get<std::string>());
         if (!proto) {
             problems.fail("no template \"" + t->get<std::string>() + "\"");
@@ -52,7 +63,7 @@ SceneObject* buildObject(const Json& j, SceneObject& parent,
         }
         object = world.instantiate(*proto, &parent);
     } else {
-        object = &world.createObject(j.value("name", std::string("Object")), &parent);
+        object = &world.createObject(nameIt != j.end() ? nameIt->get<std::string>() : "Object", &parent);
     }
     JsonReader& r = problems;
     auto readMember = [&](const char* key, auto& value) {
@@ -90,7 +101,16 @@ SceneObject* buildObject(const Json& j, SceneObject& parent,
         else
             for (size_t i = 0; i < comps->size(); ++i) {
                 const Json& cj = (*comps)[i];
-                const std::string type = cj.is_object() ? cj.value("type", std::string()) : std::string();
+                const auto typeIt = cj.is_object() ? cj.find("type") : cj.end();
+                if (!cj.is_object() || typeIt == cj.end() || !typeIt->is_string()) {
+                    r.push("components");
+                    r.pushIndex(i);
+                    r.fail(cj.is_object() ? "type: expected a text" : "expected an object");
+                    r.pop();
+                    r.pop();
+                    continue;
+                }
+                const std::string type = typeIt->get<std::string>();
                 const ComponentType* ct = ComponentType::find(type);
                 if (!ct) {
                     r.fail("unknown component \"" + type + "\" on " + object->path());
@@ -108,7 +128,13 @@ SceneObject* buildObject(const Json& j, SceneObject& parent,
     if (const auto kids = j.find("children"); kids != j.end()) {
         if (!kids->is_array()) r.fail("children: expected a list");
         else
-            for (const Json& child : *kids) buildObject(child, *object, pending, problems);
+            for (size_t i = 0; i < kids->size(); ++i) {
+                r.push("children");
+                r.pushIndex(i);
+                buildObject((*kids)[i], *object, pending, problems);
+                r.pop();
+                r.pop();
+            }
     }
     return object;
 }
@@ -232,10 +258,19 @@ SceneObject* Resources::loadTemplate(std::string_view path) {
         if (SceneObject* proto = it->second.get()) return proto;
         cache.erase(it);
     }
+    auto& building = world.system<TemplateCache>().building;
+    if (std::find(building.begin(), building.end(), path) != building.end()) {
+        std::string chain;
+        for (const auto& b : building) chain += b + " -> ";
+        Log::error("Template \"" + std::string(path) + "\" includes itself (" + chain + std::string(path) + ")");
+        return nullptr;
+    }
     const auto json = loadJson(path);
     if (!json) return nullptr;
+    building.emplace_back(path);
     SceneObject* proto = buildTemplate(*json, path, nullptr);
-    if (proto) cache.emplace(std::string(path), Ref<SceneObject>(proto));
+    building.pop_back();
+    if (proto) world.system<TemplateCache>().prototypes.emplace(std::string(path), Ref<SceneObject>(proto));
     return proto;
 }
 

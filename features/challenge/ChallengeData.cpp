@@ -9,9 +9,7 @@ void ChallengeData::ChallengeTable::LoadTable(const std::vector<std::string>& ro
         ChallengeItem item;
         item.challengeIndex = row.getInt(0, "challengeIndex");
         item.challengeSpawnId = row.text(1);
-        const int quality = row.getInt(3, "awardId quality");
-        if (row.ok() && (quality < 1 || quality > 5))
-            row.fail("awardId quality", 3, "quality " + std::to_string(quality) + " is not 1 to 5");
+        const int quality = row.getIntIn(3, "awardId quality", 1, 5);
         item.awardId = row.text(2) + "," + std::to_string(quality - 1);
         item.dangerDegree = row.getFloat(4, "dangerDegree");
         if (row.ok()) ChallengeItems.push_back(std::move(item));

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "app/SpineGame.h"
 #include "combat/battle/BattleManager.h"
 #include "core/save/PlayerSaveData.h"
 #include "engine/TestEnv.h"
 #include "engine/base/Crypto.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/time/StableClock.h"
 #include "engine/ui/InputInjector.h"
@@ -116,6 +119,49 @@ TEST_F(GameStartTest, TheEncipheredFormIsReadWithTheKeySetting) {
     EXPECT_EQ(player->maxPassedSceneLevel, 9);
     EXPECT_EQ(player->GetMoney(), 250);
     EXPECT_EQ(run.game().GetEquipmentSlotCount(), 3);
+}
+
+// A save the game may not open, or an enciphered one without its key, stops the start with what to do;
+// neither record is read or written, nothing is moved, and quitting saves nothing.
+TEST_F(GameStartTest, ASaveThatCannotBeOpenedStopsTheStartAndIsLeftAlone) {
+    const std::string enciphered = "1" + engine::base64Encode(*engine::aes128EcbEncrypt(
+                                             R"({"opLoaded":1,"currentSceneLevel":7})", "k3y-for-the-test"));
+    const struct {
+        const char* what;
+        const char* file;
+        std::string text;
+        bool mayNotOpen;
+        const char* reason;
+    } cases[] = {
+        {"the player's file may not be read", "playerData.json", R"(0{"opLoaded":1})", true,
+         "give the game the right to read and write it"},
+        {"the addition file may not be read", "additionData.json", R"(0{})", true, "cannot be opened"},
+        {"enciphered, no key set", "playerData.json", enciphered, false, "WUXIA_SAVE_KEY is not set"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enginetest::TempFolder data;
+        std::filesystem::create_directories(data / "Save");
+        const auto saved = data / "Save" / c.file;
+        ASSERT_TRUE(engine::Files::writeText(saved, c.text));
+        engine::Files::setCallHookForTest([&](std::string_view call, const std::filesystem::path& path) {
+            return c.mayNotOpen && call == "open" && path == saved ? EACCES : 0;
+        });
+        {
+            SpineGame run(data.path());
+            auto& world = run.harness->world();
+            run.harness->boot([&] { return world.quitRequested(); }, 300);
+            EXPECT_NE(run.harness->world().startFailure().find(c.reason), std::string::npos)
+                << run.harness->world().startFailure();
+            EXPECT_NE(run.harness->world().startFailure().find("start again"), std::string::npos);
+            EXPECT_EQ(run.game().GetPlayerData(), nullptr);
+            run.harness->world().applicationPause(true);
+            run.harness->app().quit();
+        }
+        engine::Files::setCallHookForTest(nullptr);
+        EXPECT_EQ(engine::Files::readText(saved), c.text);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "Save"), {}), 1);
+    }
 }
 
 TEST_F(GameStartTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsNew) {

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/GameProcess.h"
 #include "engine/TestEnv.h"
+#include "engine/platform/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -118,4 +120,51 @@ TEST(StartRefusal, TheWindowShowsWhyTheGameCannotStartThenEnds) {
     EXPECT_NE(run.output.find("Showing why the game cannot start"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::is_regular_file(temp / "why.png")) << run.output;
     EXPECT_EQ(folderContents(dataDir), before);
+}
+
+// A missing resource folder, or a stage, buy or star table that is missing, empty or cut short, would
+// have the checks after reading cut the saved progress down and the first save keep that: the game
+// refuses to start, and the saved files stay byte for byte.
+TEST(StartRefusal, AMissingFolderOrAnIncompleteTableEndsTheGameWithoutSaving) {
+    const auto cutAt = [](const fs::path& file, size_t bytes) {
+        const std::string text = *engine::Files::readText(file);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text.substr(0, bytes);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;  // of a copy of the shipped resources
+        std::string message;
+    } cases[] = {
+        {"no resource folder", [](const fs::path& r) { fs::remove_all(r); }, kConfigurationMissing},
+        {"no stage table", [](const fs::path& r) { fs::remove(r / "Config/Table/SceneLevelTable.csv"); },
+         "\"Config/Table/SceneLevelTable\" is missing or holds no rows"},
+        {"a stage table cut after its header",
+         [&](const fs::path& r) {
+             const auto file = r / "Config/Table/SceneLevelTable.csv";
+             cutAt(file, engine::Files::readText(file)->find('\n') + 1);
+         },
+         "\"Config/Table/SceneLevelTable\" is missing or holds no rows"},
+        {"a stage table cut in a row",
+         [&](const fs::path& r) { cutAt(r / "Config/Table/SceneLevelTable.csv", 760); },
+         "\"Config/Table/SceneLevelTable\" has 1 bad rows"},
+        {"no buy table", [](const fs::path& r) { fs::remove(r / "Config/Table/BuyConfig.csv"); },
+         "\"Config/Table/BuyConfig\" is missing or holds no rows"},
+        {"no star table", [](const fs::path& r) { fs::remove(r / "Config/Table/SkillStar/B2.csv"); },
+         "star table of the skill group B's skill 2 (\"Config/Table/SkillStar/B2\") is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginetest::TempFolder temp;
+        const fs::path resources = temp / "resources";
+        fs::copy(std::string(WUXIA_SOURCE_DIR) + "/data", resources, fs::copy_options::recursive);
+        c.spoil(resources);
+        const fs::path dataDir = temp / "data";
+        writeProgress(dataDir);
+        const auto before = folderContents(dataDir);
+        const GameRun run = runGameHeadless(temp.path(), "--headless --seconds 5 --resources " +
+                                                             resources.string() + " --data-dir " + dataDir.string());
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_EQ(folderContents(dataDir), before);
+    }
 }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
-#include "core/save/AdditionSaveData.h"
 #include "core/config/GameConfigMgr.h"
+#include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/save/SaveDataMgr.h"
+#include "core/save/SaveRecordCheck.h"
 #include "engine/TestEnv.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -196,6 +198,88 @@ TEST_F(SaveRecordsTest, LevelStepsMoneyUnitsAndPurchaseCounts) {
         EXPECT_DOUBLE_EQ(Player::onMoneyChange(c.money, unit), c.shown) << c.money;
         EXPECT_EQ(unit, c.unit) << c.money;
     }
+}
+
+// The largest amount survives its 15-digit text, and members read as null are written back as an
+// empty text or list, so the file's form stays what the game reads.
+TEST_F(SaveRecordsTest, NumberEdgesAndNullMembersRoundTrip) {
+    auto p = load<Player>();
+    p->SubMoney(p->GetMoney());
+    p->AddMoney(1.7976931348623157E+308);
+    p->saveMoney = engine::formatDoubleGeneral(p->GetMoney());
+    EXPECT_EQ(p->saveMoney, "1.79769313486232E+308");
+    ASSERT_TRUE(SaveDataMgr::Instance()->SavePlayerData(*p));
+    SaveDataMgr::DestroyInstance();
+    auto back = load<Player>();
+    back->onLoadData();
+    EXPECT_EQ(back->GetMoney(), 1.7976931348623157E+308);
+    EXPECT_EQ(warnings("saveMoney"), 0);
+    EXPECT_EQ(SaveRecordCheck::Amount("-1.79769313486232E+308"), -1.7976931348623157E+308);
+    EXPECT_FALSE(SaveRecordCheck::Amount("1.8E+308"));
+    EXPECT_FALSE(SaveRecordCheck::Amount("1e999"));
+
+    SaveDataMgr::DestroyInstance();
+    writeSave("playerData.json", R"(0{"lastOfflineTime":null,"purchaseList":null,"purchaseCountList":null,)"
+                                 R"("collectStoryReward":null})");
+    auto nulls = load<Player>();
+    ASSERT_TRUE(SaveDataMgr::Instance()->SavePlayerData(*nulls));
+    const std::string text = readSave("playerData.json");
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("lastOfflineTime":"")"), std::string::npos);
+    EXPECT_NE(text.find(R"("purchaseList":[])"), std::string::npos);
+}
+
+// A value the checks replace leaves the file as it was read beside the save, so that what was on disk
+// can always be got back; a file that passes them leaves nothing beside it.
+TEST_F(SaveRecordsTest, AReplacedValueKeepsTheFileAsReadAside) {
+    const auto golden =
+        engine::Files::readText(std::filesystem::path(WUXIA_SOURCE_DIR) / "tests/golden/playerData.json");
+    ASSERT_TRUE(golden);
+    const auto asides = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(folder / "Save"))
+            if (e.path().filename().string().starts_with("playerData.json.replaced-"))
+                out.push_back(engine::Files::readText(e.path()).value_or(""));
+        return out;
+    };
+    writeSave("playerData.json", *golden);
+    load<Player>();
+    EXPECT_TRUE(asides().empty());
+
+    SaveDataMgr::DestroyInstance();
+    std::string text = *golden;
+    for (const auto& [from, to] : {std::pair{R"("saveMoney":"100")", R"("saveMoney":"-5")"},
+                                   {R"("saveCoin":"0")", R"("saveCoin":"-1")"},
+                                   {R"("maxPassedSceneLevel":1)", R"("maxPassedSceneLevel":26)"},
+                                   {R"("buyLevel":1)", R"("buyLevel":4)"}}) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, std::string_view(from).size(), to);
+    }
+    writeSave("playerData.json", text);
+    const auto p = load<Player>();
+    EXPECT_EQ(p->saveMoney, "0");
+    EXPECT_EQ(p->saveCoin, "0");
+    EXPECT_EQ(p->maxPassedSceneLevel, 1);  // the fixture has 25 stage levels
+    EXPECT_EQ(p->buyLevel, 1);             // and 3 buy levels
+    EXPECT_EQ(asides(), std::vector<std::string>{text});
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "the file as read is kept as"));
+
+    // When the copy cannot be written, the run does not save over the file either.
+    SaveDataMgr::DestroyInstance();
+    std::filesystem::remove_all(folder / "Save");
+    writeSave("playerData.json", text);
+    engine::Files::setCallHookForTest([](std::string_view call, const std::filesystem::path& path) {
+        return call == "open" && path.filename().string().starts_with("playerData.json.replaced-") ? ENOSPC
+                                                                                                   : 0;
+    });
+    const auto held = load<Player>();
+    engine::Files::setCallHookForTest(nullptr);
+    EXPECT_EQ(held->buyLevel, 1);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "this run does not save over it"));
+    EXPECT_FALSE(SaveDataMgr::Instance()->SavePlayerData(*held));
+    EXPECT_EQ(readSave("playerData.json"), text);
+    EXPECT_TRUE(asides().empty());
 }
 
 }  // namespace

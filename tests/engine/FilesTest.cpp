@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <vector>
 
@@ -19,7 +20,10 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void TearDown() override { Files::setFailBeforeRenameForTest(false); }
+    void TearDown() override {
+        Files::setFailBeforeRenameForTest(false);
+        Files::setCallHookForTest(nullptr);
+    }
 
     // Everything in the folder, so a test can see that no temporary file was left behind.
     std::vector<std::string> entries() const {
@@ -143,4 +147,30 @@ TEST_F(FilesTest, AnUnloggedWriteGivesItsProblemBack) {
     EXPECT_TRUE(good.written);
     EXPECT_EQ(good.problem, "");
     EXPECT_EQ(Files::readText(folder / "save.json"), "x");
+}
+
+// A power cut after the rename must find the new content on the disk: the temporary file is synced
+// before it is renamed over the target, and the folder after, so that the rename itself lasts.
+TEST_F(FilesTest, TheAtomicWriteSyncsTheFileThenRenamesThenSyncsTheFolder) {
+    const auto file = folder / "save.json";
+    std::vector<std::string> calls;
+    Files::setCallHookForTest([&](std::string_view call, const std::filesystem::path& path) {
+        const std::string name = path.filename().string();
+        calls.push_back(std::string(call) + " " +
+                        (path == folder.path()                ? "folder"
+                         : name.starts_with("save.json.tmp-") ? "temp"
+                                                              : name));
+        return 0;
+    });
+    ASSERT_TRUE(Files::writeText(file, "new"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"open temp", "write temp", "fsync temp", "close temp",
+                                               "rename save.json", "fsync-folder folder"}));
+
+    // A failed sync stops the write before the rename: the old content stays, no temporary is left.
+    Files::setCallHookForTest(
+        [](std::string_view call, const std::filesystem::path&) { return call == "fsync" ? EIO : 0; });
+    EXPECT_FALSE(Files::writeText(file, "newer"));
+    EXPECT_EQ(Files::readText(file), "new");
+    EXPECT_EQ(entries(), std::vector<std::string>{"save.json"});
+    EXPECT_TRUE(log.contains(LogLevel::Error, "cannot flush"));
 }

@@ -90,3 +90,47 @@ TEST(Json, EnumNamesAndNumbersAreChecked) {
     EXPECT_EQ(r.quality, Quality::Blue);
     EXPECT_FALSE(engine::parseJson("{broken"));
 }
+
+// Whole numbers outside the member's range are refused with a word and leave the member as it was; none
+// wraps around (18446744073709551615 used to read back as -1).
+namespace {
+struct Numbers {
+    int i = 7;
+    long long ll = 7;
+    unsigned char byte = 7;
+    unsigned u = 7;
+    Quality quality = Quality::Green;
+    FIELDS(engine::NoBase, i, ll, byte, u, quality)
+};
+}  // namespace
+
+TEST(Json, WholeNumbersOutsideTheMembersRangeAreRefused) {
+    const struct {
+        const char* json;
+        bool ok;
+    } cases[] = {
+        {R"({"i": 18446744073709551615})", false},     {R"({"i": 2147483648})", false},
+        {R"({"i": -2147483649})", false},              {R"({"i": -2147483648})", true},
+        {R"({"ll": 18446744073709551615})", false},    {R"({"ll": 9223372036854775808})", false},
+        {R"({"ll": 9223372036854775807})", true},      {R"({"ll": -9223372036854775808})", true},
+        {R"({"byte": 256})", false},                   {R"({"byte": -1})", false},
+        {R"({"byte": 255})", true},                    {R"({"u": 4294967296})", false},
+        {R"({"u": 18446744073709551615})", false},     {R"({"quality": 18446744073709551615})", false},
+        {R"({"quality": 4294967297})", false},
+    };
+    for (const auto& c : cases) {
+        Numbers n;
+        engine::JsonReader reader;
+        reader.setLogErrors(false);
+        EXPECT_EQ(reader.read(engine::Json::parse(c.json), n), c.ok) << c.json;
+        if (!c.ok) {
+            EXPECT_EQ(n.i, 7) << c.json;
+            EXPECT_EQ(n.ll, 7) << c.json;
+            EXPECT_EQ(n.byte, 7) << c.json;
+            EXPECT_EQ(n.u, 7u) << c.json;
+            EXPECT_EQ(n.quality, Quality::Green) << c.json;
+            ASSERT_EQ(reader.errors().size(), 1u);
+            EXPECT_NE(reader.errors()[0].find("out of range"), std::string::npos) << reader.errors()[0];
+        }
+    }
+}

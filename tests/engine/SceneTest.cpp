@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
@@ -129,6 +131,31 @@ TEST_F(SceneFixture, DestroyTakesEffectAtFrameEndAndEmptiesRefs) {
     EXPECT_EQ(events.back(), "probe:destroy");
     EXPECT_THROW((void)probe->label, NullRefError);
     EXPECT_EQ(world.find("Enemy"), nullptr);
+}
+
+// A destroy in one component's step stops the steps of the destroyed subtree's components in that same
+// frame: a dying enemy's weapon does not strike once more.
+TEST_F(SceneFixture, ADestroyMidFrameStopsTheSubtreesStepsAtOnce) {
+    class Killer : public Component {
+    public:
+        Ref<SceneObject> victim;
+
+    protected:
+        void onUpdate() override {
+            if (victim) world().destroy(victim.get());
+        }
+    };
+    auto* killer = world.createObject("Killer").addComponent<Killer>();  // steps first: made first
+    auto& enemy = world.createObject("Enemy");
+    auto* weapon = world.createObject("Weapon", &enemy).addComponent<Probe>();
+    weapon->label = "weapon";
+    frame();
+    killer->victim = &enemy;
+    events.clear();
+    frame();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "weapon:update"), 0) << ::testing::PrintToString(events);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "weapon:late"), 0);
+    EXPECT_EQ(events.back(), "weapon:destroy");
 }
 
 TEST_F(SceneFixture, DeactivationDisablesSubtreeAndCreationWaitsForActivation) {

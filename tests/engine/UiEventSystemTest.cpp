@@ -103,6 +103,11 @@ TEST_F(EventSystemTest, AShortWobbleIsStillAClick) {
     input.dragBetween(screen({-40, 0}), screen({40, 0}), 4);
     EXPECT_EQ(eventsWithout("drag:"),
               (std::vector<std::string>{"down:A:A", "begin:A:A", "up:A:A", "drop:A:A:A", "end:A:A"}));
+    // A slow swipe in steps of 2 pixels is judged by its distance from the press, not by one step.
+    log.clear();
+    input.dragBetween(screen({-40, 0}), screen({40, 0}), 40);
+    EXPECT_EQ(eventsWithout("drag:"),
+              (std::vector<std::string>{"down:A:A", "begin:A:A", "up:A:A", "drop:A:A:A", "end:A:A"}));
 }
 
 TEST_F(EventSystemTest, AButtonClicksOnlyWhenReleasedOverItself) {

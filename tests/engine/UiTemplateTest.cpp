@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "TestEnv.h"
 #include "UiFixture.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -96,6 +99,48 @@ TEST_F(UiTemplateTest, UnknownFieldsAndBadValuesAreReported) {
     std::vector<std::string> errors;
     Resources::buildTemplate(*parseJson(bad, "bad"), "Prefabs/UI/P", &errors);
     ASSERT_EQ(errors.size(), 3u);
+}
+
+// Members of the wrong JSON type are template errors naming where they are, never an exception.
+TEST_F(UiTemplateTest, MembersOfTheWrongTypeAreErrorsWithTheirPath) {
+    const struct {
+        const char* json;
+        const char* error;
+    } cases[] = {
+        {R"({"name": 1})", "name: expected a text"},
+        {R"({"name": "P", "children": [{"name": []}]})", "children[0]: name: expected a text"},
+        {R"({"name": "P", "components": [{"type": 1}]})", "components[0]: type: expected a text"},
+        {R"({"name": "P", "components": [7]})", "components[0]: expected an object"},
+        {R"({"name": "P", "template": false})", "template: expected a text"},
+        {R"({"name": "P", "layer": "five"})", "layer: expected a number"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> errors;
+        EXPECT_NO_THROW(Resources::buildTemplate(*parseJson(c.json), "Prefabs/UI/P", &errors)) << c.json;
+        ASSERT_EQ(errors.size(), 1u) << c.json;
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
+}
+
+// A template that includes itself, directly or through another, is refused instead of recursing.
+TEST_F(UiTemplateTest, TemplatesIncludingThemselvesAreRefused) {
+    enginetest::TempFolder folder;
+    std::filesystem::create_directories(folder / "Prefabs");
+    std::ofstream(folder / "Prefabs/Self.json") << R"({"name": "S", "children": [{"template": "Prefabs/Self"}]})";
+    std::ofstream(folder / "Prefabs/A.json") << R"({"name": "A", "children": [{"template": "Prefabs/B"}]})";
+    std::ofstream(folder / "Prefabs/B.json") << R"({"template": "Prefabs/A"})";
+    std::ofstream(folder / "Prefabs/Leaf.json") << R"({"name": "Leaf"})";
+    std::ofstream(folder / "Prefabs/Twice.json")
+        << R"({"name": "T", "children": [{"template": "Prefabs/Leaf"}, {"template": "Prefabs/Leaf"}]})";
+    Resources::setRoot(folder.path());
+    LogCapture log;
+    EXPECT_EQ(Resources::loadTemplate("Prefabs/Self")->childCount(), 0);
+    EXPECT_TRUE(log.contains("Template \"Prefabs/Self\" includes itself"));
+    Resources::loadTemplate("Prefabs/A");
+    EXPECT_TRUE(log.contains("Prefabs/A -> Prefabs/B -> Prefabs/A"));
+    // The same template twice side by side is no loop.
+    ASSERT_NE(Resources::loadTemplate("Prefabs/Twice"), nullptr);
+    EXPECT_EQ(Resources::loadTemplate("Prefabs/Twice")->childCount(), 2);
 }
 
 }  // namespace

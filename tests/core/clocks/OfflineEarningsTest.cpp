@@ -6,8 +6,8 @@
 
 namespace {
 
-// 0.2 money a second per buy level: with buy level 5, one money a second.
-constexpr const char* kEarner = R"(,"maxPassedSceneLevel":23,"buyLevel":5)";
+// 0.2 money a second per buy level: with buy level 3 (the fixture's last), 0.6 money a second.
+constexpr const char* kEarner = R"(,"maxPassedSceneLevel":23,"buyLevel":3)";
 
 class OfflineEarningsTest : public ClockFixture {
 protected:
@@ -28,7 +28,7 @@ TEST_F(OfflineEarningsTest, TimeAwayIsPaidUpToEightHoursFromStageLevelTwentyThre
     struct Case {
         double away, paid;
     };
-    for (const auto& c : {Case{600, 600}, Case{8 * 3600, 28800}, Case{3 * 86400, 28800}, Case{99, 99}}) {
+    for (const auto& c : {Case{600, 360}, Case{8 * 3600, 17280}, Case{3 * 86400, 17280}, Case{99, 59.4}}) {
         EXPECT_NEAR(awayFor(c.away), c.paid, 1) << c.away;
         game().SetGainOfflineMoney();  // collected
     }
@@ -38,7 +38,7 @@ TEST_F(OfflineEarningsTest, TimeAwayIsPaidUpToEightHoursFromStageLevelTwentyThre
 }
 
 TEST_F(OfflineEarningsTest, BelowStageLevelTwentyThreeOrWithADamagedStampNothingIsPaid) {
-    writePlayer(R"(,"maxPassedSceneLevel":22,"buyLevel":5)");
+    writePlayer(R"(,"maxPassedSceneLevel":22,"buyLevel":3)");
     start();
     EXPECT_EQ(awayFor(3600), 0);
     player().maxPassedSceneLevel = 23;
@@ -60,7 +60,7 @@ TEST_F(OfflineEarningsTest, AGameKilledAfterCollectingIsNotPaidAgainForTheSameTi
     moveClockTo(left.toUniversalTime().addHours(8).addSeconds(600));
     ASSERT_TRUE(run->bootUntilTop<UI_Main>());
     run->harness->frames(2);
-    EXPECT_NEAR(game().GetOfflineMoney(), 600, 3);
+    EXPECT_NEAR(game().GetOfflineMoney(), 360, 3);
     EXPECT_FALSE(game().isShowOffline());
     game().SetGainOfflineMoney();
     const engine::DateTime collected = engine::StableClock::now();
@@ -71,7 +71,7 @@ TEST_F(OfflineEarningsTest, AGameKilledAfterCollectingIsNotPaidAgainForTheSameTi
     moveClockTo(collected.toUniversalTime().addHours(8).addSeconds(60));
     ASSERT_TRUE(run->bootUntilTop<UI_Main>());
     run->harness->frames(2);
-    EXPECT_NEAR(game().GetOfflineMoney(), 60, 3);
+    EXPECT_NEAR(game().GetOfflineMoney(), 36, 3);
     EXPECT_TRUE(game().isShowOffline());  // too small to offer: settled at once
 }
 

@@ -6,6 +6,7 @@
 #include "core/config/AwardConfig.h"
 #include "core/config/CSVTableManager.h"
 #include "core/ConfigFixture.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "support/ScriptedRandom.h"
 
@@ -119,6 +120,27 @@ TEST_F(AwardConfigTest, RewardsOfTheConfigurationReadTheirTablesAtLoad) {
     ASSERT_EQ(box->Lottery.size(), 3u);
     EXPECT_EQ(box->Lottery[2].equipIdentity, "Sword");
     EXPECT_FALSE(mgr.FindAwardConfig("Config/Reward/Boss1"));  // found by asset name, not by path
+}
+
+// Only a row that gives a skill needs a skill place; numbers at the integer limits are refused, not
+// shifted into another quality.
+TEST_F(AwardConfigTest, RowChecksFitWhatTheRowGives) {
+    engine::LogCapture log;
+    AwardConfig::AwardTable table;
+    table.SetTableName("Lottery");
+    table.LoadTable({"isBuyMat,GroupType,StarLevel,equipIdentity,equipLevel,AwardCount",
+                     "false,A,0,Sword,2,1",            // equipment: its place means nothing
+                     "false,A,9,,,1",                  // a skill at place 9
+                     "false,A,1,Sword,-2147483648,1",  // no such quality
+                     "false,A,1,Sword,2147483647,1",
+                     "true,A,-5,,,3"});                // material: no place either
+    ASSERT_EQ(table.Lotteries.size(), 2u);
+    EXPECT_EQ(table.Lotteries[0].equipIdentity, "Sword");
+    EXPECT_EQ(table.Lotteries[0].equipLevel, QualityLevel::Green);
+    EXPECT_TRUE(table.Lotteries[1].isBuyMat);
+    EXPECT_TRUE(log.contains("row 2: field StarLevel"));
+    EXPECT_TRUE(log.contains("-2147483648 is not 1 to 5"));
+    EXPECT_TRUE(log.contains("2147483647 is not 1 to 5"));
 }
 
 }  // namespace

@@ -181,4 +181,18 @@ TEST_F(GameConfigMgrTest, ARepeatedEquipmentQualityKeepsTheFirstEntry) {
     EXPECT_EQ(errorsWith({"青玉佩"}), 0);
 }
 
+// A second manager (one placed in a scene, say) runs its own loading, as every component does; the
+// first stays the one everybody reaches, and the shared assets are not read twice over.
+TEST_F(GameConfigMgrTest, ASecondManagerLoadsItsOwnCopy) {
+    auto& first = load("basic");
+    auto* second = engine::World::current().createObject("Placed").addComponent<GameConfigMgr>();
+    EXPECT_TRUE(second->IsLoaded());
+    EXPECT_EQ(GameConfigMgr::Instance(), &first);
+    EXPECT_EQ(second->MaxSceneLevel(), first.MaxSceneLevel());
+    EXPECT_EQ(second->MaxBuyLevel(), first.MaxBuyLevel());
+    EXPECT_EQ(second->FindSkillData("SkillA12"), first.FindSkillData("SkillA12"));
+    EXPECT_EQ(second->ChallengeDatas.size(), first.ChallengeDatas.size());
+    EXPECT_EQ(errorsWith({}), 0);
+}
+
 }  // namespace

@@ -37,4 +37,16 @@ TEST(EffectString, AMalformedTextGivesNothingAndIsLoggedOnce) {
     EXPECT_EQ(log.count(engine::LogLevel::Error), 8);
 }
 
+// The texts already reported are bounded: a stream of distinct bad texts does not grow memory without
+// end; past the bound the set starts over, so an old text is said once more.
+TEST(EffectString, TheReportedTextsAreBounded) {
+    engine::LogCapture log;
+    EXPECT_FALSE(EffectString::Parse("Hit"));
+    for (int i = 0; i < 10000; ++i) EffectString::Parse("Bad" + std::to_string(i));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 10001);
+    log.clear();
+    EffectString::Parse("Hit");
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,7 +46,10 @@ protected:
         engine::AppData::setRoot(folder.path());
         engine::Log::setEcho(false);
     }
-    void TearDown() override { engine::Log::setEcho(true); }
+    void TearDown() override {
+        engine::Files::setCallHookForTest(nullptr);
+        engine::Log::setEcho(true);
+    }
 
     std::filesystem::path file() const { return folder / "Save" / "sample.json"; }
     void writeFile(const std::string& text) {
@@ -125,10 +129,9 @@ TEST_F(SaveDataMgrTest, AnUnreadableFileIsMovedAsideAndTheGameStartsNew) {
         {"not an object", "0[1,2]", nullptr},
         {"a fraction in a whole number", R"(0{"level":1.5})", nullptr},
         {"text in a number", R"(0{"level":"9"})", nullptr},
+        {"a number past its member's range", R"(0{"level":18446744073709551615})", nullptr},
         {"a wrong isFirstLoad", R"(0{"isFirstLoad":"yes"})", nullptr},
-        {"enciphered without a key", enciphered, nullptr},
         {"enciphered with a wrong key", enciphered, "fedcba9876543210"},
-        {"enciphered with a short key", enciphered, "short"},
         {"enciphered, not Base64", "1***", key.c_str()},
     };
     for (const auto& c : cases) {
@@ -145,6 +148,72 @@ TEST_F(SaveDataMgrTest, AnUnreadableFileIsMovedAsideAndTheGameStartsNew) {
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, "cannot be read"));
         EXPECT_EQ(readFile().substr(0, 2), "0{");
     }
+}
+
+// A file the game may not open, or one enciphered when no usable key is set, holds progress all the same:
+// nothing is read, moved or written, and the reason says what to do.
+TEST_F(SaveDataMgrTest, AFileThatCannotBeOpenedIsLeftAloneWithWhatToDo) {
+    const std::string key = "0123456789abcdef";
+    const std::string enciphered =
+        "1" + engine::base64Encode(*engine::aes128EcbEncrypt(R"({"level":9})", key));
+    const struct {
+        const char* what;
+        std::string text;
+        const char* keySetting;
+        bool mayNotOpen;
+        const char* reason;
+    } cases[] = {
+        {"no right to read it", R"(0{"level":9})", nullptr, true, "give the game the right to read"},
+        {"enciphered without a key", enciphered, nullptr, false, "WUXIA_SAVE_KEY is not set; set it"},
+        {"enciphered with a short key", enciphered, "short", false, "does not hold 16 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveDataMgr::DestroyInstance();
+        writeFile(c.text);
+        enginetest::ScopedEnv setting(SaveDataMgr::AES_KEY_SETTING, c.keySetting);
+        engine::Files::setCallHookForTest([&](std::string_view call, const std::filesystem::path& path) {
+            return c.mayNotOpen && call == "open" && path == file() ? EACCES : 0;
+        });
+        log.clear();
+        const auto problem = SaveDataMgr::CannotOpen("sample.json");
+        ASSERT_TRUE(problem);
+        EXPECT_NE(problem->find(c.reason), std::string::npos) << *problem;
+        EXPECT_NE(problem->find("start again"), std::string::npos) << *problem;
+        EXPECT_EQ(load(), nullptr);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, c.reason));
+        engine::Files::setCallHookForTest(nullptr);
+        EXPECT_EQ(readFile(), c.text);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "Save"), {}), 1);
+    }
+    writeFile(R"(0{"level":9})");
+    EXPECT_FALSE(SaveDataMgr::CannotOpen("sample.json"));  // plain text is no key's business
+    EXPECT_FALSE(SaveDataMgr::CannotOpen("absent.json"));
+}
+
+// An unreadable file that cannot be moved aside is the only copy of what may still be recovered: it
+// stays byte for byte, the game goes on with a new-game record in memory, and no save of the run
+// writes over it.
+TEST_F(SaveDataMgrTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    const std::string broken = R"(0{"level":)";
+    writeFile(broken);
+    engine::Files::setCallHookForTest([](std::string_view call, const std::filesystem::path& path) {
+        return call == "rename" && path.filename().string().starts_with("sample.json.corrupt-") ? EACCES : 0;
+    });
+    auto record = load();
+    engine::Files::setCallHookForTest(nullptr);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->isFirstLoad);
+    EXPECT_EQ(record->level, 3);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "cannot be moved aside; it is left as it is"));
+    EXPECT_FALSE(log.contains("starting from a new game"));
+    EXPECT_EQ(readFile(), broken);
+    record->level = 4;
+    EXPECT_FALSE(SaveDataMgr::Instance()->SavePlayerData(*record));
+    SaveDataMgr::Instance()->QueuePlayerData(*record);
+    SaveDataMgr::Instance()->WaitForWrites();
+    EXPECT_EQ(readFile(), broken);
+    EXPECT_TRUE(asideFiles().empty());
 }
 
 TEST_F(SaveDataMgrTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
