@@ -72,8 +72,10 @@ TEST_F(MainScreenTest, ANewGameStartsWithItsTileBuysEquipsAndBeginsTheFight) {
     ASSERT_TRUE(main().BuySkillButton->interactable());
     ASSERT_TRUE(game->input->click("UI/UI_Main/BoardArea/BuySkillButton"));
     ASSERT_NE(game->storage().SkillAt(0), nullptr);
-    ASSERT_TRUE(game->drag(BoardGame::storageSlot(0), BoardGame::equipSlot(1)));
-    EXPECT_EQ(game->hero().playerEquipGroup.size(), 2u);
+    // A new player's row has one open slot (the second opens at level 3): the drop there is refused.
+    game->drag(BoardGame::storageSlot(0), BoardGame::equipSlot(1));
+    EXPECT_EQ(game->hero().playerEquipGroup.size(), 1u);
+    EXPECT_NE(game->storage().SkillAt(0), nullptr);
     // The stage banner, then the stage's fight.
     game->harness->seconds(2.5);
     EXPECT_FALSE(BattleManager::Instance()->currentSpawnData().empty());
@@ -318,7 +320,8 @@ TEST_F(MainScreenTest, TheReviveOfferWaitsUntilTheMainScreenIsOnTop) {
     UIMgr::Instance()->CloseUI("UI_TrashConfrim");
     game->harness->frames(2);
     EXPECT_FALSE(main().showReborn);
-    EXPECT_EQ(logged("Can't Find UI by Name = UI_Reborn"), 1);
+    // Without the offer's panel the defeat stands.
+    EXPECT_EQ(logged("No revive offer to show: the defeat stands"), 1);
 }
 
 TEST_F(MainScreenTest, TheLevelUpBoxSitsOverAFilledSlotAndGoesWithTheOffer) {
