@@ -134,7 +134,8 @@ void UI_Main::ClearEnemyBuffArea() {
 // Floating numbers
 
 void UI_Main::ShowDamage(double damage, CControler* controler, bool isCritical) {
-    std::string text = "-" + floatAmount(damage);
+    // Appended rather than prefixed: GCC 12 warns falsely on a literal + string at -O3.
+    std::string text = std::string("-").append(floatAmount(damage));
     if (isCritical) text = ExtensionLan::Lan("暴击") + text;
     const auto config = GameConfigMgr::Instance()->gameConfig();
     const int fontSize = config ? (isCritical ? config->FloatEffectFontSize : config->FloatNormalFontSize) : 0;
@@ -142,7 +143,7 @@ void UI_Main::ShowDamage(double damage, CControler* controler, bool isCritical) 
 }
 
 void UI_Main::ShowHeal(double heal, CControler* controler) {
-    ShowFloatText("+" + floatAmount(heal), controler, HealColor, HealOutline, kHealFontSize, false, 0.5f);
+    ShowFloatText(std::string("+").append(floatAmount(heal)), controler, HealColor, HealOutline, kHealFontSize, false, 0.5f);
 }
 
 void UI_Main::ShowFloatText(const std::string& text, CControler* controler, engine::Color textColor,

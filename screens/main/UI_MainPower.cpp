@@ -55,7 +55,7 @@ void UI_Main::UpdateStatus() {
         const float multi = status->doubleMultiRate();
         if (engine::Text* text = MultiRateText.get()) {
             if (engine::SceneObject* parent = text->gameObject().parent()) setShown(parent, multi > 1);
-            if (multi > 1) text->setText("X" + TextFormat::Format("{0}", multi));
+            if (multi > 1) text->setText(std::string("X").append(TextFormat::Format("{0}", multi)));
         }
         targetDisplayPower = status->battlePower;
         if (targetDisplayPower > _lastTargePower && effect) {
