@@ -12,6 +12,7 @@
 
 // Defined with the buffs; only its numbers are used here.
 enum class CBuffType;
+class CControler;
 
 class Utils {
 public:
@@ -58,6 +59,18 @@ public:
     // Floating notices: a copy of the registry's notice template under "UI", showing `str`.
     static void ShowSignPopups(std::string_view str);
     static void ShowSignPopups2(std::string_view str);
+
+    // A fighter's root bone through the battle camera to the screen, in interface units from the
+    // lower-left corner (x × canvas width ÷ screen width, y likewise): where the health bars and the
+    // floating numbers stand.
+    static engine::Vec2 GetRootboneScreenPosition(const CControler* controler);
+
+    // The title banner "Prefabs/UI/UIEffect/TestCharEffect" over the fight at `offset`, spelling
+    // `effectName` ("TestCharEffect" keeps the template's own title) for `showTime` seconds of real
+    // time, while the hero and the current enemy stand frozen for that time.
+    static void ShowCharEffect(std::string_view effectName, float showTime, engine::Vec2 offset);
+    // The same only against a boss; false when it did nothing (true also without the template).
+    static bool ShowSkillCharEffect(std::string_view effectName, float showTime, engine::Vec2 offset);
 
     // The unit names of large amounts, set from the game configuration when it loads.
     static void SetMoneyUnit(std::vector<std::string> unitNames);

@@ -135,8 +135,7 @@ void BattleManager::BeginBattleRound(bool showCharEffect) {
     // The boss banner holds both fighters still; the duel opens when it ends, if the battle and the
     // boss are still the ones it was shown for.
     CombatTrace::Add(Kind::Effect, nameOf(*target), "TestCharEffect", "banner", BossCharEffectTime);
-    hero->FreezeSelf(BossCharEffectTime);
-    target->FreezeSelf(BossCharEffectTime);
+    Utils::ShowCharEffect("TestCharEffect", BossCharEffectTime, {0, 100});
     const engine::Ref<CControler> boss(target);
     Later(BossCharEffectTime, true, [boss](BattleManager& battle) {
         if (!boss || battle.currentTargetEnemy != boss) return;

@@ -5,9 +5,13 @@
 #include "combat/fighter/CControler.h"
 #include "combat/trace/CombatTrace.h"
 #include "core/Utils.h"
+#include "core/config/GameConfig.h"
+#include "core/config/GameConfigMgr.h"
+#include "core/ui/UIMgr.h"
 #include "core/text/ExtensionLan.h"
 #include "core/text/TextFormat.h"
 #include "engine/resources/Resources.h"
+#include "screens/main/UI_Main.h"
 
 namespace {
 
@@ -29,6 +33,22 @@ std::string_view iconArea(CBuffType type, const CControler& owner) {
     return heroSide ? "player" : "enemy";
 }
 
+UI_Main* mainScreen() {
+    return UIMgr::HasInstance() ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr;
+}
+
+// The main screen's buff row of that side.
+UI_BuffArea* areaOf(std::string_view side) {
+    UI_Main* main = mainScreen();
+    if (!main) return nullptr;
+    return (side == "player" ? main->playerBuffArea : main->enemyBuffArea).get();
+}
+
+engine::Color colourAt(const std::vector<engine::Color>& colours, int index) {
+    return index >= 0 && static_cast<size_t>(index) < colours.size() ? colours[static_cast<size_t>(index)]
+                                                                     : engine::Color::white();
+}
+
 // int(p1) / 2 with the truncation toward zero of both steps.
 int rounds(float p1) {
     return Utils::TruncToInt(p1) / 2;
@@ -47,6 +67,11 @@ void BuffHelper::ShowBuffText(std::string_view text, CBuffType buffType, CContro
     // Colours: entry (kind - 1) / 4 of the configuration's buff colours.
     const int colour = (static_cast<int>(buffType) - 1) / 4;
     CombatTrace::Add(CombatTrace::Kind::Effect, nameOf(cControler), "BuffText", text, colour);
+    UI_Main* main = mainScreen();
+    const auto config = GameConfigMgr::Instance()->gameConfig();
+    if (!main || !config) return;
+    main->ShowFloatText(std::string(text), cControler, colourAt(config->BuffTextColors, colour),
+                        colourAt(config->BuffOutlineColors, colour), config->FloatEffectFontSize, false, 0.7f);
 }
 
 void BuffHelper::ShowBuffText(CBuffType buffType, int filter, CControler* cControler) {
@@ -84,20 +109,25 @@ void BuffHelper::HideXuliEffect(CControler* cControler) {
 
 void BuffHelper::AddBuffIcon(CBuffType buffType, CControler* cControler) {
     if (!cControler) return;
+    const std::string_view side = iconArea(buffType, *cControler);
     CombatTrace::Add(CombatTrace::Kind::Effect, nameOf(cControler), "BuffIcon",
-                     std::string(iconArea(buffType, *cControler)) + "+" + std::string(engine::enumName(buffType)));
+                     std::string(side) + "+" + std::string(engine::enumName(buffType)));
+    if (UI_BuffArea* area = areaOf(side)) area->AddBuffIcon(buffType);
 }
 
 void BuffHelper::RemoveBuffIcon(CBuffType buffType, CControler* cControler) {
     if (!cControler) return;
+    const std::string_view side = iconArea(buffType, *cControler);
     CombatTrace::Add(CombatTrace::Kind::Effect, nameOf(cControler), "BuffIcon",
-                     std::string(iconArea(buffType, *cControler)) + "-" + std::string(engine::enumName(buffType)));
+                     std::string(side) + "-" + std::string(engine::enumName(buffType)));
+    if (UI_BuffArea* area = areaOf(side)) area->RemoveBuffIcon(buffType);
 }
 
 void BuffHelper::ClearAllBuffIcon(CControler* cControler) {
     if (!cControler) return;
-    CombatTrace::Add(CombatTrace::Kind::Effect, nameOf(cControler), "BuffIcon",
-                     cControler->isPlayer() ? "player-all" : "enemy-all");
+    const std::string_view side = cControler->isPlayer() ? "player" : "enemy";
+    CombatTrace::Add(CombatTrace::Kind::Effect, nameOf(cControler), "BuffIcon", std::string(side) + "-all");
+    if (UI_BuffArea* area = areaOf(side)) area->ClearAllBuffIcon();
 }
 
 std::string BuffHelper::GetBuffDesString(const BuffData& buffData) {

@@ -260,8 +260,7 @@ void CControler::ShowCharEffect(std::string_view chEfName, float showTime, engin
     CControler* target = battle->currentTargetEnemy.get();
     if (!target || target->cType() != CType::Boss) return;
     CombatTrace::Add(Kind::Effect, gameObject().name(), chEfName, "banner", showTime);
-    if (CControler* hero = battle->playerCtl.get()) hero->FreezeSelf(showTime);
-    target->FreezeSelf(showTime);
+    Utils::ShowCharEffect(chEfName, showTime, offset);
     SelfEffect(charge_efid_offset, charge_ef_canRevert, charge_ef_time, false);
 }
 

@@ -1,39 +1,38 @@
 #include "screens/hud/UI_BuffArea.h"
 
+#include "core/config/GameConfig.h"
 #include "core/config/GameConfigMgr.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
-#include "engine/ui/RectTransform.h"
 
 REGISTER_COMPONENT(UI_BuffArea)
 
-namespace {
-constexpr float kIconSize = 48;
-}
-
-void UI_BuffArea::AddBuffIcon(CBuffType type) {
+void UI_BuffArea::AddBuffIcon(CBuffType buffType) {
     const auto config = GameConfigMgr::Instance()->gameConfig();
-    const GameConfig::BuffIcon* icon = config ? config->GetBuffIcon(type) : nullptr;
-    if (!icon) return;
-    engine::Ref<engine::Image>& shown = icons_[type];
-    if (!shown) {
-        engine::SceneObject& object = world().createObject(std::string(engine::enumName(type)), &gameObject());
-        object.setLayer(gameObject().layer());
-        object.addComponent<engine::RectTransform>()->setSizeDelta({kIconSize, kIconSize});
-        engine::Image* image = object.addComponent<engine::Image>();
-        image->setSprite(engine::Resources::load<engine::Sprite>(icon->buffIcon));
-        image->setRaycastTarget(false);
-        shown = image;
+    if (!config || !config->GetBuffIcon(buffType)) return;
+    UI_Buff* icon = IconOf(buffType);
+    if (!icon) {
+        const UI_Buff* proto = BuffTemplate.get();
+        engine::SceneObject* parent = group ? &group->gameObject() : &gameObject();
+        engine::SceneObject* made = proto ? world().instantiate(proto->gameObject(), parent) : nullptr;
+        icon = made ? made->getComponent<UI_Buff>() : nullptr;
+        if (!icon) return;
+        icon->SetupBuff(buffType);
+        addedBuff[buffType] = icon;
     }
-    shown->gameObject().setActive(true);
+    icon->gameObject().setActive(true);
 }
 
-void UI_BuffArea::RemoveBuffIcon(CBuffType type) {
-    if (const auto it = icons_.find(type); it != icons_.end() && it->second) it->second->gameObject().setActive(false);
+void UI_BuffArea::RemoveBuffIcon(CBuffType buffType) {
+    if (UI_Buff* icon = IconOf(buffType)) icon->gameObject().setActive(false);
 }
 
 void UI_BuffArea::ClearAllBuffIcon() {
-    for (auto& [type, icon] : icons_)
-        if (icon) icon->gameObject().setActive(false);
+    for (const auto& [type, icon] : addedBuff)
+        if (UI_Buff* shown = icon.get()) shown->gameObject().setActive(false);
+}
+
+UI_Buff* UI_BuffArea::IconOf(CBuffType buffType) const {
+    const auto it = addedBuff.find(buffType);
+    return it == addedBuff.end() ? nullptr : it->second.get();
 }

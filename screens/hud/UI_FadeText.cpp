@@ -1,5 +1,7 @@
 #include "screens/hud/UI_FadeText.h"
 
+#include <optional>
+
 #include "core/TimerManager.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
@@ -10,9 +12,10 @@ REGISTER_COMPONENT(UI_FadeText)
 
 namespace {
 
-engine::TweenHandle fadeAlpha(engine::Graphic& graphic, float from, float to, float duration) {
+// From the given alpha, or from where the part stands when `from` is unset.
+engine::TweenHandle fadeAlpha(engine::Graphic& graphic, std::optional<float> from, float to, float duration) {
     engine::Tweens::kill(&graphic);
-    graphic.setAlpha(from);
+    if (from) graphic.setAlpha(*from);
     const engine::Ref<engine::Graphic> part(&graphic);
     return engine::Tween::to([part] { return part ? part->color().a : 0.0f; },
                              [part](float a) {
@@ -25,7 +28,7 @@ engine::TweenHandle fadeAlpha(engine::Graphic& graphic, float from, float to, fl
 
 }  // namespace
 
-void UI_FadeText::Fade(float from, float to, float duration, std::function<void()> done) {
+void UI_FadeText::Fade(std::optional<float> from, float to, float duration, std::function<void()> done) {
     engine::Graphic* leader = imageBg ? static_cast<engine::Graphic*>(imageBg.get()) : fadeText.get();
     if (engine::Text* text = fadeText.get(); text && text != leader) fadeAlpha(*text, from, to, duration);
     if (!leader) {
@@ -44,7 +47,7 @@ void UI_FadeText::Show(float duration, std::function<void()> onFinish) {
 
 void UI_FadeText::Hide(float duration, std::function<void()> onFinish) {
     const engine::Ref<UI_FadeText> self(this);
-    Fade(1, 0, duration, [self, onFinish = std::move(onFinish)] {
+    Fade(std::nullopt, 0, duration, [self, onFinish = std::move(onFinish)] {
         if (UI_FadeText* banner = self.get()) banner->gameObject().setActive(false);
         if (onFinish) onFinish();
     });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/Reflect.h"
@@ -18,7 +19,7 @@ public:
 
     // Shows the banner and fades both parts in from transparent; onFinish when the fade ends.
     void Show(float duration, std::function<void()> onFinish);
-    // Fades both parts out, hides the banner, then onFinish.
+    // Fades both parts out from where they stand, hides the banner, then onFinish.
     void Hide(float duration, std::function<void()> onFinish);
     // Show, keep `heapDuration` seconds of real time, Hide.
     void ShowAndAutoHide(float fadeDuration, float heapDuration, std::function<void()> onFinish);
@@ -27,7 +28,7 @@ public:
     FIELDS(engine::Component, imageBg, fadeText)
 
 private:
-    // Fades the parts to `alpha` and calls `done` once, when the image's fade (or the text's, without an
-    // image) has ended.
-    void Fade(float from, float to, float duration, std::function<void()> done);
+    // Fades the parts from `from` (where they stand when unset) to `to` and calls `done` once, when the
+    // image's fade (or the text's, without an image) has ended.
+    void Fade(std::optional<float> from, float to, float duration, std::function<void()> done);
 };

@@ -60,7 +60,7 @@ void UI_Main::onStart() {
     if (CAcupoint* acupoint = game->HeroAcupoint(); acupoint && game->GetAdditionData())
         acupoint->InitCAcupoionts(game->GetAdditionData()->playerAcupoints);
     InitBoard();
-    HideBar();
+    InitHud();
     WireButtons();
     for (const SkillGroupData::GroupType type : kGroups)
         if (SkillGroup* group = game->GetSkillGroup(type)) {

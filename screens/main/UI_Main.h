@@ -103,6 +103,25 @@ public:
     // Set by the battle after a lost boss fight that allows a revive.
     bool showReborn = false;
 
+    // The head-up display of the fight: health bars over the fighters, floating numbers, the fighting
+    // power, the recommended power and a full-screen mask (the buff rows and the stage strip above).
+    engine::Ref<engine::Image> pcHealthBar, pcHealthBarFill, aiHealthBar, aiHealthBarFill;
+    engine::Vec2 HealthBarOffset{0, 180};  // from a fighter's root bone, interface units
+    float HealthBarSpeed = 2;
+    engine::Ref<engine::RectTransform> FloatNumberTextPanel;
+    engine::Ref<engine::Text> floatNumberText;  // the floating number's template
+    float FloatTextHeightOffset = 0;
+    engine::Color damageColor, damageOutline, HealColor, HealOutline;
+    engine::Ref<engine::Text> statusText;
+    engine::Ref<engine::Text> MultiRateText;
+    engine::Ref<engine::SceneObject> BattlePowerUpEffect;
+    engine::Ref<engine::Button> RefrencePowerButton;
+    engine::Ref<engine::Image> RefrencePower;
+    engine::Ref<engine::Text> RefrencePowerText;
+    engine::Ref<engine::Image> overlayMask;
+    double targetDisplayPower = 0;
+    double curDisplayPower = 0;
+
     FIELDS(UIBase, moveItemPanel, BuySkillButton, buyLevelText, buyCostText, moneytext, sceenLevelText,
            equipSkillGroup, storageSkillGroup, uiSkillTemp, uiBoxTemp, gameSceneOverlay, mergeAnimaTime,
            PackButton, ChallengeButton, ChallengeButtonLock, MissionButton, SchoolButton, AcupointsButton,
@@ -112,7 +131,10 @@ public:
            BuyHint, BuyEnoughHint, buyHintShowTime, newSkillHint, EmptyEquipSlotHint, AcupointRedPoint,
            ShopRedpoint, PackRedPoint, playerBuffArea, enemyBuffArea, RandomMoneyRect, RandomMoneyButton,
            RandomMoneyRestTimeText, SkillLvUpEffects, UsingSlotEffects, FreamUpRect, StatusBgRect,
-           coinTreasure, freeBoxTreasure, maxBoxTreasure, LvBoxRect, LvBoxButon, LvBoxText)
+           coinTreasure, freeBoxTreasure, maxBoxTreasure, LvBoxRect, LvBoxButon, LvBoxText, pcHealthBar,
+           pcHealthBarFill, aiHealthBar, aiHealthBarFill, HealthBarOffset, HealthBarSpeed, FloatNumberTextPanel,
+           floatNumberText, FloatTextHeightOffset, damageColor, damageOutline, HealColor, HealOutline, statusText,
+           MultiRateText, BattlePowerUpEffect, RefrencePowerButton, RefrencePower, RefrencePowerText, overlayMask)
 
     UI_Main();
     ~UI_Main() override;
@@ -158,16 +180,35 @@ public:
     void ShowLvUpBox();
     void ShowLvUpEffect(int slotIndex, SkillGroupData::GroupType groupType);
 
-    // The fight's head-up display: health bars, damage numbers.
-    void ShowBar() {}
-    void HideBar() {}
-    void ResetEnemyHealthBar() {}
-    void ClearEnemyBuffArea() {}
-    void ShowDamage(double /*damage*/, CControler* /*controler*/, bool /*isCritical*/) {}
-    void ShowHeal(double /*heal*/, CControler* /*controler*/) {}
-
     int deathCount() const { return DeathCount; }
     bool showsChallengeOpenGuide() const { return showChallengeOpenGuide; }
+
+    // Health bars: both full, the hero's placed over the hero, both shown; hidden; the enemy's full again.
+    void ShowBar();
+    void HideBar();
+    void ResetEnemyHealthBar();
+    // The enemy's buff row empties when a fight begins.
+    void ClearEnemyBuffArea();
+    // Each frame: the bars follow their fighters and their fills glide to the health left.
+    void UpdateHealthBar();
+    // A damage number ("-950", "暴击-100") or a heal number ("+25") rising over a fighter.
+    void ShowDamage(double damage, CControler* controler, bool isCritical);
+    void ShowHeal(double heal, CControler* controler);
+    void ShowFloatText(const std::string& text, CControler* controler, engine::Color textColor,
+                       engine::Color outLineColor, int fontSize, bool isCritical, float duration);
+    void RecyleFloatText(engine::Text* obj);
+    // Each frame on top in the stage ladder: the boost multiplier and the fighting power counting up.
+    void UpdateStatus();
+    // Each frame while the pop-up shows: the recommended power for the next boss level.
+    void CheckReferencePower();
+    // The recommended-power pop-up: fades in, stays 3.5 s, fades out (real time).
+    void ShowReferencePower();
+    // Darkens the screen for 3 s of real time, then clears it and calls CB.
+    void ShowOverlay(std::function<void()> CB);
+
+    bool isShowingBar() const { return showBar; }
+    float pcTargetFillAmount() const { return pcTargetFill; }
+    float aiTargetFillAmount() const { return aiTargetFill; }
 
 protected:
     void onStart() override;
@@ -175,7 +216,16 @@ protected:
     void onDestroy() override;
 
 private:
-    // Start-up.
+    float pcTargetFill = 1, aiTargetFill = 1;
+    bool showBar = false;
+    double _lastTargePower = 0;
+    int cachedReferenceLevelId = 0;
+    // The floating numbers at rest, the last returned first.
+    std::vector<engine::Ref<engine::Text>> showTextPool;
+    void PlaceBar(engine::Image* bar, const CControler* fighter, float follow);
+    // Start-up. The head-up display: the bars hidden until a fight shows them, the recommended-power
+    // button wired.
+    void InitHud();
     void InitBoard();
     void WireButtons();
     void WireRandomMoneyButton();

@@ -88,6 +88,8 @@ bool UI_Main::IsTop() const {
 
 void UI_Main::onUpdate() {
     UpdateTexts();
+    UpdateStatus();
+    UpdateHealthBar();
     // The board's timers and the countdowns count real time, so they run on while the fight is paused.
     const double now = engine::Time::realtimeSinceStartup();
     const auto heap = static_cast<float>(now - _lastUpdateTime);
@@ -121,6 +123,7 @@ void UI_Main::onUpdate() {
     }
     CheckRandomMoney();
     CheckLvUpBox();
+    CheckReferencePower();
 }
 
 void UI_Main::UpdateTexts() {

@@ -1,0 +1,208 @@
+// The main screen's head-up display of the fight: the health bars over the two fighters, the floating
+// damage and heal numbers, and the full-screen mask. The bars and numbers belong to the fight, so they
+// follow game time.
+#include <algorithm>
+#include <string>
+
+#include "combat/battle/BattleManager.h"
+#include "combat/fighter/CControler.h"
+#include "combat/fighter/CStatus.h"
+#include "core/TimerManager.h"
+#include "core/Utils.h"
+#include "core/config/GameConfig.h"
+#include "core/config/GameConfigMgr.h"
+#include "core/fx/ReboundEffect.h"
+#include "core/text/ExtensionLan.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Outline.h"
+#include "screens/main/UI_Main.h"
+
+namespace {
+
+constexpr float kFloatRise = 100;
+constexpr int kHealFontSize = 25;
+
+engine::RectTransform* rectOf(engine::Image* image) {
+    return image ? image->getComponent<engine::RectTransform>() : nullptr;
+}
+
+void setShown(engine::Image* image, bool shown) {
+    if (image) image->gameObject().setActive(shown);
+}
+
+// The amount of a floating number: whole below 10,000, else in units with two decimals, and never a
+// trailing ".00".
+std::string floatAmount(double amount) {
+    std::string text = Utils::GetNumberString(amount, amount > 10000 ? "0.00" : "0");
+    for (std::size_t at; (at = text.find(".00")) != std::string::npos;) text.erase(at, 3);
+    return text;
+}
+
+float fillOf(const CControler& fighter) {
+    const CStatus* status = fighter.Status();
+    if (!status) return 0;
+    return static_cast<float>(Utils::Clamp01(status->GetCurrentHealth() / (status->GetHealth() + 0.001)));
+}
+
+bool isDead(const CControler& fighter) {
+    const CStatus* status = fighter.Status();
+    return !status || status->isDead();
+}
+
+}  // namespace
+
+void UI_Main::InitHud() {
+    HideBar();
+    // The power-up effect and the recommended power wait for their moments.
+    if (engine::SceneObject* effect = BattlePowerUpEffect.get()) effect->setActive(false);
+    if (engine::Image* pop = RefrencePower.get()) pop->gameObject().setActive(false);
+    if (engine::Button* button = RefrencePowerButton.get()) {
+        const engine::Ref<UI_Main> self(this);
+        button->onClick.addListener([self] {
+            if (UI_Main* main = self.get()) main->ShowReferencePower();
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Health bars
+
+void UI_Main::PlaceBar(engine::Image* bar, const CControler* fighter, float follow) {
+    engine::RectTransform* rect = rectOf(bar);
+    if (!rect || !fighter) return;
+    const engine::Vec2 goal = Utils::GetRootboneScreenPosition(fighter) + HealthBarOffset;
+    const engine::Vec2 from = rect->anchoredPosition();
+    rect->setAnchoredPosition(from + (goal - from) * follow);
+}
+
+void UI_Main::ShowBar() {
+    pcTargetFill = aiTargetFill = 1;
+    if (engine::Image* fill = pcHealthBarFill.get()) fill->setFillAmount(1);
+    if (engine::Image* fill = aiHealthBarFill.get()) fill->setFillAmount(1);
+    PlaceBar(pcHealthBar.get(), BattleManager::Instance()->playerCtl.get(), 1);
+    setShown(pcHealthBar.get(), true);
+    setShown(aiHealthBar.get(), true);
+    showBar = true;
+}
+
+void UI_Main::HideBar() {
+    setShown(pcHealthBar.get(), false);
+    setShown(aiHealthBar.get(), false);
+    showBar = false;
+}
+
+void UI_Main::ResetEnemyHealthBar() {
+    aiTargetFill = 1;
+    if (engine::Image* fill = aiHealthBarFill.get()) fill->setFillAmount(1);
+    setShown(aiHealthBar.get(), true);
+}
+
+void UI_Main::UpdateHealthBar() {
+    const BattleManager* battle = BattleManager::Instance();
+    const CControler* enemy = battle->currentTargetEnemy.get();
+    if (!enemy) {
+        setShown(aiHealthBar.get(), false);
+        return;
+    }
+    if (!showBar) return;
+    // The bars close half the way to their fighters each frame, whatever the frame's length.
+    const auto follow = [this](engine::Image* bar, const CControler* fighter, float& target) {
+        if (!fighter) return;
+        if (isDead(*fighter)) {
+            setShown(bar, false);
+            return;
+        }
+        PlaceBar(bar, fighter, 0.5f);
+        target = fillOf(*fighter);
+    };
+    follow(pcHealthBar.get(), battle->playerCtl.get(), pcTargetFill);
+    follow(aiHealthBar.get(), enemy, aiTargetFill);
+    const float t = std::clamp(HealthBarSpeed * world().clock().deltaTime(), 0.0f, 1.0f);
+    if (engine::Image* fill = aiHealthBarFill.get())
+        fill->setFillAmount(fill->fillAmount() + (aiTargetFill - fill->fillAmount()) * t);
+    if (engine::Image* fill = pcHealthBarFill.get())
+        fill->setFillAmount(fill->fillAmount() + (pcTargetFill - fill->fillAmount()) * t);
+}
+
+void UI_Main::ClearEnemyBuffArea() {
+    if (UI_BuffArea* area = enemyBuffArea.get()) area->ClearAllBuffIcon();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Floating numbers
+
+void UI_Main::ShowDamage(double damage, CControler* controler, bool isCritical) {
+    // Appended rather than prefixed: GCC 12 warns falsely on a literal + string at -O3.
+    std::string text = std::string("-").append(floatAmount(damage));
+    if (isCritical) text = ExtensionLan::Lan("暴击") + text;
+    const auto config = GameConfigMgr::Instance()->gameConfig();
+    const int fontSize = config ? (isCritical ? config->FloatEffectFontSize : config->FloatNormalFontSize) : 0;
+    ShowFloatText(text, controler, damageColor, damageOutline, fontSize, isCritical, isCritical ? 0.7f : 0.5f);
+}
+
+void UI_Main::ShowHeal(double heal, CControler* controler) {
+    ShowFloatText(std::string("+").append(floatAmount(heal)), controler, HealColor, HealOutline, kHealFontSize, false, 0.5f);
+}
+
+void UI_Main::ShowFloatText(const std::string& text, CControler* controler, engine::Color textColor,
+                            engine::Color outLineColor, int fontSize, bool isCritical, float duration) {
+    if (!controler) return;
+    engine::Text* number = nullptr;
+    while (!number && !showTextPool.empty()) {
+        number = showTextPool.back().get();
+        showTextPool.pop_back();
+    }
+    if (!number) {
+        const engine::Text* proto = floatNumberText.get();
+        engine::SceneObject* parent = FloatNumberTextPanel ? &FloatNumberTextPanel->gameObject() : &gameObject();
+        engine::SceneObject* made = proto ? world().instantiate(proto->gameObject(), parent) : nullptr;
+        number = made ? made->getComponent<engine::Text>() : nullptr;
+        if (!number) return;
+    }
+    number->setFontSize(fontSize);
+    number->setColor(textColor);
+    if (auto* outline = number->getComponent<engine::Outline>()) outline->setEffectColor(outLineColor);
+    number->setText(text);
+    number->rectTransform().setAnchoredPosition(Utils::GetRootboneScreenPosition(controler) +
+                                                engine::Vec2{0, FloatTextHeightOffset});
+    if (auto* pop = number->getComponent<ReboundEffect>()) pop->isCriticalStrike = isCritical;
+    number->gameObject().setActive(true);
+    engine::Transform& t = number->transform();
+    const engine::Ref<UI_Main> self(this);
+    const engine::Ref<engine::Text> moving(number);
+    engine::tweenLocalMoveY(t, t.localPosition().y + kFloatRise, duration).onComplete([self, moving] {
+        if (UI_Main* main = self.get()) main->RecyleFloatText(moving.get());
+    });
+}
+
+void UI_Main::RecyleFloatText(engine::Text* obj) {
+    if (!obj) return;
+    obj->gameObject().setActive(false);
+    showTextPool.emplace_back(obj);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The mask
+
+void UI_Main::ShowOverlay(std::function<void()> CB) {
+    engine::Image* mask = overlayMask.get();
+    if (!mask) {
+        if (CB) CB();
+        return;
+    }
+    const float grey = mask->color().r;
+    engine::tweenColor(*mask, {grey, grey, grey, 1}, 0.3f).setUpdate(true);
+    const engine::Ref<engine::Image> held(mask);
+    TimerManager::Instance()->ApplyTimer(
+        3,
+        [held, grey, CB = std::move(CB)] {
+            engine::Image* m = held.get();
+            if (!m) return;
+            engine::tweenColor(*m, {grey, grey, grey, 0}, 0.3f).setUpdate(true).onComplete([CB] {
+                if (CB) CB();
+            });
+        },
+        true);
+}
