@@ -19,6 +19,6 @@ mkdir -p docs "$work/first" "$work/later"
 shoot 100 opening-1 "$work/first"       # a new player's first opening picture
 shoot 290 opening-3 "$work/first"       # the third, later in the same opening
 shoot 700 opening-end "$work/later"     # the whole opening, which records that it was seen ...
-shoot 240 main "$work/later"            # ... so that the next start shows the main screen
+shoot 600 main "$work/later"            # ... so that the next start shows the main screen and a fight
 rm -f docs/opening-end.png
 echo "docs/: $(ls docs | tr '\n' ' ')"
