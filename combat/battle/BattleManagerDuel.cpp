@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle/BattleLookups.h"
 #include "combat/battle/BattleManager.h"
 #include "combat/buffs/BuffHelper.h"
 #include "combat/buffs/CBuffer.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using Kind = CombatTrace::Kind;
+using battle::mainScreen;
 
 CControler* live(const engine::Ref<CControler>& ref) {
     CControler* c = ref.get();
@@ -39,10 +41,6 @@ double healthOf(const CControler* c) {
 
 const std::string& nameOf(const CControler& c) {
     return c.gameObject().name();
-}
-
-UI_Main* mainScreen() {
-    return UIMgr::HasInstance() ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr;
 }
 
 bool isBoss(const CControler& c) {

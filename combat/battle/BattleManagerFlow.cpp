@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "combat/battle/BattleLookups.h"
 #include "combat/battle/BattleManager.h"
 #include "combat/battle/SpawnManager.h"
 #include "combat/buffs/BuffHelper.h"
@@ -31,15 +32,9 @@
 namespace {
 
 using Kind = CombatTrace::Kind;
+using battle::gameMode;
+using battle::mainScreen;
 using Mode = GameManager::GameMode;
-
-Mode gameMode() {
-    return GameManager::HasInstance() ? GameManager::Instance()->gameMode() : Mode::ShowMode;
-}
-
-UI_Main* mainScreen() {
-    return UIMgr::HasInstance() ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr;
-}
 
 std::shared_ptr<SceneLevelData> currentLevel() {
     return GameManager::HasInstance() ? GameManager::Instance()->GetCurrentSceneLevel() : nullptr;

@@ -2,6 +2,7 @@
 // a lost boss fight and the moves from one stage level to the next.
 #include <string>
 
+#include "combat/battle/BattleLookups.h"
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
 #include "combat/fighter/CStatus.h"
@@ -26,15 +27,9 @@
 namespace {
 
 using Kind = CombatTrace::Kind;
+using battle::gameMode;
+using battle::mainScreen;
 using Mode = GameManager::GameMode;
-
-Mode gameMode() {
-    return GameManager::HasInstance() ? GameManager::Instance()->gameMode() : Mode::ShowMode;
-}
-
-UI_Main* mainScreen() {
-    return UIMgr::HasInstance() ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr;
-}
 
 // Where a world point shows on the interface rectangle, in its local units from its centre.
 engine::Vec2 interfacePoint(engine::Vec3 world, const engine::RectTransform* area) {
