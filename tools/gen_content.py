@@ -75,7 +75,7 @@ BUY_LEVELS = 60
 PRICE_BASE, PRICE_GROWTH = 100.0, 1.6  # skill price at buy level b: 100 x 1.6^(b-1)
 REWARD_BASE, REWARD_GROWTH = 25.0, 1.07  # money per ordinary enemy at level L: 25 x 1.07^(L-1)
 BOSS_REWARD_FACTOR = 6  # a boss level's single enemy pays six ordinary kills
-SLOPE_EARLY, SLOPE_LATE = 0.128, 0.16  # strength exponent per level up to 50 and beyond
+SLOPE_EARLY, SLOPE_LATE = 0.128, 0.15  # strength exponent per level up to 50 and beyond
 EARLY_BOSS_EASE = 1.0  # the first boss is one exponent step easier, tapering off by level 20
 
 ORDINARY_HEALTH, ORDINARY_ATTACK = 100, 12
@@ -604,6 +604,7 @@ def write_rewards():
     write_lotteries()
     b1_unlock = GROUP_SKILLS["B"][0][5]
     c1_unlock = GROUP_SKILLS["C"][0][5]
+    fragment_boxes = 0
     for level in range(BOSS_EVERY, LEVELS + 1, BOSS_EVERY):
         t = theme_of(level)
         if level == BOSS_EVERY:
@@ -614,7 +615,13 @@ def write_rewards():
             must = {"equipIdentity": equipment_id(t, (level // THEME_LEVELS) % 4), "equipLevel": QUALITIES[theme_quality(t)],
                     "dropNum": 1}
         else:
-            must = {"dropStar": (level // BOSS_EVERY) % 4 + 1, "dropNum": 3 + level // 30}
+            # The guaranteed fragments go round the twelve group skills, group by group, and pay in
+            # proportion to the skill's unlock cost (as its star costs are), growing with the level as the
+            # stars climb; so every group skill rises alike, about to star 10 by the last level.
+            group, place = "ABC"[fragment_boxes % 3], fragment_boxes // 3 % 4
+            fragment_boxes += 1
+            must = {"dropInGroup": True, "dropGroup": group, "dropStar": place + 1,
+                    "dropNum": int(round(GROUP_SKILLS[group][place][5] * (1 + 4 * level / LEVELS)))}
         put_json("Config/Reward/Boss_%03d" % level,
                  award("击败强敌的奖励", boss_lottery(level), drop_count=6 + t // 2,
                        buy_mat=2 if level % 10 == 0 else 1, must=must))
