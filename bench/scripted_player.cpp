@@ -1,11 +1,14 @@
 // A scripted player: the shipped game, headless, played through the real main screen as a sensible
-// player would (buy when the money suffices, merge equal tiles, equip the strongest, trash the weakest
+// player would (buy when the money suffices, merge equal tiles, equip the strongest, sell the weakest
 // when the grid is full, collect what the panels offer, raise stars and inner power when the fragments
-// and material suffice, challenge a lost boss again once stronger), until a stage level is reached or
-// the time runs out. It prints one line every ten levels: game time, wins, defeats, money, inner power and the
-// stars of each skill group, the table that the content's pacing is measured against.
+// and material suffice, wear the best equipment, challenge a lost boss again once stronger), until a
+// stage level is reached or the time runs out. It prints one line every ten levels: game time, wins,
+// defeats, money, inner power, the mean merge level of the equipped tiles and the stars of each
+// group skill, the table that the content's pacing is measured against (data/README.md).
 //
 //   scripted_player [--levels 300] [--hours 48] [--seed 1] [--every 10]
+//
+// With PLAYER_LOG set in the environment the game's log is echoed, and a stall prints the board.
 #include <unistd.h>
 
 #include <cstdio>
