@@ -62,6 +62,8 @@ public:
     // Results shown since the start: won and lost battles.
     int wins() const { return wins_; }
     int defeats() const { return defeats_; }
+    // Raised by every battle start and reset: what waits on one battle compares it.
+    int battleSerial() const { return battleSerial_; }
 
     // Battle flow ---------------------------------------------------------------------------------
     // Starts a battle on a spawn list.

@@ -340,7 +340,8 @@ void BattleManager::OnBattleEnd(bool win) {
             engine::Log::info("Boss关卡复活!");
             CombatTrace::Add(Kind::Result, "Battle", "revive_offer");
             canReborn_ = false;
-            Later(1, false, [](BattleManager&) {
+            // A battle started or reset within that second has left the lost fight behind.
+            Later(1, true, [](BattleManager&) {
                 if (UI_Main* main = mainScreen()) main->showReborn = true;
             });
             return;

@@ -27,6 +27,17 @@ public:
     // given puts that back).
     static void SetPressFeedback(std::function<void(engine::Button&)> feedback);
 
+    // Has a press of the button call `handler` on `owner` while the owner lives; the listener's id,
+    // none without a button.
+    template <class T>
+    static engine::ListenerId ListenClick(engine::Button* button, T* owner, void (T::*handler)()) {
+        if (!button || !owner) return {};
+        const engine::Ref<T> self(owner);
+        return button->onClick.addListener([self, handler] {
+            if (T* o = self.get()) (o->*handler)();
+        });
+    }
+
     FIELDS(engine::Component, Identity)
 
 private:

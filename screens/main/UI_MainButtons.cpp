@@ -53,11 +53,6 @@ void open(const char* panel) {
     UIMgr::Instance()->OpenUI<UIBase>(panel);
 }
 
-void openAdPop(UI_AdPop::ADType type) {
-    if (UIBase* pop = UIMgr::Instance()->OpenUI<UIBase>("UI_AdPop"))
-        pop->callMethod("OpenPop", std::string(engine::enumName(type)));
-}
-
 // Shows a hint from full opacity and fades it out over `seconds` of game time; it stays, transparent.
 void flashHint(engine::Text* hint, float seconds) {
     if (!hint) return;
@@ -72,12 +67,8 @@ void flashHint(engine::Text* hint, float seconds) {
 }  // namespace
 
 void UI_Main::WireButtons() {
-    const engine::Ref<UI_Main> self(this);
-    const auto bind = [self](const engine::Ref<engine::Button>& button, void (UI_Main::*handler)()) {
-        if (engine::Button* b = button.get())
-            b->onClick.addListener([self, handler] {
-                if (UI_Main* main = self.get()) (main->*handler)();
-            });
+    const auto bind = [this](const engine::Ref<engine::Button>& button, void (UI_Main::*handler)()) {
+        ListenClick(button.get(), this, handler);
     };
     const auto bindOpen = [](const engine::Ref<engine::Button>& button, std::function<void()> action) {
         if (engine::Button* b = button.get()) b->onClick.addListener(std::move(action));
@@ -91,8 +82,8 @@ void UI_Main::WireButtons() {
     bindOpen(SkillButton, [] { open("UI_Skills"); });
     bindOpen(ShopButton, [] { open("UI_Treasure"); });
     bind(AutoMergeButton, &UI_Main::OnAutoMergeButton);
-    bindOpen(DoubleAttackButton, [] { openAdPop(UI_AdPop::ADType::DOUBLEATTACK); });
-    bindOpen(DoubleBonusButton, [] { openAdPop(UI_AdPop::ADType::DOUBLEBOUNS); });
+    bindOpen(DoubleAttackButton, [] { UI_AdPop::Open(UI_AdPop::ADType::DOUBLEATTACK); });
+    bindOpen(DoubleBonusButton, [] { UI_AdPop::Open(UI_AdPop::ADType::DOUBLEBOUNS); });
 }
 
 void UI_Main::WireRandomMoneyButton() {
@@ -177,7 +168,7 @@ void UI_Main::OpenPlot() {
     if (game->GetStoryShowRestTime() < 0.5f)
         open("UI_Story");
     else
-        openAdPop(UI_AdPop::ADType::RESETSTORY);
+        UI_AdPop::Open(UI_AdPop::ADType::RESETSTORY);
 }
 
 void UI_Main::OpenChallenge() {

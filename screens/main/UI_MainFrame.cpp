@@ -21,7 +21,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
 #include "engine/base/Random.h"
-#include "engine/resources/Resources.h"
 #include "engine/time/StableClock.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Sequence.h"
@@ -32,6 +31,7 @@
 #include "features/acupoints/AcupointsData.h"
 #include "screens/board/UI_Skill.h"
 #include "screens/main/UI_Main.h"
+#include "screens/popups/UI_Reborn.h"
 #include "tutorials/GuideManager.h"
 
 namespace {
@@ -392,13 +392,10 @@ void UI_Main::CheckTrashCanGuide() {
 void UI_Main::CheckShowReborn() {
     if (!showReborn || !IsTop()) return;
     showReborn = false;
-    if (engine::Resources::exists("Prefabs/UI/UI_Reborn") && UIMgr::Instance()->OpenUI<UIBase>("UI_Reborn")) return;
+    if (UIMgr::Instance()->OpenUI<UI_Reborn>("UI_Reborn")) return;
     // Without the offer panel the offer counts as refused, so the fight goes on.
-    engine::Log::info("No revive offer to show: the defeat stands");
-    GameManager* game = GameManager::Instance();
-    if (const auto level = game->GetCurrentSceneLevel(); level && game->GetPlayerData())
-        game->GetPlayerData()->failedBossLevel = level->LevelID;
-    if (BattleManager::HasInstance()) BattleManager::Instance()->SceneBatttleFailed();
+    engine::Log::warning("No revive offer to show: the defeat stands");
+    UI_Reborn::Refuse();
 }
 
 void UI_Main::CheckRandomMoney() {

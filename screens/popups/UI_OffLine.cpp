@@ -26,15 +26,8 @@ void UI_OffLine::onCreate() {
 }
 
 void UI_OffLine::onStart() {
-    const engine::Ref<UI_OffLine> self(this);
-    if (engine::Button* get = getButton.get())
-        get->onClick.addListener([self] {
-            if (UI_OffLine* panel = self.get()) panel->onGet();
-        });
-    if (engine::Button* twice = doubleGetButton.get())
-        twice->onClick.addListener([self] {
-            if (UI_OffLine* panel = self.get()) panel->onDoubleGet();
-        });
+    ListenClick(getButton.get(), this, &UI_OffLine::onGet);
+    ListenClick(doubleGetButton.get(), this, &UI_OffLine::onDoubleGet);
 }
 
 void UI_OffLine::OnView() {

@@ -42,6 +42,7 @@ public:
         // Each run has a world of its own, so the stores start afresh.
         GameHarness::Options options;
         options.dataDir = dataDir_.string();
+        options.resources = resources;
         harness = std::make_unique<GameHarness>(options);
         const bool booted = harness->boot([this] {
             if (!GameManager::HasInstance() || !GameManager::Instance()->GetPlayerData()) return false;
@@ -83,6 +84,8 @@ public:
         return savedRecord()[member].get<std::vector<std::string>>();
     }
 
+    // The resource folder, when not the shipped data/.
+    std::string resources;
     std::unique_ptr<GameHarness> harness;
     std::unique_ptr<engine::InputInjector> input;
 

@@ -156,21 +156,30 @@ TEST_F(MainScreenTest, TheChallengeOpensOnlyDuringAStageFight) {
 
 TEST_F(MainScreenTest, EveryThirdDefeatSinceTheStartBringsTheDefeatOffer) {
     start(10);
-    const auto offers = [this] { return logged("Can't Find UI by Name = UI_DeathPop"); };
+    const auto offered = [] {
+        const auto* pop = UIMgr::Instance()->FindUI<UIBase>("UI_DeathPop");
+        return pop && pop->gameObject().activeSelf();
+    };
+    // The player closes the offer at once.
+    const auto take = [&] {
+        const bool shown = offered();
+        if (shown) UIMgr::Instance()->CloseUI("UI_DeathPop", true);
+        return shown;
+    };
     for (const bool win : {false, false, true, false}) {
         main().ShowResult(win, true);
         game->harness->seconds(0.5);
     }
-    EXPECT_EQ(offers(), 0);
+    EXPECT_FALSE(offered());
     game->harness->seconds(0.6);  // one second of real time after the third defeat
-    EXPECT_EQ(offers(), 1);
+    EXPECT_TRUE(take());
     EXPECT_EQ(main().deathCount(), 0);
     for (int i = 0; i < 2; ++i) main().ShowResult(false, true);
     game->harness->seconds(2);
-    EXPECT_EQ(offers(), 1);
+    EXPECT_FALSE(offered());
     main().ShowResult(false, true);
     game->harness->seconds(1.2);
-    EXPECT_EQ(offers(), 2);
+    EXPECT_TRUE(take());
 }
 
 TEST_F(MainScreenTest, AWinShowsItsBannerAndThenTheNextLevelBegins) {
@@ -312,16 +321,36 @@ TEST_F(MainScreenTest, NewSkillsAreAnnouncedOneAtATimeTheLastGainedFirst) {
 }
 
 TEST_F(MainScreenTest, TheReviveOfferWaitsUntilTheMainScreenIsOnTop) {
-    start(30);
+    start(30, {{"currentSceneLevel", 30}});
+    const auto offer = [] {
+        const auto* panel = UIMgr::Instance()->FindUI<UIBase>("UI_Reborn");
+        return panel && panel->gameObject().activeSelf();
+    };
     UIMgr::Instance()->OpenUI<UIBase>("UI_TrashConfrim");
     main().showReborn = true;
     game->harness->frames(3);
     EXPECT_TRUE(main().showReborn);
+    EXPECT_FALSE(offer());
     UIMgr::Instance()->CloseUI("UI_TrashConfrim");
     game->harness->frames(2);
     EXPECT_FALSE(main().showReborn);
-    // Without the revive panel the offer counts as refused.
+    EXPECT_TRUE(offer());
+
+    // Resources without the offer's template: the offer counts as refused, with a word.
+    game.reset();
+    const auto resources = folder.path() / "resources";
+    std::filesystem::copy(std::filesystem::path(WUXIA_SOURCE_DIR) / "data", resources,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(resources / "Prefabs/UI/UI_Reborn.json");
+    game = std::make_unique<BoardGame>(folder.path());
+    game->resources = resources.string();
+    ASSERT_TRUE(game->start());
+    main().showReborn = true;
+    game->harness->frames(2);
+    EXPECT_FALSE(offer());
     EXPECT_EQ(logged("No revive offer to show: the defeat stands"), 1);
+    EXPECT_EQ(game->player().failedBossLevel, 30);
+    EXPECT_TRUE(main().LoseFade->gameObject().activeSelf());
 }
 
 TEST_F(MainScreenTest, TheLevelUpBoxSitsOverAFilledSlotAndGoesWithTheOffer) {
