@@ -110,6 +110,8 @@ private:
         if (name == "UI_OffLine") input_.click("UI/UI_OffLine/Card/getButton");
         // The only sale that asks is one the player chose (the grid was full), so it is confirmed.
         else if (name == "UI_TrashConfrim") input_.click("UI/UI_TrashConfrim/Card/ConfrimBtn");
+        // No adverts: the revive offer is refused, so the defeat stands and the level before is replayed.
+        else if (name == "UI_Reborn") input_.click("UI/UI_Reborn/Card/backButton");
         else UIMgr::Instance()->CloseUI(name);
         host_.runSeconds(2);
     }
