@@ -221,12 +221,8 @@ void UI_Main::ShowBuyEnoughHint() {
 void UI_Main::OnAutoMergeButton() {
     GameManager* game = GameManager::Instance();
     if (game->GetAutoMergeRestTime() >= 0.5f) return;
-    if (!GDTAD::couldShow()) {
-        UI_Tips::ShowTips("", 0, 1.5f, false);
-        return;
-    }
     const engine::Ref<UI_Main> self(this);
-    GDTAD::ADFinishCallBack() = [self](bool /*finished*/, GDTAD::AdEnd end) {
+    UI_Tips::RequestRewardAdvert("AutoMerge", [self](bool /*finished*/, GDTAD::AdEnd end) {
         // A video that ended, watched or failed, grants the boost; one skipped or never shown does not.
         if (end != GDTAD::AdEnd::Finished && end != GDTAD::AdEnd::Failed) return;
         SoundMgr::Instance()->SetBgmMute(false);
@@ -234,8 +230,7 @@ void UI_Main::OnAutoMergeButton() {
         manager->ResumeBattle();
         if (UI_Main* main = self.get(); main && main->ui_Shortage) main->ui_Shortage->AutoMerge(true);
         manager->SyncAutoMerge();
-    };
-    GDTAD::ShowReward("AutoMerge");
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -61,19 +61,14 @@ void UI_OffLine::onGet() {
 
 void UI_OffLine::onDoubleGet() {
     if (collecting_) return;
-    if (!GDTAD::couldShow()) {
-        UI_Tips::ShowTips("", 0, 1.5f, false);
-        return;
-    }
     const engine::Ref<UI_OffLine> self(this);
     const int opening = opening_;
-    GDTAD::ADFinishCallBack() = [self, opening](bool finished, GDTAD::AdEnd) {
+    UI_Tips::RequestRewardAdvert("offline", [self, opening](bool finished, GDTAD::AdEnd) {
         UI_OffLine* panel = self.get();
         // An answer that comes after the panel was collected or closed pays nothing.
         if (!panel || !finished || panel->opening_ != opening || panel->collecting_) return;
         panel->Collect(panel->offlineMoney * 2, true);
-    };
-    GDTAD::ShowReward("offline");
+    });
 }
 
 void UI_OffLine::Collect(double amount, bool resume) {

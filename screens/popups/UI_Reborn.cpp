@@ -35,20 +35,16 @@ void UI_Reborn::onUpdate() {
 }
 
 void UI_Reborn::onReborn() {
-    if (!GDTAD::couldShow()) {
-        UI_Tips::ShowTips("", 0, 1.5f, false);
-        return;
-    }
     const engine::Ref<UI_Reborn> self(this);
     const int opening = opening_;
-    GDTAD::ADFinishCallBack() = [self, opening](bool finished, GDTAD::AdEnd) {
+    // The countdown stops for good once the advert is asked for, whatever it answers.
+    const bool asked = UI_Tips::RequestRewardAdvert("reborn", [self, opening](bool finished, GDTAD::AdEnd) {
         UI_Reborn* panel = self.get();
         // Any other end leaves the offer open, without its countdown.
         if (!finished || !panel || panel->opening_ != opening || !panel->gameObject().activeSelf()) return;
         if (panel->Leave()) BattleManager::Instance()->ContinueCurSceneLevel();
-    };
-    onCancel = false;
-    GDTAD::ShowReward("reborn");
+    });
+    if (asked) onCancel = false;
 }
 
 void UI_Reborn::onCancelReborn() {

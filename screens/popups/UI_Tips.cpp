@@ -1,5 +1,7 @@
 #include "screens/popups/UI_Tips.h"
 
+#include <utility>
+
 #include "core/fx/AssetsManager.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
@@ -24,6 +26,16 @@ constexpr float kBaseY = 337;
 
 engine::Ref<UI_Tips>& UI_Tips::Instance() {
     return engine::Services::current().slot<TipsInstance>().ins;
+}
+
+bool UI_Tips::RequestRewardAdvert(const std::string& position, GDTAD::FinishHandler onAnswer) {
+    if (!GDTAD::couldShow()) {
+        ShowTips("", 0, 1.5f, false);
+        return false;
+    }
+    GDTAD::ADFinishCallBack() = std::move(onAnswer);
+    GDTAD::ShowReward(position);
+    return true;
 }
 
 void UI_Tips::ShowTips(const std::string& tip, int moveY, float hintTime, bool normal) {

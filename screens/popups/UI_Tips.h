@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/GDTAD.h"
 #include "engine/base/Reflect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -26,6 +27,9 @@ public:
     static engine::Ref<UI_Tips>& Instance();
     // An empty tip stands for an advert still loading.
     static void ShowTips(const std::string& tip, int moveY, float hintTime, bool normal);
+    // Asks for a rewarded advert at `position`, answered through `onAnswer`. When no advert can show,
+    // the empty toast says so instead and nothing is asked: false.
+    static bool RequestRewardAdvert(const std::string& position, GDTAD::FinishHandler onAnswer);
     static void Close();
 
     void showTips(const std::string& tip, int moveY, float hintTime, bool normal);
