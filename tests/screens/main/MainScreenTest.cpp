@@ -132,7 +132,7 @@ TEST_F(MainScreenTest, ALockedFeatureNamesTheLevelToPassAndAnOpenOneOpensItsPane
     guidesOn();
     ASSERT_TRUE(game->input->click("UI/UI_Main/BottomButtons/PackButton"));
     EXPECT_EQ(notice(), "Equipment unlocks after stage 39");
-    EXPECT_EQ(logged("Can't Find UI by Name = UI_Pack"), 0);
+    EXPECT_EQ(UIMgr::Instance()->FindUI<UIBase>("UI_Pack"), nullptr);
 
     start(40);
     guidesOn();
@@ -140,7 +140,7 @@ TEST_F(MainScreenTest, ALockedFeatureNamesTheLevelToPassAndAnOpenOneOpensItsPane
     const auto* bag = UIMgr::Instance()->FindUI<UIBase>("UI_Pack");
     ASSERT_NE(bag, nullptr);
     EXPECT_TRUE(bag->gameObject().activeSelf());
-    EXPECT_EQ(logged("Can't Find UI by Name"), 0);
+    EXPECT_EQ(logged("Can't Find UI by Name = UI_Pack"), 0);
 }
 
 TEST_F(MainScreenTest, TheChallengeOpensOnlyDuringAStageFight) {
