@@ -1,10 +1,12 @@
 // A scripted player: the shipped game, headless, played through the real main screen as a sensible
 // player would (buy when the money suffices, merge equal tiles, equip the strongest, sell the weakest
 // when the grid is full, collect what the panels offer, raise stars and inner power when the fragments
-// and material suffice, wear the best equipment, challenge a lost boss again once stronger), until a
+// and material suffice, wear the best equipment, dissolve and recycle the rest and upgrade what is worn
+// through the bag, challenge a lost boss again once stronger), until a
 // stage level is reached or the time runs out. It prints one line every ten levels: game time, wins,
-// defeats, money, inner power, the mean merge level of the equipped tiles and the stars of each
-// group skill, the table that the content's pacing is measured against (data/README.md).
+// defeats, money, inner power, the mean merge level of the equipped tiles, the stars of each group
+// skill and the equipment's attack and health multipliers, the table that the content's pacing is
+// measured against (data/README.md).
 //
 //   scripted_player [--levels 300] [--hours 48] [--seed 1] [--every 10]
 //
@@ -22,6 +24,7 @@
 #include "app/GameApp.h"
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
+#include "combat/fighter/CEquipment.h"
 #include "combat/fighter/CStatus.h"
 #include "core/GameManager.h"
 #include "core/config/BuyConfigTable.h"
@@ -33,7 +36,10 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/InputInjector.h"
+#include "features/equipment/EquipItem.h"
 #include "features/equipment/PlayerEquipment.h"
+#include "features/equipment/UI_EquipDetail.h"
+#include "features/equipment/UI_Pack.h"
 #include "screens/board/UI_Skill.h"
 #include "screens/hud/UI_LevelBar.h"
 #include "screens/main/UI_Main.h"
@@ -65,6 +71,10 @@ std::optional<Settings> parse(int argc, char** argv) {
 }
 
 const std::string kMain = "UI/UI_Main/";
+const std::string kPack = "UI/UI_Pack/";
+const std::string kDetail = "UI/UI_EquipDetail/";
+// Taps of one kind in one visit of the bag, should a panel not answer as expected.
+constexpr int kTapsAtMost = 40;
 std::string storageSlot(int i) { return kMain + "BoardArea/Storage/" + std::to_string(i); }
 std::string equipSlot(int i) { return kMain + "BoardArea/EquipRow/" + std::to_string(i); }
 
@@ -80,7 +90,7 @@ public:
         }
         upgradeSkills();
         raiseInnerPower();
-        wearEquipment();
+        tendEquipment();
         if (mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() || retryBoss()) return;
         host_.runSeconds(0.25);
     }
@@ -193,27 +203,120 @@ private:
         while (GameManager::Instance()->BuyLevelUp()) raised = true;
         if (raised) host_.runSeconds(0.1);
     }
-    // The equipment panel is not built yet: wear a bag piece that beats the worn one of its kind, as
-    // its wear button does (the worn one goes back to the bag).
-    void wearEquipment() {
+    // Through the bag and the detail panels, whenever the bag or the iron changed since the last visit:
+    // wear each bag piece that beats the worn one of its kind (the worn one goes back to the bag),
+    // dissolve the weak pieces at once, recycle the stronger ones that are still not worth wearing,
+    // then spend the iron on the cheapest upgrade of a worn piece while it suffices.
+    void tendEquipment() {
         GameManager* game = GameManager::Instance();
-        const GameManager::AdditionSaveData* bag = game->GetAdditionData();
-        if (!bag || !game->HeroEquipment()) return;
-        for (const std::string& text : bag->shortageEquipments) {
-            const auto piece = PlayerEquipment::FromSaveString(text);
-            if (!piece || !piece->isConfigured()) continue;
-            const PlayerEquipment* worn = game->GetCurEquipment(piece->equipmentData->equipmentTpye);
-            if (worn && worth(*worn) >= worth(*piece)) continue;
-            const std::optional<PlayerEquipment> old = worn ? std::optional<PlayerEquipment>(*worn) : std::nullopt;
-            game->RemoveEquipment(*piece, false);
-            if (old) {
-                game->UnuseEquipment(*old);
-                game->GainEquipment(*old, false);
-            }
-            game->UseEquipment(*piece);
-            host_.runSeconds(0.1);
+        const GameManager::AdditionSaveData* record = game->GetAdditionData();
+        if (!record || !game->HeroEquipment() || (record->shortageEquipments.empty() && !upgradable()))
             return;
+        if (record->shortageEquipments == bagSeen_ && game->getEquipMat() == ironSeen_) return;
+        if (!input_.click(kMain + "BottomButtons/PackButton")) return;
+        host_.runSeconds(0.2);
+        UI_Pack* pack = UIMgr::Instance()->FindUI<UI_Pack>("UI_Pack");
+        if (!pack || !pack->gameObject().activeSelf()) return;
+        for (int guard = 0; guard < kTapsAtMost; ++guard) {
+            const EquipItem* better = betterPiece(*pack);
+            if (!better) break;
+            if (!tap(*better)) break;
+            input_.click(kDetail + "Card/btnSuit");
+            host_.runSeconds(0.2);
         }
+        if (pack->btnDestroy->gameObject().activeSelf() && hasWeakPiece()) {
+            input_.click(kPack + "Page/btnDestroy");
+            host_.runSeconds(0.1);
+            input_.click(kPack + "ConfirmPop/Card/ConfirmBtn");
+            host_.runSeconds(2.5);  // the iron's flight
+        }
+        for (int guard = 0; guard < kTapsAtMost; ++guard) {
+            const EquipItem* spare = sparePiece(*pack);
+            if (!spare) break;
+            if (!tap(*spare)) break;
+            input_.click(kDetail + "Card/btnDestroy");
+            host_.runSeconds(0.1);
+            if (UI_EquipDetail* detail = UIMgr::Instance()->FindUI<UI_EquipDetail>("UI_EquipDetail");
+                detail && detail->DestroyPop->activeSelf())
+                input_.click(kDetail + "DestroyPop/Card/Confirm");
+            host_.runSeconds(2.5);
+        }
+        for (int guard = 0; guard < kTapsAtMost; ++guard) {
+            const EquipItem* cheapest = cheapestUpgrade(*pack);
+            if (!cheapest) break;
+            if (!tap(*cheapest)) break;
+            input_.click(kDetail + "Card/btnUpgrade");
+            host_.runSeconds(0.1);
+            input_.click(kDetail + "Card/BtnBack");
+            host_.runSeconds(0.1);
+        }
+        input_.click(kPack + "Page/backButton");
+        host_.runSeconds(0.2);
+        bagSeen_ = record->shortageEquipments;
+        ironSeen_ = game->getEquipMat();
+    }
+    bool tap(const EquipItem& cell) {
+        input_.clickAt(engine::InputInjector::screenPointOf(cell.BgQuality->gameObject()));
+        host_.runSeconds(0.1);
+        const auto* detail = UIMgr::Instance()->FindUI<UI_EquipDetail>("UI_EquipDetail");
+        return detail && detail->gameObject().activeSelf();
+    }
+    static std::vector<EquipItem*> cells(const engine::RectTransform* group) {
+        std::vector<EquipItem*> shown;
+        if (group)
+            for (EquipItem* cell : group->gameObject().getComponentsInChildren<EquipItem>())
+                if (cell->equipment() && cell->equipment()->isConfigured()) shown.push_back(cell);
+        return shown;
+    }
+    static const PlayerEquipment* wornOf(const PlayerEquipment& piece) {
+        return GameManager::Instance()->GetCurEquipment(piece.equipmentData->equipmentTpye);
+    }
+    // The first bag cell whose piece beats the worn one of its kind.
+    static const EquipItem* betterPiece(const UI_Pack& pack) {
+        for (const EquipItem* cell : cells(pack.PackGroup.get())) {
+            const PlayerEquipment* worn = wornOf(*cell->equipment());
+            if (!worn || worth(*cell->equipment()) > worth(*worn)) return cell;
+        }
+        return nullptr;
+    }
+    static bool hasWeakPiece() {
+        for (const std::string& text : GameManager::Instance()->GetAdditionData()->shortageEquipments) {
+            const auto piece = PlayerEquipment::FromSaveString(text);
+            if (piece && piece->isConfigured() && !piece->isLock && piece->qualityLevel < QualityLevel::Blue)
+                return true;
+        }
+        return false;
+    }
+    // A bag piece not worth wearing now (the weak ones go with the bulk dissolve).
+    static const EquipItem* sparePiece(const UI_Pack& pack) {
+        for (const EquipItem* cell : cells(pack.PackGroup.get())) {
+            const PlayerEquipment* worn = wornOf(*cell->equipment());
+            if (worn && worth(*cell->equipment()) <= worth(*worn)) return cell;
+        }
+        return nullptr;
+    }
+    static int upgradeCost(const PlayerEquipment& piece) {
+        if (piece.qualityLevel == QualityLevel::Gold) return -1;
+        const auto* next = piece.equipmentData->FindQualityByLevel(
+            static_cast<QualityLevel>(static_cast<int>(piece.qualityLevel) + 1));
+        return next ? next->needMat : -1;
+    }
+    // The worn cell whose upgrade costs least, when the iron pays for it.
+    static const EquipItem* cheapestUpgrade(const UI_Pack& pack) {
+        const EquipItem* best = nullptr;
+        const int iron = GameManager::Instance()->getEquipMat();
+        for (const EquipItem* cell : cells(pack.HeroGroup.get())) {
+            const int cost = upgradeCost(*cell->equipment());
+            if (cost >= 0 && cost <= iron && (!best || cost < upgradeCost(*best->equipment()))) best = cell;
+        }
+        return best;
+    }
+    static bool upgradable() {
+        const CEquipment* worn = GameManager::Instance()->HeroEquipment();
+        const int iron = GameManager::Instance()->getEquipMat();
+        for (const auto& [type, piece] : worn->CEquipments)
+            if (const int cost = upgradeCost(piece); cost >= 0 && cost <= iron) return true;
+        return false;
     }
     // A piece's first effect: the same kind for every piece of a type, growing with set and quality.
     static double worth(const PlayerEquipment& piece) {
@@ -259,6 +362,8 @@ private:
     UI_Main& main_;
     double defeatPower_ = 0;
     double defeatTime_ = 0;
+    std::vector<std::string> bagSeen_;
+    int ironSeen_ = -1;
 };
 
 std::string stars(SkillGroupData::GroupType type) {
@@ -322,7 +427,9 @@ int main(int argc, char** argv) {
             const auto* record = GameManager::Instance()->GetPlayerData();
             const BattleManager* battle = BattleManager::Instance();
             int defeatsSeen = 0, reported = 0;
-            std::printf("level\tminutes\twins\tdefeats\tmoney\tinner\tmerge\tstarsA\tstarsB\tstarsC\n");
+            std::printf(
+                "level\tminutes\twins\tdefeats\tmoney\tinner\tmerge\tstarsA\tstarsB\tstarsC\tequipAtk\tequipH"
+                "p\n");
             const double limit = settings->hours * 3600;
             double lastProgress = 0;
             int lastLevel = record->maxPassedSceneLevel;
@@ -351,9 +458,15 @@ int main(int argc, char** argv) {
                 }
                 if (record->maxPassedSceneLevel >= reported + settings->every) {
                     reported = record->maxPassedSceneLevel / settings->every * settings->every;
-                    std::printf("%d\t%.1f\t%d\t%d\t%.3g\t%d\t%.1f\t%s\t%s\t%s\n", record->maxPassedSceneLevel, now / 60, battle->wins(),
-                                battle->defeats(), record->GetMoney(), record->buyLevel, rowLevel(*main), stars(SkillGroupData::GroupType::A).c_str(),
-                                stars(SkillGroupData::GroupType::B).c_str(), stars(SkillGroupData::GroupType::C).c_str());
+                    const CEquipment* worn = GameManager::Instance()->HeroEquipment();
+                    std::printf("%d\t%.1f\t%d\t%d\t%.3g\t%d\t%.1f\t%s\t%s\t%s\t%.2f\t%.2f\n",
+                                record->maxPassedSceneLevel, now / 60, battle->wins(), battle->defeats(),
+                                record->GetMoney(), record->buyLevel, rowLevel(*main),
+                                stars(SkillGroupData::GroupType::A).c_str(),
+                                stars(SkillGroupData::GroupType::B).c_str(),
+                                stars(SkillGroupData::GroupType::C).c_str(),
+                                worn ? worn->GetTotalAtkAddtion() : 1.0,
+                                worn ? worn->GetTotalHpAddtion() : 1.0);
                     std::fflush(stdout);
                 }
             }

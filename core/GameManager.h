@@ -108,7 +108,8 @@ public:
     // Equipment pieces: the bag in the addition record, the worn set on the hero.
     void GainEquipment(const PlayerEquipment& piece, bool worn);
     void CheckEquipmentGuide();
-    void RemoveEquipment(const PlayerEquipment& piece, bool worn);
+    // Whether a piece came out: the first bag entry equal to its text, or the worn piece of its type.
+    bool RemoveEquipment(const PlayerEquipment& piece, bool worn);
     void RefreshEquipment(const std::vector<PlayerEquipment>& pieces);
     int getEquipMat() const;
     void GainEquipMat(int count);

@@ -11,13 +11,11 @@
 #include "core/save/PlayerSaveData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "features/equipment/PackOrder.h"
 #include "features/equipment/PlayerEquipment.h"
 #include "tutorials/GuideManager.h"
 
 namespace {
-
-// The bag unlocks its one-tap dismantle button once bag and worn list hold more than this.
-constexpr size_t kPiecesBeforeDismantle = 9;
 
 void warnNoHero(const char* operation) {
     engine::Log::warning(std::string(operation) + ": there is no hero to wear equipment");
@@ -45,7 +43,7 @@ void GameManager::GainEquipment(const PlayerEquipment& piece, bool worn) {
     if (!additionSaveData) return;
     AdditionSaveData& addition = *additionSaveData;
     addition.shortageEquipments.push_back(piece.GetSaveString());
-    if (addition.usedEquipments.size() + addition.shortageEquipments.size() > kPiecesBeforeDismantle)
+    if (addition.usedEquipments.size() + addition.shortageEquipments.size() > PackOrder::PiecesBeforeDissolve)
         addition.hasUnLockDestroy = true;
     Save();
     CheckEquipmentGuide();
@@ -59,20 +57,25 @@ void GameManager::CheckEquipmentGuide() {
         ShowEQGuide_ = true;
 }
 
-void GameManager::RemoveEquipment(const PlayerEquipment& piece, bool worn) {
+bool GameManager::RemoveEquipment(const PlayerEquipment& piece, bool worn) {
     if (worn) {
-        if (CEquipment* hero = HeroEquipment())
-            hero->LoseEquipment(piece);
-        else
+        CEquipment* hero = HeroEquipment();
+        if (!hero) {
             warnNoHero("RemoveEquipment");
-        return;
+            return false;
+        }
+        if (!piece.equipmentData || !hero->GetPlayerEquipment(piece.equipmentData->equipmentTpye))
+            return false;
+        hero->LoseEquipment(piece);
+        return true;
     }
-    if (!additionSaveData) return;
+    if (!additionSaveData) return false;
     auto& bag = additionSaveData->shortageEquipments;
     const auto it = std::find(bag.begin(), bag.end(), piece.GetSaveString());
-    if (it == bag.end()) return;
+    if (it == bag.end()) return false;
     bag.erase(it);
     Save();
+    return true;
 }
 
 void GameManager::RefreshEquipment(const std::vector<PlayerEquipment>& /*pieces*/) {}

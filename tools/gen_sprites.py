@@ -202,6 +202,21 @@ def recipe_board_slot(path, m):
     return image, border
 
 
+def recipe_equip_lock(path, m):
+    """The lock mark of an equipment card: an ink padlock on a paper disc with a seal-red rim."""
+    size = 48
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.48, rgb(SEAL))
+    disc(d, (s / 2, s / 2), s * 0.42, rgb(PAPER))
+    d.arc((s * 0.34, s * 0.18, s * 0.66, s * 0.52), 180, 360, fill=rgb(INK), width=round(s * 0.07))
+    d.line((s * 0.34, s * 0.35, s * 0.34, s * 0.46), fill=rgb(INK), width=round(s * 0.07))
+    d.line((s * 0.66, s * 0.35, s * 0.66, s * 0.46), fill=rgb(INK), width=round(s * 0.07))
+    d.rounded_rectangle((s * 0.26, s * 0.44, s * 0.74, s * 0.8), radius=3 * SS, fill=rgb(INK))
+    disc(d, (s / 2, s * 0.6), s * 0.05, rgb(PAPER))
+    return reduce(image, size, size), None
+
+
 def recipe_trash_can(path, m):
     """The recycling jar: an ink-rimmed bin with a lid and a seal-red 收 glyph."""
     size = 128
@@ -290,11 +305,17 @@ SETS = {"Cloth": ("#8A7A66", "布"), "Bamboo": ("#4E8A4A", "竹"), "Sand": ("#B8
 
 def recipe_equipment(path, m):
     colour, emblem = SETS[m.group(1)]
-    kind = m.group(2)
     size = 128
     image, d = canvas(size, size)
     s = size * SS
-    ink, fill = rgb(INK), rgb(colour)
+    equipment_shape(d, s, m.group(2), colour, INK)
+    seal(d, (s * 0.7, s * 0.7, s * 0.95, s * 0.95), emblem, round(s * 0.18))
+    return reduce(image, size, size), None
+
+
+def equipment_shape(d, s, kind, colour, outline):
+    """The blade, robe, boot or charm of an equipment type, drawn over a canvas of side s."""
+    ink, fill = rgb(outline), rgb(colour)
     line = 4 * SS
     if kind == "Weapon":  # a straight blade with guard and tassel, on the diagonal
         d.polygon([(s * 0.26, s * 0.78), (s * 0.78, s * 0.2), (s * 0.84, s * 0.16), (s * 0.8, s * 0.24),
@@ -321,8 +342,65 @@ def recipe_equipment(path, m):
         disc(d, (s * 0.5, s * 0.55), s * 0.09, rgb(PAPER_SHADE), ink, line)
         d.line([(s * 0.44, s * 0.82), (s * 0.4, s * 0.96)], fill=rgb(SEAL), width=line)
         d.line([(s * 0.56, s * 0.82), (s * 0.6, s * 0.96)], fill=rgb(SEAL), width=line)
-    seal(d, (s * 0.7, s * 0.7, s * 0.95, s * 0.95), emblem, round(s * 0.18))
+
+
+def recipe_equip_slot(path, m):
+    """A worn slot of the bag: a sunken paper well with the faded silhouette of the type it holds."""
+    size = 128
+    image, _ = card(path, size, size, PAPER_SHADE, PAPER_EDGE, 5, 16, (28, 28, 28, 28))
+    shape, d = canvas(size, size)
+    equipment_shape(d, size * SS, m.group(1), INK_GREYS[2], INK_GREYS[1])
+    shape = reduce(shape, size, size)
+    shape.putalpha(shape.getchannel("A").point(lambda a: a * 55 // 100))
+    inner = round(size * 0.7)
+    shape = shape.resize((inner, inner), Image.LANCZOS)
+    offset = (size - inner) // 2
+    image.alpha_composite(shape, (offset, offset))
+    return image, None
+
+
+def recipe_red_point(path, m):
+    """A new-thing mark: a seal-red disc with a light rim."""
+    size = 32
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.48, rgb(PAPER))
+    disc(d, (s / 2, s / 2), s * 0.38, rgb(SEAL))
     return reduce(image, size, size), None
+
+
+def recipe_iron(path, m):
+    """Iron, the equipment material: a forged ingot in ink greys with a lit top face."""
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    body = [(s * 0.12, s * 0.5), (s * 0.3, s * 0.36), (s * 0.88, s * 0.36), (s * 0.88, s * 0.64),
+            (s * 0.7, s * 0.82), (s * 0.12, s * 0.82)]
+    d.polygon(body, fill=rgb(INK_GREYS[1]), outline=rgb(INK))
+    d.line(body + [body[0]], fill=rgb(INK), width=2 * SS)
+    top = [(s * 0.12, s * 0.5), (s * 0.3, s * 0.36), (s * 0.88, s * 0.36), (s * 0.7, s * 0.5)]
+    d.polygon(top, fill=rgb(INK_GREYS[2]), outline=rgb(INK))
+    d.line(top + [top[0]], fill=rgb(INK), width=2 * SS)
+    d.line([(s * 0.7, s * 0.5), (s * 0.7, s * 0.82)], fill=rgb(INK), width=2 * SS)
+    d.line([(s * 0.32, s * 0.44), (s * 0.62, s * 0.44)], fill=(255, 255, 255, 170), width=2 * SS)
+    return reduce(image, size, size), None
+
+
+def recipe_upgrade_burst(path, m):
+    """The upgrade burst behind a piece: a gold glow with twelve rays, fading to nothing at the edge."""
+    size = 256
+    image, d = canvas(size, size)
+    s = size * SS
+    c = s / 2
+    for k in range(12):
+        a = math.radians(k * 30)
+        w = math.radians(5)
+        d.polygon([(c, c), (c + s * 0.5 * math.cos(a - w), c + s * 0.5 * math.sin(a - w)),
+                   (c + s * 0.5 * math.cos(a + w), c + s * 0.5 * math.sin(a + w))], fill=rgb(GOLD, 150))
+    for r, alpha in ((0.3, 60), (0.22, 110), (0.14, 170)):
+        disc(d, (c, c), s * r, rgb(GOLD, alpha))
+    image = reduce(image, size, size).filter(ImageFilter.GaussianBlur(2))
+    return image, None
 
 
 # Head portraits: faction hat colour and shape.
@@ -526,6 +604,11 @@ RECIPES = [
     (r"Sprites/UI/icon_coin$", recipe_coin),
     (r"Sprites/UI/board_slot_(open|locked)$", recipe_board_slot),
     (r"Sprites/UI/trash_can$", recipe_trash_can),
+    (r"Sprites/UI/equip_lock$", recipe_equip_lock),
+    (r"Sprites/UI/equip_slot_(Weapon|Armor|Shoe|Item)$", recipe_equip_slot),
+    (r"Sprites/UI/red_point$", recipe_red_point),
+    (r"Sprites/UI/icon_iron$", recipe_iron),
+    (r"Sprites/UI/upgrade_burst$", recipe_upgrade_burst),
     (r"Sprites/UI/slot_hint$", recipe_slot_hint),
     (r"Sprites/Buff/(\w+)$", recipe_buff),
     (r"Sprites/Equipment/(Cloth|Bamboo|Sand|Frost|Blood|Dragon)_(Weapon|Armor|Shoe|Item)$", recipe_equipment),

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "app/desktop/FigurePainter.h"
 #include "app/desktop/Painter.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -165,6 +167,8 @@ void CanvasLayer::drawTree(engine::SceneObject& object, Painter& painter, float 
     }
     if (alpha <= 0) return;
     if (!rect) {
+        if (const auto* animator = object.getComponent<engine::Animator>(); animator && animator->enabled())
+            drawFigure(*animator, painter);
         for (const auto& child : object.children()) drawTree(*child, painter, alpha, canvasScale);
         return;
     }
@@ -178,9 +182,25 @@ void CanvasLayer::drawTree(engine::SceneObject& object, Painter& painter, float 
                     std::abs(object.transform().lossyScale().y) / canvasScale);
 
     if (clips) painter.pushClip(box);
+    const SDL_FRect outer = holder_;
+    holder_ = box;
     if (!clips || painter.visible(box))
         for (const auto& child : object.children()) drawTree(*child, painter, alpha, canvasScale);
+    holder_ = outer;
     if (clips) painter.popClip();
+}
+
+void CanvasLayer::drawFigure(const engine::Animator& animator, Painter& painter) {
+    if (holder_.h < 2) return;
+    if (!posesTried_) poses_.load(), posesTried_ = true;
+    std::vector<std::string_view> names;
+    for (const engine::SceneObject* o = &animator.gameObject(); o; o = o->parent())
+        names.push_back(o->name());
+    const FigureLook& look = poses_.lookOf(names);
+    const std::string& state = animator.currentStateName();
+    const SDL_FPoint feet{holder_.x + holder_.w / 2, holder_.y + holder_.h * 0.95f};
+    FigurePainter::draw(painter, poses_.poseAt(state, animator.normalizedTime()), look,
+                        {feet, holder_.h * 0.85f * look.scale, 1.0f, 0.0f});
 }
 
 void CanvasLayer::drawGraphic(engine::Graphic& graphic, const Corners& corners, Painter& painter, float alpha,

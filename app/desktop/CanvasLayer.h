@@ -1,7 +1,9 @@
 // Draws every interface canvas in draw order (canvases by sorting order, then tree order; children over
 // their parent, later siblings over earlier ones): images as their sprite or placeholder colour with
 // fill and tint, texts in the interface font with their outline and shadow, masks as clip rectangles,
-// canvas groups fading what lies below them, raw images as the off-screen picture a camera drew.
+// canvas groups fading what lies below them, raw images as the off-screen picture a camera drew, and a
+// model placed in the interface (an animator under an object without a rectangle) as its jointed figure
+// standing at the bottom of the rectangle that holds it.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -11,10 +13,12 @@
 #include <vector>
 
 #include "app/desktop/DrawLayer.h"
+#include "app/desktop/FigurePoses.h"
 #include "app/desktop/RenderTargets.h"
 #include "app/desktop/SpriteTextures.h"
 
 namespace engine {
+class Animator;
 class Graphic;
 class Image;
 class SceneObject;
@@ -45,6 +49,8 @@ public:
 
 private:
     void drawTree(engine::SceneObject& object, Painter& painter, float alpha, float canvasScale);
+    // A model in the interface, as tall as most of the rectangle that holds it.
+    void drawFigure(const engine::Animator& animator, Painter& painter);
     void drawImage(const engine::Image& image, const Corners& corners,
                    const std::vector<const engine::Shadow*>& effects, Painter& painter, float alpha,
                    float unitPixels);
@@ -54,6 +60,9 @@ private:
 
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<RenderTargets> targets_;
+    FigurePoses poses_;
+    bool posesTried_ = false;
+    SDL_FRect holder_{};  // the rectangle the tree walk is inside
 };
 
 }  // namespace desktop

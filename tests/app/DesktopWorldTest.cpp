@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../combat/FightField.h"
+#include "../screens/board/BoardGame.h"
 #include "app/desktop/CanvasLayer.h"
 #include "app/desktop/FontSet.h"
 #include "app/desktop/Painter.h"
@@ -31,6 +32,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/UI_EquipDetail.h"
+#include "features/equipment/UI_Pack.h"
 #include "screens/main/UI_Main.h"
 #include "skills/SkillPreview.h"
 
@@ -188,6 +192,79 @@ TEST_F(DesktopWorldTest, ThePreviewCameraDrawsIntoAnImageOfATestPanel) {
     EXPECT_EQ(reference.colours(box), 1);
     // The battle camera does not show the display fighter, nor the preview camera the duel.
     EXPECT_EQ(screen.differing(reference, around(hero, 120, 200)), 0);
+}
+
+// The equipment bag of a player at stage level 40 with four pieces worn and two rows in the bag, and a
+// Purple piece's detail over it, from the real panels.
+class DesktopBagTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Json record = engine::Json::object();
+        record["maxPassedSceneLevel"] = 40;
+        record["currentSceneLevel"] = 40;
+        BoardGame::writeRecord(folder.path(), record);
+        engine::Json addition = engine::Json::object();
+        addition["usedEquipments"] = {"Dragon_Weapon,Gold,0", "Frost_Armor,Purple,1", "Sand_Shoe,Blue,0",
+                                      "Bamboo_Item,Green,0"};
+        addition["shortageEquipments"] = {
+            "Cloth_Weapon,White,0",  "Blood_Weapon,Purple,0", "Cloth_Armor,Green,1", "Sand_Armor,Blue,0",
+            "Dragon_Shoe,Purple,0",  "Cloth_Shoe,White,0",    "Frost_Item,Gold,0",   "Cloth_Item,White,0",
+            "Bamboo_Weapon,Green,0", "Blood_Item,Blue,1"};
+        addition["equipMat"] = 320;
+        engine::Files::writeText(folder.path() / "Save" / "additionData.json", "0" + addition.dump());
+        game = std::make_unique<BoardGame>(folder.path());
+        ASSERT_TRUE(game->start());
+        screen = std::make_unique<SoftwareScreen>();
+        reference = std::make_unique<SoftwareScreen>();
+        if (!screen->ready() || !reference->ready())
+            GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+        game->harness->frames(2);
+        ASSERT_TRUE(game->input->click("UI/UI_Main/BottomButtons/PackButton"));
+        game->harness->frames(3);
+        pack = UIMgr::Instance()->FindUI<UI_Pack>("UI_Pack");
+        ASSERT_NE(pack, nullptr);
+    }
+    SDL_Rect boxOf(const engine::RectTransform& rect) const {
+        const auto c = rect.worldCorners();
+        return {static_cast<int>(c[0].x), screen->height() - static_cast<int>(c[1].y),
+                static_cast<int>(c[2].x - c[0].x), static_cast<int>(c[1].y - c[0].y)};
+    }
+
+    enginetest::TempFolder folder;
+    std::unique_ptr<BoardGame> game;
+    std::unique_ptr<SoftwareScreen> screen, reference;
+    UI_Pack* pack = nullptr;
+};
+
+TEST_F(DesktopBagTest, TheHeroFigureStandsAmongTheFourWornPiecesAboveTwoRowsOfTheBag) {
+    engine::World& world = game->harness->world();
+    screen->draw(world);
+    screen->keep("bag.png");
+    ASSERT_NE(pack->heroObject.get(), nullptr);
+    pack->heroObject->setActive(false);
+    reference->draw(world);
+    pack->heroObject->setActive(true);
+    EXPECT_GT(screen->differing(*reference, boxOf(*pack->heroParent)), 1500);
+    // Each worn slot holds its piece's card: more than the slot's own paper.
+    for (const engine::Image* slot :
+         {pack->Weapon.get(), pack->Armor.get(), pack->Shoot.get(), pack->Accessory.get()})
+        EXPECT_GT(screen->colours(boxOf(slot->rectTransform())), 20);
+    EXPECT_EQ(pack->PackGroup->gameObject().getComponentsInChildren<EquipItem>().size(), 10u);
+}
+
+TEST_F(DesktopBagTest, APurplePiecesDetailShowsItsCardEffectsAndButtons) {
+    for (EquipItem* cell : pack->PackGroup->gameObject().getComponentsInChildren<EquipItem>())
+        if (cell->equipment()->GetSaveString() == "Blood_Weapon,Purple,0") {
+            game->input->clickAt(engine::InputInjector::screenPointOf(cell->BgQuality->gameObject()));
+            break;
+        }
+    game->harness->frames(2);
+    const auto* detail = UIMgr::Instance()->FindUI<UI_EquipDetail>("UI_EquipDetail");
+    ASSERT_TRUE(detail && detail->gameObject().activeSelf());
+    screen->draw(game->harness->world());
+    screen->keep("detail.png");
+    EXPECT_GT(screen->colours(boxOf(detail->QualityBg->rectTransform())), 20);
+    EXPECT_FALSE(detail->NowParamTexts[0]->text().empty());
 }
 
 }  // namespace

@@ -136,7 +136,11 @@ protected:
             return s.size() == 3 && (s[0] == 'A' || s[0] == 'B' || s[0] == 'C') && s[1] == ',' &&
                    s[2] >= '1' && s[2] <= '4';
         };
-        auto isBuff = [](const std::string& s) { return engine::enumParse<CBuffType>(s).has_value(); };
+        // A buff kind the detail panel can name (the empty kinds have no text).
+        auto isBuff = [](const std::string& s) {
+            const auto kind = engine::enumParse<CBuffType>(s);
+            return kind && *kind != CBuffType::Invaild && *kind != CBuffType::qiangqusan;
+        };
         switch (e.effectType) {
             case T::Invalid:
                 return;

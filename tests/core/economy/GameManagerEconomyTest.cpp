@@ -181,11 +181,11 @@ TEST_F(GameManagerEconomyTest, BagPiecesAreAppendedAndRemovedByTheirText) {
     EXPECT_EQ(file["shortageEquipments"][5], "Mail,White,0");
     EXPECT_EQ(file["hasUnLockDestroy"], true);
 
-    game().RemoveEquipment(sword, false);
+    EXPECT_TRUE(game().RemoveEquipment(sword, false));
     EXPECT_EQ(addition().shortageEquipments.size(), 5u);
     EXPECT_EQ(saved("additionData.json")["shortageEquipments"].size(), 5u);
     const std::string before = run->save("additionData.json");
-    game().RemoveEquipment(PlayerEquipment("Boots", QualityLevel::White), false);
+    EXPECT_FALSE(game().RemoveEquipment(PlayerEquipment("Boots", QualityLevel::White), false));
     EXPECT_EQ(addition().shortageEquipments.size(), 5u);
     EXPECT_EQ(run->save("additionData.json"), before);
 }
@@ -199,8 +199,9 @@ TEST_F(GameManagerEconomyTest, WornPiecesGoThroughTheHero) {
     EXPECT_TRUE(addition().shortageEquipments.empty());
     EXPECT_EQ(saved("additionData.json")["usedEquipments"], engine::Json::array({"Blade,Blue,0"}));
     EXPECT_FALSE(game().UseEquipment(PlayerEquipment("Blade", QualityLevel::Gold)));
-    game().RemoveEquipment(blade, true);
+    EXPECT_TRUE(game().RemoveEquipment(blade, true));
     EXPECT_FALSE(game().GetCurEquipment(EquipmentData::EquipmentTpye::Weapon));
+    EXPECT_FALSE(game().RemoveEquipment(blade, true));  // nothing worn of its type
     EXPECT_TRUE(game().UseEquipment(blade));
     game().UnuseEquipment(blade);
     EXPECT_TRUE(hero().CEquipments.empty());

@@ -132,13 +132,15 @@ TEST_F(MainScreenTest, ALockedFeatureNamesTheLevelToPassAndAnOpenOneOpensItsPane
     guidesOn();
     ASSERT_TRUE(game->input->click("UI/UI_Main/BottomButtons/PackButton"));
     EXPECT_EQ(notice(), "Equipment unlocks after stage 39");
-    EXPECT_EQ(logged("Can't Find UI by Name = UI_Pack"), 0);
+    EXPECT_EQ(UIMgr::Instance()->FindUI<UIBase>("UI_Pack"), nullptr);
 
     start(40);
     guidesOn();
     ASSERT_TRUE(game->input->click("UI/UI_Main/BottomButtons/PackButton"));
-    // The bag comes with the equipment screens; until then its opening is logged.
-    EXPECT_EQ(logged("Can't Find UI by Name = UI_Pack"), 1);
+    const auto* bag = UIMgr::Instance()->FindUI<UIBase>("UI_Pack");
+    ASSERT_NE(bag, nullptr);
+    EXPECT_TRUE(bag->gameObject().activeSelf());
+    EXPECT_EQ(logged("Can't Find UI by Name = UI_Pack"), 0);
 }
 
 TEST_F(MainScreenTest, TheChallengeOpensOnlyDuringAStageFight) {

@@ -220,14 +220,15 @@ TEST_F(DeathPopTest, ItClosesByItselfAfterTenSecondsOfGameTimeAndTheFightResumes
 TEST_F(DeathPopTest, EachButtonOpensItsPanelAndClosesTheOffer) {
     struct Case {
         std::string control;
-        std::string opens;  // not built yet, so the panel manager logs it; "" for none
-        bool feedback;      // the progress cells lose the press feedback with their listeners
+        std::string opens;       // not built yet, so the panel manager logs it; "" for none
+        bool feedback;           // the progress cells lose the press feedback with their listeners
+        std::string shows = "";  // a panel that is built: it opens over the fight and keeps it paused
     };
     int presses = 0;
     for (const Case& c :
          {Case{"UI/UI_DeathPop/Card/DeathButton", "", true}, Case{cell("DoubleAttack"), "UI_AdPop", true},
           Case{cell("BuyLevel"), "UI_Treasure", true}, Case{cell("BuySkill"), "UI_Treasure", true},
-          Case{cell("Acupoints"), "UI_Acupoints", false}, Case{cell("Equipment"), "UI_Pack", false},
+          Case{cell("Acupoints"), "UI_Acupoints", false}, Case{cell("Equipment"), "", false, "UI_Pack"},
           Case{cell("Challenge"), "UI_ChallengeManager", false}}) {
         start(50);
         UIBase::SetPressFeedback([&presses](engine::Button&) { ++presses; });
@@ -242,7 +243,12 @@ TEST_F(DeathPopTest, EachButtonOpensItsPanelAndClosesTheOffer) {
         EXPECT_EQ(panel(), nullptr) << c.control;
         EXPECT_EQ(openings(), c.opens.empty() ? 0 : before + 1) << c.control;
         EXPECT_EQ(presses, c.feedback ? 1 : 0) << c.control;
-        EXPECT_FALSE(battle().isPauseBattle()) << c.control;
+        if (!c.shows.empty()) {
+            const auto* shown = UIMgr::Instance()->FindUI<UIBase>(c.shows);
+            ASSERT_NE(shown, nullptr) << c.control;
+            EXPECT_TRUE(shown->gameObject().activeSelf()) << c.control;
+        }
+        EXPECT_EQ(battle().isPauseBattle(), !c.shows.empty()) << c.control;
     }
 }
 
