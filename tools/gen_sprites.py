@@ -202,6 +202,21 @@ def recipe_board_slot(path, m):
     return image, border
 
 
+def recipe_equip_lock(path, m):
+    """The lock mark of an equipment card: an ink padlock on a paper disc with a seal-red rim."""
+    size = 48
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.48, rgb(SEAL))
+    disc(d, (s / 2, s / 2), s * 0.42, rgb(PAPER))
+    d.arc((s * 0.34, s * 0.18, s * 0.66, s * 0.52), 180, 360, fill=rgb(INK), width=round(s * 0.07))
+    d.line((s * 0.34, s * 0.35, s * 0.34, s * 0.46), fill=rgb(INK), width=round(s * 0.07))
+    d.line((s * 0.66, s * 0.35, s * 0.66, s * 0.46), fill=rgb(INK), width=round(s * 0.07))
+    d.rounded_rectangle((s * 0.26, s * 0.44, s * 0.74, s * 0.8), radius=3 * SS, fill=rgb(INK))
+    disc(d, (s / 2, s * 0.6), s * 0.05, rgb(PAPER))
+    return reduce(image, size, size), None
+
+
 def recipe_trash_can(path, m):
     """The recycling jar: an ink-rimmed bin with a lid and a seal-red 收 glyph."""
     size = 128
@@ -543,6 +558,7 @@ RECIPES = [
     (r"Sprites/UI/icon_ingot$", recipe_ingot),
     (r"Sprites/UI/board_slot_(open|locked)$", recipe_board_slot),
     (r"Sprites/UI/trash_can$", recipe_trash_can),
+    (r"Sprites/UI/equip_lock$", recipe_equip_lock),
     (r"Sprites/UI/slot_hint$", recipe_slot_hint),
     (r"Sprites/Buff/(\w+)$", recipe_buff),
     (r"Sprites/Equipment/(Cloth|Bamboo|Sand|Frost|Blood|Dragon)_(Weapon|Armor|Shoe|Item)$", recipe_equipment),
