@@ -1,7 +1,8 @@
 // A scripted player: the shipped game, headless, played through the real main screen as a sensible
 // player would (buy when the money suffices, merge equal tiles, equip the strongest, sell the weakest
 // when the grid is full, collect what the panels offer, raise stars and inner power when the fragments
-// and material suffice, wear the best equipment, challenge a lost boss again once stronger), until a
+// and material suffice, wear the best equipment, challenge a lost boss again once stronger, tap
+// through the reward boxes), until a
 // stage level is reached or the time runs out. It prints one line every ten levels: game time, wins,
 // defeats, money, inner power, the mean merge level of the equipped tiles and the stars of each
 // group skill, the table that the content's pacing is measured against (data/README.md).
@@ -37,6 +38,7 @@
 #include "screens/board/UI_Skill.h"
 #include "screens/hud/UI_LevelBar.h"
 #include "screens/main/UI_Main.h"
+#include "screens/rewards/UI_Reward.h"
 #include "skills/SkillGroup.h"
 
 namespace fs = std::filesystem;
@@ -112,8 +114,15 @@ private:
         else if (name == "UI_TrashConfrim") input_.click("UI/UI_TrashConfrim/Card/ConfrimBtn");
         // No adverts: the revive offer is refused, so the defeat stands and the level before is replayed.
         else if (name == "UI_Reborn") input_.click("UI/UI_Reborn/Card/backButton");
+        else if (auto* box = dynamic_cast<UI_Reward*>(top)) return answerRewardBox(*box);
         else UIMgr::Instance()->CloseUI(name);
         host_.runSeconds(2);
+    }
+    // The reward box: a tap on each card as it waits, then collect, which leads on to the next level.
+    void answerRewardBox(UI_Reward& box) {
+        if (engine::Button* next = box.NextTap())
+            input_.clickAt(engine::InputInjector::screenPointOf(next->gameObject()));
+        host_.runSeconds(0.5);
     }
 
     bool mergeStorage() {

@@ -286,6 +286,86 @@ def recipe_ingot(path, m):
     return reduce(image, size, size), None
 
 
+def recipe_reward_glow(path, m):
+    """A soft white glow, fading from the middle; the game tints it (the box's idle glow, rare cards)."""
+    size = 128
+    image = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    px = image.load()
+    for y in range(size):
+        for x in range(size):
+            r = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+            a = max(0.0, 1 - r) ** 1.8
+            px[x, y] = (255, 255, 255, round(255 * a))
+    return image, None
+
+
+def recipe_reward_burst(path, m):
+    """The box's burst as it opens: sixteen tapering rays round a bright core."""
+    size = 256
+    image, d = canvas(size, size)
+    s = size * SS
+    c = s / 2
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        long = 0.48 if k % 2 == 0 else 0.34
+        tip = (c + math.cos(a) * s * long, c + math.sin(a) * s * long)
+        side = 0.06
+        left = (c + math.cos(a - side) * s * 0.12, c + math.sin(a - side) * s * 0.12)
+        right = (c + math.cos(a + side) * s * 0.12, c + math.sin(a + side) * s * 0.12)
+        d.polygon([left, tip, right], fill=(255, 255, 255, 190))
+    image = image.filter(ImageFilter.GaussianBlur(2 * SS))
+    d = ImageDraw.Draw(image, "RGBA")
+    disc(d, (c, c), s * 0.14, (255, 255, 255, 230))
+    return reduce(image.filter(ImageFilter.GaussianBlur(3 * SS)), size, size), None
+
+
+def recipe_mark_upgrade(path, m):
+    """The upgrade mark: a green arrow pointing up, outlined in ink."""
+    size = 48
+    image, d = canvas(size, size)
+    s = size * SS
+    pts = [(s * 0.5, s * 0.08), (s * 0.9, s * 0.5), (s * 0.66, s * 0.5), (s * 0.66, s * 0.92),
+           (s * 0.34, s * 0.92), (s * 0.34, s * 0.5), (s * 0.1, s * 0.5)]
+    d.polygon(pts, fill=rgb(QUALITIES[1]))
+    d.line(pts + [pts[0]], fill=rgb(INK), width=3 * SS, joint="curve")
+    return reduce(image, size, size), None
+
+
+def recipe_mark_extra(path, m):
+    """The extra-draw mark: a seal-red disc with a paper rim and a plus."""
+    size = 48
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.46, rgb(PAPER))
+    disc(d, (s / 2, s / 2), s * 0.4, rgb(SEAL))
+    d.rectangle((s * 0.44, s * 0.24, s * 0.56, s * 0.76), fill=rgb(PAPER))
+    d.rectangle((s * 0.24, s * 0.44, s * 0.76, s * 0.56), fill=rgb(PAPER))
+    return reduce(image, size, size), None
+
+
+def recipe_icon_ad(path, m):
+    """The advert mark: a play triangle on a small screen."""
+    size = 48
+    image, d = canvas(size, size)
+    s = size * SS
+    d.rounded_rectangle((s * 0.06, s * 0.16, s * 0.94, s * 0.84), radius=6 * SS, fill=rgb(PAPER),
+                        outline=rgb(INK), width=3 * SS)
+    d.polygon([(s * 0.4, s * 0.32), (s * 0.7, s * 0.5), (s * 0.4, s * 0.68)], fill=rgb(SEAL))
+    return reduce(image, size, size), None
+
+
+def recipe_mark_taken(path, m):
+    """The taken mark of a free card: a round seal-red stamp with a tick."""
+    size = 96
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.46, rgb(SEAL, 220))
+    disc(d, (s / 2, s / 2), s * 0.39, None, outline=rgb(PAPER), width=3 * SS)
+    d.line([(s * 0.3, s * 0.52), (s * 0.45, s * 0.66), (s * 0.72, s * 0.36)], fill=rgb(PAPER), width=8 * SS,
+           joint="curve")
+    return image.rotate(-12, resample=Image.BICUBIC).resize((size, size), Image.LANCZOS), None
+
+
 def recipe_level_tag(path, m):
     w, h = 64, 40
     image, d = canvas(w, h)
@@ -566,6 +646,12 @@ RECIPES = [
     (r"Sprites/LevelBar/(boss|normal)$", recipe_level_bar),
     (r"Sprites/Rank/rank_(\d)$", recipe_rank),
     (r"Sprites/Reward/box_(closed|open)$", recipe_reward_box),
+    (r"Sprites/Reward/glow$", recipe_reward_glow),
+    (r"Sprites/Reward/burst$", recipe_reward_burst),
+    (r"Sprites/Reward/mark_upgrade$", recipe_mark_upgrade),
+    (r"Sprites/Reward/mark_extra$", recipe_mark_extra),
+    (r"Sprites/UI/icon_ad$", recipe_icon_ad),
+    (r"Sprites/UI/mark_taken$", recipe_mark_taken),
     (r"Sprites/Treasure/box_(\d)$", recipe_treasure),
     (r"Sprites/Challenge/map_([1-6])(_big)?$", recipe_challenge_map),
     (r"Sprites/Opening/op_([1-5])$", recipe_opening),
