@@ -300,23 +300,24 @@ def recipe_reward_glow(path, m):
 
 
 def recipe_reward_burst(path, m):
-    """The box's burst as it opens: sixteen tapering rays round a bright core."""
+    """The box's burst as it opens: sixteen tapering white rays round a bright core; the game tints it."""
     size = 256
-    image, d = canvas(size, size)
     s = size * SS
     c = s / 2
+    mask = Image.new("L", (s, s), 0)
+    d = ImageDraw.Draw(mask)
     for k in range(16):
         a = 2 * math.pi * k / 16
         long = 0.48 if k % 2 == 0 else 0.34
         tip = (c + math.cos(a) * s * long, c + math.sin(a) * s * long)
-        side = 0.06
-        left = (c + math.cos(a - side) * s * 0.12, c + math.sin(a - side) * s * 0.12)
-        right = (c + math.cos(a + side) * s * 0.12, c + math.sin(a + side) * s * 0.12)
-        d.polygon([left, tip, right], fill=(255, 255, 255, 190))
-    image = image.filter(ImageFilter.GaussianBlur(2 * SS))
-    d = ImageDraw.Draw(image, "RGBA")
-    disc(d, (c, c), s * 0.14, (255, 255, 255, 230))
-    return reduce(image.filter(ImageFilter.GaussianBlur(3 * SS)), size, size), None
+        left = (c + math.cos(a - 0.08) * s * 0.12, c + math.sin(a - 0.08) * s * 0.12)
+        right = (c + math.cos(a + 0.08) * s * 0.12, c + math.sin(a + 0.08) * s * 0.12)
+        d.polygon([left, tip, right], fill=200)
+    d.ellipse((c - s * 0.15, c - s * 0.15, c + s * 0.15, c + s * 0.15), fill=255)
+    # Blurred as a mask over plain white, so the soft edges stay white rather than greying.
+    image = Image.new("RGBA", (s, s), (255, 255, 255, 0))
+    image.putalpha(mask.filter(ImageFilter.GaussianBlur(3 * SS)))
+    return reduce(image, size, size), None
 
 
 def recipe_mark_upgrade(path, m):
