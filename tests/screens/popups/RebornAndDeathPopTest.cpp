@@ -220,7 +220,7 @@ TEST_F(DeathPopTest, ItClosesByItselfAfterTenSecondsOfGameTimeAndTheFightResumes
 TEST_F(DeathPopTest, EachButtonOpensItsPanelAndClosesTheOffer) {
     struct Case {
         std::string control;
-        std::string opens;  // not built yet, so the panel manager logs it; "" for none
+        std::string opens;  // the panel manager logs those not built yet; "" for none
         bool feedback;      // the progress cells lose the press feedback with their listeners
     };
     int presses = 0;
@@ -240,8 +240,18 @@ TEST_F(DeathPopTest, EachButtonOpensItsPanelAndClosesTheOffer) {
         ASSERT_TRUE(game->input->click(c.control)) << c.control;
         game->harness->frames(2);
         EXPECT_EQ(panel(), nullptr) << c.control;
-        EXPECT_EQ(openings(), c.opens.empty() ? 0 : before + 1) << c.control;
+        // The shop is built: it opens over the fight, which waits until it is closed.
+        const bool built = c.opens == "UI_Treasure";
+        EXPECT_EQ(openings(), c.opens.empty() || built ? before : before + 1) << c.control;
         EXPECT_EQ(presses, c.feedback ? 1 : 0) << c.control;
+        if (built) {
+            UIBase* shop = UIMgr::Instance()->FindUI<UIBase>(c.opens);
+            ASSERT_NE(shop, nullptr) << c.control;
+            EXPECT_TRUE(shop->gameObject().activeSelf()) << c.control;
+            EXPECT_TRUE(battle().isPauseBattle()) << c.control;
+            UIMgr::Instance()->CloseUI(c.opens);
+            game->harness->frames(2);
+        }
         EXPECT_FALSE(battle().isPauseBattle()) << c.control;
     }
 }
