@@ -9,6 +9,7 @@
 #include "core/save/AdditionSaveData.h"
 #include "engine/platform/AdvertSystem.h"
 #include "engine/platform/SimulatedAdvertService.h"
+#include "engine/time/Time.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "features/equipment/PlayerEquipment.h"
@@ -143,6 +144,27 @@ TEST_F(RewardBoxTest, TheBoxLandsIgnoringTapsThenTapsAndSecondsPresentEveryCardA
     EXPECT_NE(UIMgr::Instance()->TopUI.get(), box);
     game->harness->frames(2);
     EXPECT_FALSE(paused());
+}
+
+TEST_F(RewardBoxTest, ACardLeftAloneWaitsOneSecondOfGameTimeWhileTheBoxMovesOnRealTime) {
+    auto award = std::make_shared<AwardConfig>();
+    award->DropAll = true;
+    award->Lottery = {fragments(Type::A, 1, 1), fragments(Type::B, 2, 1)};
+    UI_Reward* box = open(award);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->_rewardDatas.size(), 2u);
+    game->harness->seconds(2.4);
+    ASSERT_TRUE(game->input->click(kTap));
+    // The game slowed (a hit-stop's slow motion, say): the box still moves on real time, while the card
+    // waits a second of game time. The harness counts game seconds, here twice as many real ones.
+    engine::Time::setTimeScale(0.5f);
+    game->harness->seconds(0.35);  // 0.7 s of real time: the card has risen
+    EXPECT_EQ(box->showIndex, 1);
+    game->harness->seconds(0.8);  // 1.6 s of real time, 0.85 s of game time since the card rose
+    EXPECT_EQ(box->showIndex, 1);
+    game->harness->seconds(0.4);
+    EXPECT_EQ(box->showIndex, 2);
+    engine::Time::setTimeScale(1);
 }
 
 TEST_F(RewardBoxTest, ThreeUnitsOfAPieceAreThreePiecesAndAFragmentCardOpensASkillItAlreadyPaysFor) {
