@@ -2,7 +2,8 @@
 // player would (buy when the money suffices, merge equal tiles, equip the strongest, sell the weakest
 // when the grid is full, collect what the panels offer, raise stars and inner power when the fragments
 // and material suffice, wear the best equipment, dissolve and recycle the rest and upgrade what is worn
-// through the bag, challenge a lost boss again once stronger), until a
+// through the bag, challenge a lost boss again once stronger, tap through the reward boxes, open the
+// shop's boxes and take its free pieces), until a
 // stage level is reached or the time runs out. It prints one line every ten levels: game time, wins,
 // defeats, money, inner power, the mean merge level of the equipped tiles, the stars of each group
 // skill and the equipment's attack and health multipliers, the table that the content's pacing is
@@ -43,6 +44,8 @@
 #include "screens/board/UI_Skill.h"
 #include "screens/hud/UI_LevelBar.h"
 #include "screens/main/UI_Main.h"
+#include "screens/rewards/UI_Reward.h"
+#include "screens/shop/UI_Treasure.h"
 #include "skills/SkillGroup.h"
 
 namespace fs = std::filesystem;
@@ -91,7 +94,9 @@ public:
         upgradeSkills();
         raiseInnerPower();
         tendEquipment();
-        if (mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() || retryBoss()) return;
+        if (mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() || retryBoss() ||
+            visitShop())
+            return;
         host_.runSeconds(0.25);
     }
 
@@ -122,8 +127,54 @@ private:
         else if (name == "UI_TrashConfrim") input_.click("UI/UI_TrashConfrim/Card/ConfrimBtn");
         // No adverts: the revive offer is refused, so the defeat stands and the level before is replayed.
         else if (name == "UI_Reborn") input_.click("UI/UI_Reborn/Card/backButton");
+        else if (auto* box = dynamic_cast<UI_Reward*>(top)) return answerRewardBox(*box);
+        else if (auto* shop = dynamic_cast<UI_Treasure*>(top)) return answerShop(*shop);
         else UIMgr::Instance()->CloseUI(name);
         host_.runSeconds(2);
+    }
+    // The shop, once its button shows, every ten minutes of play: the adverts (which the simulated
+    // service finishes) and the boxes the coins pay for, then today's free pieces.
+    bool visitShop() {
+        engine::Button* button = main_.ShopButton.get();
+        const double now = host_.world().clock().time();
+        if (!button || !button->gameObject().activeInHierarchy() || now - lastShopVisit_ < 600) return false;
+        lastShopVisit_ = now;
+        shopPresses_ = 0;
+        input_.click(kMain + "BottomButtons/ShopButton");
+        host_.runSeconds(0.5);
+        return true;
+    }
+    void answerShop(UI_Treasure& shop) {
+        const auto* player = GameManager::Instance()->GetPlayerData();
+        // A press that changes nothing (no advert to show) is not pressed for ever.
+        if (++shopPresses_ <= 12) {
+            for (TreasureInfo* row : shop.gameObject().getComponentsInChildren<TreasureInfo>()) {
+                if (!row->treasure || !row->btnBuy || !row->btnBuy->interactable()) continue;
+                const TreasureData& box = *row->treasure;
+                const size_t slot = static_cast<size_t>(std::max(0, box.boxId));
+                const int used = slot < player->BoxAdCount.size() ? player->BoxAdCount[slot] : box.adCount;
+                const bool byCoins = box.awardMethod == TreasureData::AwardType::COSTGEM ||
+                                     (box.awardMethod == TreasureData::AwardType::WATCHTHENCOST && used >= box.adCount);
+                if (byCoins && player->GetCoin() < box.costCount) continue;
+                input_.clickAt(engine::InputInjector::screenPointOf(row->btnBuy->gameObject()));
+                host_.runSeconds(2.5);  // the advert, then the box drops in (or the coins fly)
+                return;
+            }
+            for (UI_Reward_Treasure* card : shop.gameObject().getComponentsInChildren<UI_Reward_Treasure>()) {
+                if (!card->ADGet || !card->ADGet->gameObject().activeInHierarchy()) continue;
+                input_.clickAt(engine::InputInjector::screenPointOf(card->ADGet->gameObject()));
+                host_.runSeconds(0.5);
+                return;
+            }
+        }
+        UIMgr::Instance()->CloseUI(shop.Identity);
+        host_.runSeconds(0.5);
+    }
+    // The reward box: a tap on each card as it waits, then collect, which leads on to the next level.
+    void answerRewardBox(UI_Reward& box) {
+        if (engine::Button* next = box.NextTap())
+            input_.clickAt(engine::InputInjector::screenPointOf(next->gameObject()));
+        host_.runSeconds(0.5);
     }
 
     bool mergeStorage() {
@@ -364,6 +415,8 @@ private:
     double defeatTime_ = 0;
     std::vector<std::string> bagSeen_;
     int ironSeen_ = -1;
+    double lastShopVisit_ = -600;  // game time of the last visit to the shop
+    int shopPresses_ = 0;
 };
 
 std::string stars(SkillGroupData::GroupType type) {

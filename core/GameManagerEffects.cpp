@@ -12,6 +12,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -21,6 +22,8 @@ constexpr const char* kEffectFolder = "Prefabs/UI/UIEffect/";
 struct FlyView {
     engine::Camera* camera = nullptr;
     engine::Vec2 canvasSize;
+    // The root canvas overlays the screen, so the world positions of its parts are screen pixels.
+    bool overlay = false;
 };
 
 // The interface camera and the root canvas's size; nothing when either is missing.
@@ -30,12 +33,15 @@ std::optional<FlyView> findView(engine::World& world) {
     engine::Camera* camera = cameraObject ? cameraObject->getComponent<engine::Camera>() : nullptr;
     const engine::RectTransform* rootRect = root ? engine::rectTransformOf(*root) : nullptr;
     if (!camera || !rootRect) return std::nullopt;
-    return FlyView{camera, {rootRect->width(), rootRect->height()}};
+    const auto* canvas = root->getComponent<engine::Canvas>();
+    const bool overlay = canvas && (canvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay ||
+                                    canvas->worldCamera() == nullptr);
+    return FlyView{camera, {rootRect->width(), rootRect->height()}, overlay};
 }
 
 // A world point in canvas units around the screen centre.
 engine::Vec2 toCanvas(const FlyView& view, engine::Vec3 world) {
-    const engine::Vec3 screen = view.camera->worldToScreenPoint(world);
+    const engine::Vec3 screen = view.overlay ? world : view.camera->worldToScreenPoint(world);
     const float sw = static_cast<float>(engine::Screen::width());
     const float sh = static_cast<float>(engine::Screen::height());
     if (sw <= 0 || sh <= 0) return {};

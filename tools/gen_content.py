@@ -542,8 +542,11 @@ def lottery_rows(weights, buy_mat_weight, pieces):
             if w > 0:
                 rows.append([False, group, place, "", "", w])
     rows.append([True, "", "", "", "", buy_mat_weight])
-    for identity, quality in pieces:
-        rows.append([False, "", "", identity, quality + 1, 2])  # qualities are written from 1
+    # The reward box merges a draw into an earlier entry of the same group and skill place unless that
+    # entry is a piece, so every piece row carries a place of its own past the four skills (group C,
+    # places 5, 6, ...): a piece never joins fragments, material or another piece.
+    for k, (identity, quality) in enumerate(pieces):
+        rows.append([False, "C", 5 + k, identity, quality + 1, 2])  # qualities are written from 1
     return rows
 
 
@@ -642,7 +645,7 @@ def write_rewards():
              "equipLevel": "White", "AwardCount": 5 + 2 * m},
             {"isBuyMat": True, "GroupType": "A", "StarLevel": 1, "equipIdentity": "", "equipLevel": "White",
              "AwardCount": 2 + m // 2},
-            {"isBuyMat": False, "GroupType": "A", "StarLevel": 1, "equipIdentity": equipment_id(m, 3),
+            {"isBuyMat": False, "GroupType": "C", "StarLevel": 5, "equipIdentity": equipment_id(m, 3),
              "equipLevel": QUALITIES[min(4, q + 1)], "AwardCount": 1},
         ]
         put_json("Config/Reward/Challenge_Map_%d" % (m + 1),

@@ -270,6 +270,103 @@ def recipe_coin(path, m):
     return reduce(image, size, size), None
 
 
+def recipe_ingot(path, m):
+    """A gold ingot (the coins, 元宝): a boat-shaped body with raised ends and a domed middle."""
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    body = [(s * 0.06, s * 0.40), (s * 0.22, s * 0.50), (s * 0.78, s * 0.50), (s * 0.94, s * 0.40),
+            (s * 0.84, s * 0.70), (s * 0.66, s * 0.82), (s * 0.34, s * 0.82), (s * 0.16, s * 0.70)]
+    d.polygon(body, fill=rgb(GOLD), outline=rgb(GOLD_DARK))
+    d.line(body + [body[0]], fill=rgb(GOLD_DARK), width=2 * SS)
+    d.ellipse((s * 0.30, s * 0.24, s * 0.70, s * 0.62), fill=rgb(GOLD), outline=rgb(GOLD_DARK), width=2 * SS)
+    d.line([(s * 0.22, s * 0.50), (s * 0.78, s * 0.50)], fill=rgb(GOLD_DARK), width=2 * SS)
+    d.arc((s * 0.36, s * 0.29, s * 0.64, s * 0.57), 200, 260, fill=(255, 240, 200, 220), width=3 * SS)
+    d.line([(s * 0.30, s * 0.62), (s * 0.70, s * 0.62)], fill=(255, 240, 200, 160), width=2 * SS)
+    return reduce(image, size, size), None
+
+
+def recipe_reward_glow(path, m):
+    """A soft white glow, fading from the middle; the game tints it (the box's idle glow, rare cards)."""
+    size = 128
+    image = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    px = image.load()
+    for y in range(size):
+        for x in range(size):
+            r = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+            a = max(0.0, 1 - r) ** 1.8
+            px[x, y] = (255, 255, 255, round(255 * a))
+    return image, None
+
+
+def recipe_reward_burst(path, m):
+    """The box's burst as it opens: sixteen tapering white rays round a bright core; the game tints it."""
+    size = 256
+    s = size * SS
+    c = s / 2
+    mask = Image.new("L", (s, s), 0)
+    d = ImageDraw.Draw(mask)
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        long = 0.48 if k % 2 == 0 else 0.34
+        tip = (c + math.cos(a) * s * long, c + math.sin(a) * s * long)
+        left = (c + math.cos(a - 0.08) * s * 0.12, c + math.sin(a - 0.08) * s * 0.12)
+        right = (c + math.cos(a + 0.08) * s * 0.12, c + math.sin(a + 0.08) * s * 0.12)
+        d.polygon([left, tip, right], fill=200)
+    d.ellipse((c - s * 0.15, c - s * 0.15, c + s * 0.15, c + s * 0.15), fill=255)
+    # Blurred as a mask over plain white, so the soft edges stay white rather than greying.
+    image = Image.new("RGBA", (s, s), (255, 255, 255, 0))
+    image.putalpha(mask.filter(ImageFilter.GaussianBlur(3 * SS)))
+    return reduce(image, size, size), None
+
+
+def recipe_mark_upgrade(path, m):
+    """The upgrade mark: a green arrow pointing up, outlined in ink."""
+    size = 48
+    image, d = canvas(size, size)
+    s = size * SS
+    pts = [(s * 0.5, s * 0.08), (s * 0.9, s * 0.5), (s * 0.66, s * 0.5), (s * 0.66, s * 0.92),
+           (s * 0.34, s * 0.92), (s * 0.34, s * 0.5), (s * 0.1, s * 0.5)]
+    d.polygon(pts, fill=rgb(QUALITIES[1]))
+    d.line(pts + [pts[0]], fill=rgb(INK), width=3 * SS, joint="curve")
+    return reduce(image, size, size), None
+
+
+def recipe_mark_extra(path, m):
+    """The extra-draw mark: a seal-red disc with a paper rim and a plus."""
+    size = 48
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.46, rgb(PAPER))
+    disc(d, (s / 2, s / 2), s * 0.4, rgb(SEAL))
+    d.rectangle((s * 0.44, s * 0.24, s * 0.56, s * 0.76), fill=rgb(PAPER))
+    d.rectangle((s * 0.24, s * 0.44, s * 0.76, s * 0.56), fill=rgb(PAPER))
+    return reduce(image, size, size), None
+
+
+def recipe_icon_ad(path, m):
+    """The advert mark: a play triangle on a small screen."""
+    size = 48
+    image, d = canvas(size, size)
+    s = size * SS
+    d.rounded_rectangle((s * 0.06, s * 0.16, s * 0.94, s * 0.84), radius=6 * SS, fill=rgb(PAPER),
+                        outline=rgb(INK), width=3 * SS)
+    d.polygon([(s * 0.4, s * 0.32), (s * 0.7, s * 0.5), (s * 0.4, s * 0.68)], fill=rgb(SEAL))
+    return reduce(image, size, size), None
+
+
+def recipe_mark_taken(path, m):
+    """The taken mark of a free card: a round seal-red stamp with a tick."""
+    size = 96
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.46, rgb(SEAL, 220))
+    disc(d, (s / 2, s / 2), s * 0.39, None, outline=rgb(PAPER), width=3 * SS)
+    d.line([(s * 0.3, s * 0.52), (s * 0.45, s * 0.66), (s * 0.72, s * 0.36)], fill=rgb(PAPER), width=8 * SS,
+           joint="curve")
+    return image.rotate(-12, resample=Image.BICUBIC).resize((size, size), Image.LANCZOS), None
+
+
 def recipe_level_tag(path, m):
     w, h = 64, 40
     image, d = canvas(w, h)
@@ -602,6 +699,7 @@ RECIPES = [
     (r"Sprites/UI/UI_skill_icon_star$", recipe_star),
     (r"Sprites/UI/UI_skills_icon_lv$", recipe_level_tag),
     (r"Sprites/UI/icon_coin$", recipe_coin),
+    (r"Sprites/UI/icon_ingot$", recipe_ingot),
     (r"Sprites/UI/board_slot_(open|locked)$", recipe_board_slot),
     (r"Sprites/UI/trash_can$", recipe_trash_can),
     (r"Sprites/UI/equip_lock$", recipe_equip_lock),
@@ -616,6 +714,12 @@ RECIPES = [
     (r"Sprites/LevelBar/(boss|normal)$", recipe_level_bar),
     (r"Sprites/Rank/rank_(\d)$", recipe_rank),
     (r"Sprites/Reward/box_(closed|open)$", recipe_reward_box),
+    (r"Sprites/Reward/glow$", recipe_reward_glow),
+    (r"Sprites/Reward/burst$", recipe_reward_burst),
+    (r"Sprites/Reward/mark_upgrade$", recipe_mark_upgrade),
+    (r"Sprites/Reward/mark_extra$", recipe_mark_extra),
+    (r"Sprites/UI/icon_ad$", recipe_icon_ad),
+    (r"Sprites/UI/mark_taken$", recipe_mark_taken),
     (r"Sprites/Treasure/box_(\d)$", recipe_treasure),
     (r"Sprites/Challenge/map_([1-6])(_big)?$", recipe_challenge_map),
     (r"Sprites/Opening/op_([1-5])$", recipe_opening),

@@ -25,7 +25,11 @@
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/TextCache.h"
 #include "app/desktop/WorldLayer.h"
+#include "core/GameManager.h"
+#include "core/config/AwardConfig.h"
 #include "core/config/GameConfigMgr.h"
+#include "core/save/AdditionSaveData.h"
+#include "core/save/PlayerSaveData.h"
 #include "core/ui/UIMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -36,6 +40,8 @@
 #include "features/equipment/UI_EquipDetail.h"
 #include "features/equipment/UI_Pack.h"
 #include "screens/main/UI_Main.h"
+#include "screens/rewards/UI_Reward.h"
+#include "screens/shop/UI_Treasure.h"
 #include "skills/SkillPreview.h"
 
 namespace {
@@ -265,6 +271,73 @@ TEST_F(DesktopBagTest, APurplePiecesDetailShowsItsCardEffectsAndButtons) {
     screen->keep("detail.png");
     EXPECT_GT(screen->colours(boxOf(detail->QualityBg->rectTransform())), 20);
     EXPECT_FALSE(detail->NowParamTexts[0]->text().empty());
+TEST_F(DesktopWorldTest, TheRewardBoxDropsInPresentsACardAndLaysTenOutAndTheShopShowsItsRows) {
+    engine::World& world = field.harness.world();
+    reference.draw(world);
+    const SDL_Rect middle{0, screen.height() / 4, screen.width(), screen.height() / 2};
+    // Ten entries: every fragment of groups A and B but two, and material.
+    auto award = std::make_shared<AwardConfig>();
+    award->DropAll = true;
+    award->showOtherReward = true;
+    award->boxImage = "Sprites/Reward/box_closed";
+    award->boxOpenImage = "Sprites/Reward/box_open";
+    award->buyMat = 2;
+    for (int i = 0; i < 9; ++i) {
+        AwardConfig::LotteryData row;
+        row.GroupType = static_cast<SkillGroupData::GroupType>(i / 4);
+        row.StarLevel = i % 4 + 1;
+        row.AwardCount = 1 + i;
+        award->Lottery.push_back(row);
+    }
+    UI_Reward* box = UIMgr::Instance()->OpenUI<UI_Reward>("UI_Reward");
+    ASSERT_NE(box, nullptr);
+    box->ShowReward(award, nullptr);
+    field.frames(75);  // rising, before its glide down
+    screen.draw(world);
+    screen.keep("reward-arriving.png");
+    EXPECT_GT(screen.differing(reference, middle), 2000);
+
+    field.frames(90);
+    box->onWindowClick();
+    field.frames(45);  // the first card has risen over the open box
+    screen.draw(world);
+    screen.keep("reward-card.png");
+    EXPECT_TRUE(box->AwardPart->activeSelf());
+
+    for (int i = 0; i < 60 && !box->ResultPage->activeSelf(); ++i) {
+        box->onWindowClick();
+        field.frames(40);
+    }
+    ASSERT_TRUE(box->ResultPage->activeSelf());
+    field.frames(2);
+    screen.draw(world);
+    screen.keep("reward-result.png");
+    EXPECT_EQ(box->RewardGroup->constraintCount(), 4);
+    EXPECT_EQ(box->RewardGroup->gameObject().childCount(), 10);
+    EXPECT_GT(screen.colours(middle), 200);  // cards with icons, not a plain page
+
+    box->OnDisview();
+    // Far enough, and past the equipment tutorial, for the free pieces to show under the boxes.
+    GameManager::Instance()->GetPlayerData()->maxPassedSceneLevel = 45;
+    GameManager::Instance()->GetAdditionData()->conditionGuideState.push_back("OpenEquipmentGuide");
+    UI_Treasure* shop = UIMgr::Instance()->OpenUI<UI_Treasure>("UI_Treasure");
+    ASSERT_NE(shop, nullptr);
+    field.frames(5);
+    screen.draw(world);
+    screen.keep("shop.png");
+    EXPECT_GT(screen.differing(reference, middle), 20000);
+
+    // The coin box: its ingots fly from the row to the counter, and pay as they land.
+    auto* coinRow = world.find("UI/UI_Treasure/Panel/Scroll/Content/Row1")->getComponent<TreasureInfo>();
+    ASSERT_TRUE(coinRow->treasure->earnGem);
+    coinRow->BuyAction();
+    field.frames(40);
+    ASSERT_NE(world.find("UI/CoinEffect"), nullptr);
+    screen.draw(world);
+    screen.keep("shop-coins.png");
+    field.frames(90);
+    EXPECT_EQ(world.find("UI/CoinEffect"), nullptr);
+    EXPECT_EQ(shop->CoinNum->text(), std::to_string(coinRow->treasure->awardCount));
 }
 
 }  // namespace

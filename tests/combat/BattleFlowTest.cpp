@@ -18,8 +18,10 @@
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/InputInjector.h"
 #include "screens/main/UI_Main.h"
 #include "support/Harness.h"
+#include "support/RewardBoxTaps.h"
 
 namespace {
 
@@ -96,10 +98,21 @@ TEST_F(BattleFlowTest, ANewGameWinsTheFirstLevelPaysEveryKillAndClimbs) {
     EXPECT_EQ(harness.log().count(engine::LogLevel::Error), 0);
 }
 
-TEST_F(BattleFlowTest, ABossLevelOpensTheRewardBoxAndTheNextLevelFollows) {
+TEST_F(BattleFlowTest, ABossLevelOpensTheRewardBoxAndTheNextLevelFollowsOnceThePlayerCollects) {
     heroStrength(1e6, 1e3);
     startLevel(5);
-    ASSERT_TRUE(runUntil([] { return level() == 6; }, 120));
+    ASSERT_TRUE(runUntil([] { return seen(Kind::Reward, "box"); }, 120));
+    // Nobody taps: the box waits over the paused fight and the level stays.
+    harness.seconds(6);
+    EXPECT_EQ(level(), 5);
+    EXPECT_TRUE(battle().isPauseBattle());
+    engine::InputInjector input(harness.host());
+    ASSERT_TRUE(runUntil(
+        [&] {
+            tapRewardBox(input);
+            return level() == 6;
+        },
+        30));
     const auto level5 = GameConfigMgr::Instance()->FindSecenLevelData(5);
     const auto box = traced(Kind::Reward, "box");
     ASSERT_EQ(box.size(), 1u);
@@ -113,6 +126,10 @@ TEST_F(BattleFlowTest, ABossLevelOpensTheRewardBoxAndTheNextLevelFollows) {
     EXPECT_EQ(traced(Kind::Reward, "money").at(0).value, level5->RewardMoney);
     EXPECT_TRUE(seen(Kind::Effect, "TestCharEffect"));
     EXPECT_FALSE(UIMgr::Instance()->FindUI<UIBase>("UI_Reward")->gameObject().activeSelf());
+    // The next level's fight runs: enemies come and fall.
+    CombatTrace::Get().clear();
+    ASSERT_TRUE(runUntil([] { return seen(Kind::Death); }, 60));
+    EXPECT_FALSE(battle().isPauseBattle());
 }
 
 TEST_F(BattleFlowTest, ADefeatStepsBackOneLevelAndALostBossLevelIsRecorded) {

@@ -16,8 +16,10 @@
 #include "core/save/PlayerSaveData.h"
 #include "core/ui/UIMgr.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/InputInjector.h"
 #include "screens/main/UI_Main.h"
 #include "support/Harness.h"
+#include "support/RewardBoxTaps.h"
 
 namespace {
 
@@ -56,7 +58,12 @@ std::string play(const Level& l) {
         GameManager::Instance()->BeginSceneLevelBattle();
     }
     CombatTrace::Get().clear();
-    for (int frame = 0; frame < 60 * 240 && !l.done(); ++frame) harness.frames(1);
+    // A player taps through a reward box, every half second while it waits for a tap.
+    engine::InputInjector input(harness.host());
+    for (int frame = 0; frame < 60 * 240 && !l.done(); ++frame) {
+        harness.frames(1);
+        if (frame % 30 == 29) tapRewardBox(input);
+    }
     if (!l.done()) return {};
     std::string out;
     for (const auto& e : CombatTrace::Get().entries()) out += CombatTrace::Line(e) + "\n";

@@ -176,6 +176,27 @@ protected:
                 "skill place " + std::to_string(place) + " is not 1 to 4");
     }
 
+    // The reward box merges a draw into the first earlier entry that is no piece and has the draw's group
+    // and skill place (material counts as A, 0), so a piece row must have a group and place of its own.
+    static void checkPiecesStandAlone(Problems& p, const std::string& asset, const AwardConfig& award) {
+        using Type = SkillGroupData::GroupType;
+        std::vector<std::pair<Type, int>> taken = {{Type::A, 0}};
+        for (const auto& e : award.Lottery)
+            if (e.isBuyMat || e.equipIdentity.empty()) taken.emplace_back(e.isBuyMat ? Type::A : e.GroupType, e.StarLevel);
+        if (award.hasMustDrop && award.equipIdentity.empty())
+            for (const Type group : {Type::A, Type::B, Type::C})
+                if (!award.dropInGroup || group == award.dropGroup) taken.emplace_back(group, award.dropStar);
+        for (size_t i = 0; i < award.Lottery.size(); ++i) {
+            const auto& e = award.Lottery[i];
+            if (e.isBuyMat || e.equipIdentity.empty()) continue;
+            const std::pair<Type, int> at{e.GroupType, e.StarLevel};
+            p.check(std::find(taken.begin(), taken.end(), at) == taken.end(), asset,
+                    "Lottery[" + std::to_string(i) + "]",
+                    e.equipIdentity + " has the group and place of another entry, so it would merge into it");
+            taken.push_back(at);
+        }
+    }
+
     static inline engine::LogCapture* capture_ = nullptr;
     static inline engine::World* world_ = nullptr;
     static inline GameConfigMgr* mgr_ = nullptr;
@@ -408,6 +429,7 @@ TEST_F(ContentCheck, PricesAndRewards) {
         }
         p.check(award->DropAll || weight > 0, path, "Lottery", "no entry has a weight");
         p.check(award->DropAll || award->dropCount > 0, path, "dropCount", "draws nothing");
+        checkPiecesStandAlone(p, path, *award);
         if (award->hasMustDrop) {
             checkFragment(p, path, "dropStar", false, award->equipIdentity, award->equipLevel,
                           award->dropStar);

@@ -227,7 +227,7 @@ TEST_F(DeathPopTest, EachButtonOpensItsPanelAndClosesTheOffer) {
     int presses = 0;
     for (const Case& c :
          {Case{"UI/UI_DeathPop/Card/DeathButton", "", true}, Case{cell("DoubleAttack"), "UI_AdPop", true},
-          Case{cell("BuyLevel"), "UI_Treasure", true}, Case{cell("BuySkill"), "UI_Treasure", true},
+          Case{cell("BuyLevel"), "", true, "UI_Treasure"}, Case{cell("BuySkill"), "", true, "UI_Treasure"},
           Case{cell("Acupoints"), "UI_Acupoints", false}, Case{cell("Equipment"), "", false, "UI_Pack"},
           Case{cell("Challenge"), "UI_ChallengeManager", false}}) {
         start(50);
