@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <limits>
 
@@ -42,6 +43,9 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     // The world first: it owns the services configured below.
     world_ = std::make_unique<engine::World>();
     engine::AppData::setRoot(options_.dataDir);
+    // Under a file-size limit (ulimit -f) a write past it would end the process with SIGXFSZ and no word;
+    // ignored, the write fails with EFBIG, which the folder check and the saves report.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Saves and preferences that could not be written would be lost without a word, so such a folder
     // is refused before anything reads or writes there.
     const fs::path dataFolder = engine::AppData::root();

@@ -2,9 +2,11 @@
 // handed to the save store's writer thread, which meets the disk on its own. The serialisation alone
 // shows what of that is the text.
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "core/save/SaveJsonWriter.h"
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -71,5 +74,25 @@ void BM_SerialiseBothRecords(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SerialiseBothRecords)->Unit(benchmark::kMicrosecond);
+
+// The start's read of a save with something else in its place: a file of 100 MB, a link to /dev/zero and
+// a pipe are each refused after a look at what they are, nothing of them read (bounded well below a
+// second, whatever their size).
+void BM_RefuseWhatIsNoRecord(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / ("wuxia-bench-refuse-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "huge").close();
+    fs::resize_file(folder / "huge", 100 * 1024 * 1024);
+    fs::create_symlink("/dev/zero", folder / "zero");
+    ::mkfifo((folder / "pipe").c_str(), 0600);
+    for (auto _ : state)
+        for (const char* name : {"huge", "zero", "pipe"})
+            if (engine::Files::readUnlogged(folder / name).failure !=
+                engine::Files::ReadResult::Failure::Refused)
+                state.SkipWithError("not refused");
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_RefuseWhatIsNoRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

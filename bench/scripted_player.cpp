@@ -32,6 +32,7 @@
 #include "core/config/GameConfigMgr.h"
 #include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
+#include "core/save/SaveJsonWriter.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessHost.h"
@@ -440,6 +441,15 @@ double rowLevel(const UI_Main& main) {
     return count ? sum / count : 0;
 }
 
+// A new game's record, whole as the game writes it, that has seen the opening; it needs the configuration
+// (the game's resources set).
+void writeSeedRecord(const fs::path& saves) {
+    const auto record =
+        std::static_pointer_cast<GameManager::PlayerSaveData>(GameManager::PlayerSaveData().GetDefault());
+    record->opLoaded = 1;
+    engine::Files::writeText(saves / record->GetFileName(), "0" + SaveJsonWriter::Write(*record));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -449,13 +459,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::setEcho(std::getenv("PLAYER_LOG") != nullptr);
+    // The folders of earlier runs killed before they removed theirs go first.
+    engine::Files::removeStaleFolders(fs::temp_directory_path(), "wuxia-player-");
     const fs::path folder = fs::temp_directory_path() / ("wuxia-player-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "Save");
-    // A new game's record that has seen the opening: its storage level and starting money as a new
-    // record has them (a record read from a file takes what it lacks from the plain defaults).
-    engine::Files::writeText(folder / "Save" / "playerData.json",
-                             R"(0{"opLoaded":1,"shortageLevel":5,"saveMoney":"100"})");
 
     AppOptions options;
     options.headless = true;
@@ -465,6 +473,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         GameApp app(options);
+        writeSeedRecord(folder / "Save");
         engine::HeadlessHost host(app.world());
         app.start();
         const bool shown = host.runUntil(

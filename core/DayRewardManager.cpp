@@ -144,10 +144,27 @@ void DayRewardManager::OnAnswer(const std::string& text) {
     if (storedDay < 0) {
         player->firstLogInDay = d;
         ResetDay(*t);
-    } else if (IsNewDay(DaysSinceReset(*t, curYearAsRead), storedHour, t->hour())) {
+    } else if (const int days = DaysSinceReset(*t, curYearAsRead); days < 0) {
+        TakeAnswersDay(*t);
+    } else if (IsNewDay(days, storedHour, t->hour())) {
         ResetDay(*t);
     }
     inited_ = true;
+}
+
+void DayRewardManager::TakeAnswersDay(engine::DateTime t) {
+    // A stored reset on a later day than the answer's came from a wrong answer (a clock years ahead):
+    // kept, no later day would ever reset again. It becomes the answer's moment, which grants nothing
+    // now and lets the next day reset as usual.
+    GameManager::PlayerSaveData& player = *GameManager::Instance()->GetPlayerData();
+    const std::string ofYear = player.resetYear > 0 ? " of " + std::to_string(player.resetYear) : "";
+    engine::Log::warning("Daily reset: the last reset (day " + std::to_string(player.dayOfYear) + ofYear +
+                         ") lies after the time now (day " + std::to_string(t.dayOfYear()) + " of " +
+                         std::to_string(t.year()) + "); it is taken as made now, with no reset for it");
+    player.dayOfYear = t.dayOfYear();
+    player.hourOfDay = t.hour();
+    player.resetYear = t.year();
+    GameManager::Instance()->Save();
 }
 
 void DayRewardManager::ResetDay(engine::DateTime t) {

@@ -45,6 +45,8 @@ private:
     // The calendar days from the stored reset to the day of `t`.
     int DaysSinceReset(engine::DateTime t, int curYearAsRead) const;
     void ResetDay(engine::DateTime t);
+    // Moves a stored reset that lies after `t` back to `t`, without a reset.
+    void TakeAnswersDay(engine::DateTime t);
 
     bool inited_ = false;
     bool show_ = false;

@@ -46,12 +46,18 @@ std::optional<std::string> SaveDataMgr::AesDecrypt(std::string_view base64, std:
 std::optional<std::string> SaveDataMgr::CannotOpen(std::string_view fileName) {
     const std::filesystem::path file = FILEPATH(fileName);
     if (!engine::Files::exists(file)) return std::nullopt;
-    const auto text = engine::Files::readText(file);  // the system's reason is logged
+    // What is there but is no record (a folder, a pipe, a device, a huge file) is the content's fault: the
+    // read of the record refuses it and moves it aside like any unreadable file.
+    const engine::Files::ReadResult read = engine::Files::readUnlogged(file);
+    if (read.failure == engine::Files::ReadResult::Failure::Refused) return std::nullopt;
+    const std::optional<std::string>& text = read.text;
     const std::string where = "Save: \"" + file.string() + "\" ";
-    if (!text)
+    if (!text) {
+        if (!read.problem.empty()) engine::Log::error(read.problem);  // the system's reason
         return where +
                "exists but cannot be opened; give the game the right to read and write it, then "
                "start again";
+    }
     if (text->empty() || (*text)[0] != '1') return std::nullopt;
     const auto key = AES_KEY();
     if (!key)

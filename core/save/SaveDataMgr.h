@@ -3,7 +3,8 @@
 // (flag "1", Base64 of AES-128-ECB) is read with the key of the setting WUXIA_SAVE_KEY (process, environment
 // or settings file), never written.
 //
-// A file that cannot be read, deciphered or parsed is not overwritten: it is moved aside with a time
+// A file that cannot be read, deciphered or parsed (or is no regular file of at most 16 MB: a folder, a
+// pipe, a device, a huge file, none of them read) is not overwritten: it is moved aside with a time
 // stamp and the game goes on with a new-game record (when it cannot be moved, the run never saves over
 // it). A file the checks after reading changed is copied aside as it was read. A file that cannot be
 // opened at all, or is enciphered without a usable key, is no fault of its content: it is not read,

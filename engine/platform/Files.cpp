@@ -67,15 +67,9 @@ private:
 
 bool writeAll(int fd, const std::filesystem::path& file, std::string_view content) {
     if (!allowed("write", file)) return false;
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        content.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
+    const int error = Files::writeAllTo(fd, content);
+    errno = error;
+    return error == 0;
 }
 
 // A name beside the target no other writer (thread or process) picks at the same time.
@@ -96,44 +90,98 @@ std::string syncFolderOf(const std::filesystem::path& file) {
     return {};
 }
 
+bool digitsOnly(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A process id written in a name: nothing unless the text is all digits of a possible id.
+std::optional<int> processIdIn(std::string_view text) {
+    if (!digitsOnly(text)) return std::nullopt;
+    const auto pid = parseInt(text);
+    if (!pid || *pid <= 0) return std::nullopt;
+    return *pid;
+}
+
 // The process id in a name tempNameFor made ("<file>.tmp-<pid>-<n>"), or nothing for any other name.
 std::optional<int> writerOf(const std::string& name) {
     const size_t at = name.rfind(".tmp-");
     if (at == std::string::npos) return std::nullopt;
     const std::string rest = name.substr(at + 5);
     const size_t dash = rest.find('-');
-    const auto digitsOnly = [](std::string_view text) {
-        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    if (dash == std::string::npos || !digitsOnly(std::string_view(rest).substr(0, dash)) ||
-        !digitsOnly(std::string_view(rest).substr(dash + 1)))
+    if (dash == std::string::npos || !digitsOnly(std::string_view(rest).substr(dash + 1)))
         return std::nullopt;
-    const auto pid = parseInt(rest.substr(0, dash));
-    if (!pid || *pid <= 0) return std::nullopt;
-    return *pid;
+    return processIdIn(std::string_view(rest).substr(0, dash));
+}
+
+// Why a file that is not a regular one is not read.
+std::string notRegular(mode_t mode) {
+    const char* what = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a pipe"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "something else";
+    return std::string("it is ") + what + ", not a regular file";
+}
+
+std::string tooLarge() {
+    return "it holds more than " + std::to_string(Files::maxReadBytes / (1024 * 1024)) +
+           " MB, far more than any record";
+}
+
+// Whether the process of that id has ended: a live one, or one this process may not signal, may still
+// be using what it named after itself.
+bool processGone(int pid) {
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
 
-std::optional<std::string> Files::readText(const std::filesystem::path& file) {
-    FileDescriptor fd(allowed("open", file) ? ::open(file.c_str(), O_RDONLY | O_CLOEXEC) : -1);
+Files::ReadResult Files::readUnlogged(const std::filesystem::path& file) {
+    using Failure = ReadResult::Failure;
+    const auto cannot = [&](std::string_view what, int error) {
+        return ReadResult{std::nullopt, Failure::CannotOpen, describe(file, what, error)};
+    };
+    const auto refuse = [&](const std::string& why) {
+        return ReadResult{std::nullopt, Failure::Refused, describe(file, "not reading", 0) + ": " + why};
+    };
+    // What is there is looked at before it is opened, so that no device is opened at all; it is looked at
+    // again once open, in case it was swapped in between. A pipe is opened without waiting for a writer.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return refuse(notRegular(info.st_mode));
+    FileDescriptor fd(
+        allowed("open", file) ? ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK) : -1);
     if (fd.get() < 0) {
-        if (errno != ENOENT) Log::error(describe(file, "cannot open", errno));
-        return std::nullopt;
+        if (errno == ENOENT) return {std::nullopt, Failure::Missing, {}};
+        return cannot("cannot open", errno);
     }
+    if (::fstat(fd.get(), &info) != 0) return cannot("cannot read", errno);
+    if (!S_ISREG(info.st_mode)) return refuse(notRegular(info.st_mode));
+    if (static_cast<std::uintmax_t>(info.st_size) > maxReadBytes) return refuse(tooLarge());
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    if (!allowed("read", file)) return cannot("cannot read", errno);
     std::string content;
+    content.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            Log::error(describe(file, "cannot read", errno));
-            return std::nullopt;
+            return cannot("cannot read", errno);
         }
         content.append(buffer, static_cast<size_t>(got));
+        // A file that grows while it is read (or that gives no size, as some system files do) stops at
+        // the same bound.
+        if (content.size() > maxReadBytes) return refuse(tooLarge());
     }
-    return content;
+    return {std::move(content), Failure::None, {}};
+}
+
+std::optional<std::string> Files::readText(const std::filesystem::path& file) {
+    ReadResult result = readUnlogged(file);
+    if (!result.problem.empty()) Log::error(result.problem);
+    return std::move(result.text);
 }
 
 bool Files::writeText(const std::filesystem::path& file, std::string_view content) {
@@ -176,11 +224,44 @@ int Files::removeStaleTemporaries(const std::filesystem::path& folder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const auto pid = writerOf(entry.path().filename().string());
-        if (!pid || *pid == ::getpid()) continue;
-        if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;
-        removed += remove(entry.path());
+        if (pid && processGone(*pid)) removed += remove(entry.path());
     }
     return removed;
+}
+
+int Files::removeStaleFolders(const std::filesystem::path& parent, std::string_view prefix) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const auto pid = processIdIn(std::string_view(name).substr(prefix.size()));
+        // A link is never followed, and another user's folder is theirs to clear.
+        struct stat info {};
+        if (!pid || ::lstat(entry.path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+            info.st_uid != ::getuid() || !processGone(*pid))
+            continue;
+        std::error_code removeError;
+        std::filesystem::remove_all(entry.path(), removeError);
+        if (removeError)
+            Log::error("Files: cannot remove \"" + entry.path().string() + "\": " + removeError.message());
+        else
+            ++removed;
+    }
+    return removed;
+}
+
+int Files::writeAllTo(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (written == 0) return EIO;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return 0;
 }
 
 bool Files::exists(const std::filesystem::path& file) {

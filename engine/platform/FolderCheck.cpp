@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/platform/Files.h"
+
 namespace engine {
 namespace {
 
@@ -21,8 +23,10 @@ std::optional<std::string> probe(const std::filesystem::path& folder) {
     if (fd < 0) return "files cannot be made in it (" + systemReason(errno) + ")";
     const std::string block(4096, '\n');
     std::optional<std::string> problem;
-    if (::write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size()) || ::fsync(fd) != 0)
-        problem = "files cannot be written in it (" + systemReason(errno) + ")";
+    // A short write says nothing of why; the write of the rest does (a full disk, a file-size limit).
+    int error = Files::writeAllTo(fd, block);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (error != 0) problem = "files cannot be written in it (" + systemReason(error) + ")";
     if (::close(fd) != 0 && !problem) problem = "files cannot be written in it (" + systemReason(errno) + ")";
     ::unlink(file.c_str());
     return problem;

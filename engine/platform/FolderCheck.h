@@ -12,7 +12,8 @@ namespace engine {
 
 // Creates the folder (and its parents) when missing, then writes, flushes and removes a small probe
 // file in it; nothing that was already there is touched. The reason in words when that fails ("it is a
-// file, not a folder", "Permission denied", "No space left on device"), nothing when it works.
+// file, not a folder", "Permission denied", "No space left on device", "File too large" under a file-size
+// limit, once the process ignores SIGXFSZ), nothing when it works.
 std::optional<std::string> folderWriteProblem(const std::filesystem::path& folder);
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 //
 // Every change is written to the disk at once (atomically, through Files): the file is small, and a
 // change is never lost to a crash or a forgotten save(). Setting a key to the value it already holds
-// writes nothing. A file that cannot be read as a JSON object is logged, moved aside as
-// "prefs.json.corrupt" (".corrupt.1" ... if taken) and the preferences start empty.
+// writes nothing. A file that cannot be read as a JSON object (or is no regular file of at most 16 MB,
+// which is not read at all) is logged, moved aside as "prefs.json.corrupt" (".corrupt.1" ... if taken)
+// and the preferences start empty.
 #pragma once
 
 #include <filesystem>

@@ -1,12 +1,11 @@
 #include "engine/platform/Settings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Services.h"
 
 namespace engine {
@@ -38,11 +37,10 @@ void Settings::unset(std::string_view key) {
 
 bool Settings::loadFile(const std::filesystem::path& file) {
     fileValues().clear();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = parseJson(text.str(), file.string());
+    // Only a regular file of a sensible size is read (Files logs why anything else is not).
+    const auto text = Files::readText(file);
+    if (!text) return false;
+    const auto json = parseJson(*text, file.string());
     if (!json) return false;
     if (!json->is_object()) {
         Log::error("Settings file " + file.string() + " is not a JSON object; its values are ignored");

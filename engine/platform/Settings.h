@@ -22,8 +22,9 @@ public:
     static void set(std::string_view key, std::string_view value);
     static void unset(std::string_view key);
 
-    // Replaces the file's values. A missing file is no error (nothing is configured); a file that is not a
-    // JSON object of texts is logged and its values are ignored. False when the file held nothing usable.
+    // Replaces the file's values. A missing file is no error (nothing is configured); a file that cannot be
+    // read (not a regular file, larger than Files reads) or is not a JSON object of texts is logged and its
+    // values are ignored. False when the file held nothing usable.
     static bool loadFile(const std::filesystem::path& file);
 };
 

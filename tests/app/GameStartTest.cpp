@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 
 #include "app/SpineGame.h"
 #include "combat/battle/BattleManager.h"
@@ -179,6 +182,39 @@ TEST_F(GameStartTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsNew) {
     for (const auto& e : std::filesystem::directory_iterator(folder / "Save"))
         aside += e.path().filename().string().starts_with("playerData.json.corrupt-");
     EXPECT_EQ(aside, 1);
+}
+
+// What stands in the place of a save, the preferences or the settings but is no regular file of a
+// record's size is refused unread: the start neither waits on a pipe nor fills the memory. The saves
+// and the preferences are kept aside as they are, and the game starts new.
+TEST_F(GameStartTest, NoRecordInTheSavesPreferencesOrSettingsPlaceStallsTheStart) {
+    namespace fs = std::filesystem;
+    const fs::path player = folder / "Save" / "playerData.json",
+                   addition = folder / "Save" / "additionData.json";
+    fs::create_directories(addition);
+    std::ofstream(player).close();
+    fs::resize_file(player, 100 * 1024 * 1024);
+    ASSERT_EQ(::mkfifo((folder / "prefs.json").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "settings.json");
+    SpineGame run(folder.path());
+    ASSERT_TRUE(run.boot());
+    ASSERT_TRUE(run.runUntilTop<UI_OP>());  // a new player
+    for (const fs::path& file : {player, addition, folder / "prefs.json", folder / "settings.json"})
+        EXPECT_TRUE(
+            run.harness->log().contains(engine::LogLevel::Error, "not reading \"" + file.string() + "\""))
+            << file;
+    const auto asideOf = [&](const fs::path& file) {
+        for (const auto& e : fs::directory_iterator(file.parent_path()))
+            if (e.path().filename().string().starts_with(file.filename().string() + ".corrupt"))
+                return e.path();
+        return fs::path();
+    };
+    EXPECT_EQ(fs::file_size(asideOf(player)), 100u * 1024 * 1024);
+    EXPECT_TRUE(fs::is_directory(asideOf(addition)));
+    EXPECT_TRUE(fs::is_fifo(asideOf(folder / "prefs.json")));
+    EXPECT_EQ(fs::read_symlink(folder / "settings.json"), "/dev/zero");  // the game never writes it
+    EXPECT_EQ(run.save("playerData.json").substr(0, 2), "0{");
+    EXPECT_EQ(run.save("additionData.json").substr(0, 2), "0{");
 }
 
 }  // namespace

@@ -75,6 +75,31 @@ TEST(StartRefusal, AReadOnlyFolderIsRefusedAndKeepsItsProgress) {
     fs::permissions(dataDir / "Save", fs::perms::owner_write, fs::perm_options::add);
 }
 
+// Under a file-size limit the folder check's block cannot be written: the start is refused with the
+// system's reason, neither ended by a signal without a word nor given a stale reason after a short write.
+TEST(StartRefusal, AFileSizeLimitIsRefusedWithTheRealReason) {
+    for (const int blocks : {0, 1}) {
+        SCOPED_TRACE("ulimit -f " + std::to_string(blocks));
+        enginetest::TempFolder temp;
+        const fs::path dataDir = temp / "data";
+        writeProgress(dataDir);
+        const auto before = folderContents(dataDir);
+        // The limit is the game's alone: its output and status go through a pipe to a shell without one.
+        const GameRun run =
+            runCommand(temp.path(), "( ulimit -f " + std::to_string(blocks) +
+                                        "; env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                        WUXIA_BINARY + " --headless --frames 5 --data-dir " +
+                                        dataDir.string() + " 2>&1; echo \"exit status $?\" ) | cat");
+        EXPECT_NE(run.output.find("exit status 1\n"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("The data folder \"" + dataDir.string() +
+                                  "\" cannot be used: files cannot be written in it (File too large)"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("Running headless"), std::string::npos) << run.output;
+        EXPECT_EQ(folderContents(dataDir), before);
+    }
+}
+
 namespace {
 
 // A copy of the shipped resources without the game configuration.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +88,66 @@ TEST_F(FilesTest, ReadingAMissingFileIsQuietOtherFailuresAreNot) {
     EXPECT_EQ(Files::readText(folder / "empty.txt"), "");
 }
 
+// Only a regular file (or a link to one) of at most the bound is read. Whatever else stands in a file's
+// place is refused with one line naming it and why, before a byte is read (so at once and with no
+// memory to speak of, a pipe without waiting for a writer), and is left as it was.
+TEST_F(FilesTest, OnlyARegularFileOfAtMostTheBoundIsRead) {
+    namespace fs = std::filesystem;
+    const auto sized = [&](const char* name, std::uintmax_t bytes) {
+        std::ofstream(folder / name).close();
+        fs::resize_file(folder / name, bytes);  // sparse: quick to make
+        return folder / name;
+    };
+    const auto atBound = sized("at-bound", Files::maxReadBytes);
+    const auto beyond = sized("beyond", Files::maxReadBytes + 1);
+    const auto huge = sized("huge", 100 * 1024 * 1024);
+    fs::create_symlink("/dev/zero", folder / "zero");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_directories(folder / "folder");
+    std::ofstream(folder / "folder" / "inside") << "kept";
+    fs::create_symlink(atBound, folder / "link");
+
+    std::vector<fs::path> reads;
+    Files::setCallHookForTest([&](std::string_view call, const fs::path& path) {
+        if (call == "read") reads.push_back(path);
+        return 0;
+    });
+    const struct {
+        const char* name;
+        fs::path path;
+        const char* reason;
+    } refused[] = {
+        {"a link to /dev/zero", folder / "zero", "it is a character device, not a regular file"},
+        {"a pipe", folder / "pipe", "it is a pipe, not a regular file"},
+        {"a folder", folder / "folder", "it is a folder, not a regular file"},
+        {"100 MB", huge, "it holds more than 16 MB, far more than any record"},
+        {"one byte beyond the bound", beyond, "it holds more than 16 MB, far more than any record"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        const auto result = Files::readUnlogged(c.path);
+        EXPECT_EQ(result.failure, Files::ReadResult::Failure::Refused);
+        EXPECT_EQ(result.problem, "Files: not reading \"" + c.path.string() + "\": " + c.reason);
+        EXPECT_EQ(log.messages().size(), 0u);
+        EXPECT_FALSE(Files::readText(c.path).has_value());
+        EXPECT_EQ(log.count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.contains(LogLevel::Error, c.reason));
+    }
+    EXPECT_TRUE(reads.empty());
+
+    // At the bound, and through a link to a regular file, the file is read.
+    EXPECT_EQ(Files::readText(atBound).value_or("").size(), Files::maxReadBytes);
+    EXPECT_EQ(Files::readText(folder / "link").value_or("").size(), Files::maxReadBytes);
+    EXPECT_EQ(reads.size(), 2u);
+    EXPECT_EQ(Files::readUnlogged(folder / "none").failure, Files::ReadResult::Failure::Missing);
+
+    EXPECT_EQ(fs::read_symlink(folder / "zero"), "/dev/zero");
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+    EXPECT_EQ(Files::readText(folder / "folder" / "inside"), "kept");
+    EXPECT_EQ(fs::file_size(huge), 100u * 1024 * 1024);
+}
+
 TEST_F(FilesTest, FoldersExistenceRemovalAndMovingAside) {
     const auto deep = folder / "a" / "b" / "c";
     EXPECT_TRUE(Files::createDirectories(deep));
@@ -136,6 +197,44 @@ TEST_F(FilesTest, StaleTemporariesOfDeadWritersAreRemovedOthersKept) {
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(entries(), kept);
     EXPECT_EQ(Files::removeStaleTemporaries(folder / "missing"), 0);
+}
+
+// Working folders named after their program's process: a folder of an ended process goes with all it
+// holds; a live process's, anything that is no folder (a link is not followed) or has another name stays.
+TEST_F(FilesTest, StaleWorkingFoldersOfEndedProcessesAreRemovedOthersKept) {
+    namespace fs = std::filesystem;
+    const auto deadId = [] {
+        const pid_t child = fork();
+        if (child == 0) _exit(0);
+        waitpid(child, nullptr, 0);
+        return std::to_string(child);
+    };
+    const std::string dead = deadId(), deadToo = deadId(), deadLink = deadId();
+    fs::create_directories(folder / ("tool-" + dead) / "Save");
+    std::ofstream(folder / ("tool-" + dead) / "Save" / "playerData.json") << "x";
+    fs::create_directories(folder / ("tool-" + std::to_string(getpid())));
+    fs::create_directories(folder / "tool-1");  // init, alive
+    std::ofstream(folder / ("tool-" + deadToo)) << "a file, not a folder";
+    fs::create_directories(folder / "target");
+    std::ofstream(folder / "target" / "kept") << "x";
+    fs::create_directory_symlink(folder / "target", folder / ("tool-" + deadLink));
+    fs::create_directories(folder / ("other-" + dead));
+    fs::create_directories(folder / ("tool-" + dead + "x"));
+    fs::create_directories(folder / "tool-");
+
+    EXPECT_EQ(Files::removeStaleFolders(folder.path(), "tool-"), 1);
+    std::vector<std::string> kept = {"tool-" + std::to_string(getpid()),
+                                     "tool-1",
+                                     "tool-" + deadToo,
+                                     "target",
+                                     "tool-" + deadLink,
+                                     "other-" + dead,
+                                     "tool-" + dead + "x",
+                                     "tool-"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(), kept);
+    EXPECT_TRUE(fs::exists(folder / "target" / "kept"));
+    EXPECT_EQ(Files::removeStaleFolders(folder / "missing", "tool-"), 0);
 }
 
 TEST_F(FilesTest, AnUnloggedWriteGivesItsProblemBack) {

@@ -13,11 +13,14 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace fuzz {
+
+inline const std::string kFolderPrefix = "wuxia-fuzz-";
 
 inline std::string_view text(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
@@ -33,16 +36,28 @@ inline engine::World& world() {
 }
 
 // A folder of this process's own for the files a target writes, emptied for every input; in memory
-// where the system has such a folder, since every save syncs the disk and that would set the pace.
+// where the system has such a folder, since every save syncs the disk and that would set the pace. It
+// goes when the process ends normally (libFuzzer's end of its time, the replay driver's end); the folders
+// of runs killed or crashed before that go at the next start of any target that uses one.
 inline const std::filesystem::path& freshFolder() {
-    static const std::filesystem::path folder =
-        (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                   : std::filesystem::temp_directory_path()) /
-        ("wuxia-fuzz-" + std::to_string(::getpid()));
+    struct OwnFolder {
+        std::filesystem::path path;
+        ~OwnFolder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const OwnFolder own = [] {
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        engine::Files::removeStaleFolders(base, kFolderPrefix);
+        return OwnFolder{base / (kFolderPrefix + std::to_string(::getpid()))};
+    }();
     std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
+    std::filesystem::remove_all(own.path, ignored);
+    std::filesystem::create_directories(own.path, ignored);
+    return own.path;
 }
 
 inline void writeFile(const std::filesystem::path& file, std::string_view bytes) {

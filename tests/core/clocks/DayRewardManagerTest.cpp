@@ -59,8 +59,8 @@ TEST_F(DayRewardManagerTest, TheStoredResetAndTheAnswerDecideTheResetAcrossYears
     };
     const Case cases[] = {
         {"new record", "", utc8(2026, 6, 1, 12), true},
-        {"same day after the small hours", R"(,"curYear":2026,"resetYear":2026,"dayOfYear":100,"hourOfDay":3)",
-         utc8(2026, 4, 10, 5), true},
+        {"same day after the small hours",
+         R"(,"curYear":2026,"resetYear":2026,"dayOfYear":100,"hourOfDay":3)", utc8(2026, 4, 10, 5), true},
         {"same day before five", R"(,"curYear":2026,"resetYear":2026,"dayOfYear":100,"hourOfDay":3)",
          utc8(2026, 4, 10, 4, 59), false},
         {"hour 0", R"(,"curYear":2026,"resetYear":2026,"dayOfYear":100,"hourOfDay":0)", utc8(2026, 4, 10, 6),
@@ -79,6 +79,10 @@ TEST_F(DayRewardManagerTest, TheStoredResetAndTheAnswerDecideTheResetAcrossYears
          utc8(2027, 1, 1, 6), true},
         {"older file, same day", R"(,"curYear":2026,"dayOfYear":365,"hourOfDay":10)", utc8(2026, 12, 31, 23),
          false},
+        {"a reset stored in a later year",
+         R"(,"curYear":2100,"resetYear":2100,"dayOfYear":100,"hourOfDay":10)", utc8(2026, 6, 1, 12), false},
+        {"older file, a reset in a later year", R"(,"curYear":2100,"dayOfYear":100,"hourOfDay":10)",
+         utc8(2026, 6, 1, 12), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,6 +221,41 @@ TEST_F(TimeServiceTest, AWellFormedAnswerResetsAndAMalformedOneIsLoggedAndChange
     EXPECT_EQ(player().dayOfYear, 34);
     EXPECT_EQ(player().curYear, 2030);
     EXPECT_EQ(DayRewardManager::Instance()->updatedNow(), utc8(2030, 2, 3, 9));
+}
+
+// Nothing tells one wrong answer years ahead from a right one, so it resets. The right time after it
+// finds the stored reset in its future: that is said once and taken as made now, with no reset for it,
+// and the next real day resets again, once.
+TEST_F(TimeServiceTest, AnAnswerYearsAheadDoesNotStopTheNextDaysReset) {
+    const auto answerAndWait = [&](engine::DateTime at) {
+        answerWith(unixAnswer(at));
+        nextAnswer();
+        untilAnswered();
+    };
+    answerWith(unixAnswer(utc8(2026, 6, 1, 12)));
+    start();
+    untilAnswered();
+    ASSERT_EQ(resets(), 1);
+    answerAndWait(utc8(2100, 6, 1, 12));
+    EXPECT_EQ(resets(), 2);
+    EXPECT_EQ(player().resetYear, 2100);
+
+    answerAndWait(utc8(2026, 6, 1, 13));
+    answerAndWait(utc8(2026, 6, 1, 14));
+    EXPECT_EQ(resets(), 2);
+    EXPECT_EQ(logged("lies after the time now", engine::LogLevel::Warning), 1);
+    EXPECT_EQ(player().resetYear, 2026);
+    EXPECT_EQ(player().dayOfYear, utc8(2026, 6, 1, 13).dayOfYear());
+    EXPECT_EQ(player().hourOfDay, 13);
+    EXPECT_EQ(engine::Json::parse(run->save("playerData.json").substr(1))["resetYear"], 2026);
+
+    answerAndWait(utc8(2026, 6, 2, 4));
+    EXPECT_EQ(resets(), 2);
+    answerAndWait(utc8(2026, 6, 2, 6));
+    answerAndWait(utc8(2026, 6, 2, 7));
+    EXPECT_EQ(resets(), 3);
+    EXPECT_EQ(player().resetYear, 2026);
+    EXPECT_EQ(logged("lies after the time now", engine::LogLevel::Warning), 1);
 }
 
 TEST_F(TimeServiceTest, ASlowOrRefusedServiceChangesNothingAndIsAskedAgain) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -146,6 +149,67 @@ TEST_F(SaveDataMgrTest, AnUnreadableFileIsMovedAsideAndTheGameStartsNew) {
         EXPECT_TRUE(record->isFirstLoad);
         EXPECT_EQ(asideFiles(), std::vector<std::string>{c.text});
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, "cannot be read"));
+        EXPECT_EQ(readFile().substr(0, 2), "0{");
+    }
+}
+
+// What stands in a save's place but is no record (a link to a device, a pipe, a folder, a file far larger
+// than any record) is not read at all: one line says why, it is moved aside as it is, and the game starts
+// new, as with any unreadable save.
+TEST_F(SaveDataMgrTest, WhatIsNoRegularFileOfARecordsSizeIsRefusedUnreadAndKeptAside) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::function<bool(const fs::path&)> unchanged;
+        const char* reason;
+    } cases[] = {
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         [](const fs::path& f) { return fs::read_symlink(f) == "/dev/zero"; }, "it is a character device"},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         [](const fs::path& f) { return fs::is_fifo(f); }, "it is a pipe"},
+        {"a folder",
+         [](const fs::path& f) {
+             fs::create_directories(f);
+             std::ofstream(f / "inside") << "kept";
+         },
+         [](const fs::path& f) { return engine::Files::readText(f / "inside") == "kept"; }, "it is a folder"},
+        {"a file of 100 MB",
+         [](const fs::path& f) {
+             std::ofstream(f).close();
+             fs::resize_file(f, 100 * 1024 * 1024);
+         },
+         [](const fs::path& f) { return fs::is_regular_file(f) && fs::file_size(f) == 100 * 1024 * 1024; },
+         "it holds more than 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveDataMgr::DestroyInstance();
+        fs::remove_all(folder / "Save");
+        fs::create_directories(folder / "Save");
+        c.make(file());
+        bool read = false;
+        engine::Files::setCallHookForTest([&](std::string_view call, const fs::path& path) {
+            read = read || (call == "read" && path == file());
+            return 0;
+        });
+        log.clear();
+        EXPECT_FALSE(SaveDataMgr::CannotOpen("sample.json"));
+        const auto record = load();
+        engine::Files::setCallHookForTest(nullptr);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->level, 3);
+        EXPECT_TRUE(record->isFirstLoad);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 2) << "why it is not read, and where it was kept";
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "\"" + file().string() + "\": " + c.reason));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "cannot be read; kept as"));
+        std::vector<fs::path> aside;
+        for (const auto& e : fs::directory_iterator(folder / "Save"))
+            if (e.path().filename().string().starts_with("sample.json.corrupt-")) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(c.unchanged(aside[0]));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
         EXPECT_EQ(readFile().substr(0, 2), "0{");
     }
 }
