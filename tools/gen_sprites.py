@@ -508,6 +508,80 @@ def recipe_opening(path, m):
     return image, None
 
 
+# The story panel and its tree. The choice plates carry the colours of choice A and B, which the tree's
+# lines repeat; the lines and end marks are drawn white so that the tree tints them by the choice.
+
+def recipe_story_frame(path, m):
+    return card(path, 192, 192, PAPER, SEAL_DARK, 8, 20, (44, 44, 44, 44))
+
+
+STORY_PLATES = {"a": GROUPS["A"], "b": GROUPS["B"], "continue": GOLD}
+
+
+def recipe_story_button(path, m):
+    return plate(path, STORY_PLATES[m.group(1)])
+
+
+def recipe_story_ingot(path, m):
+    """The coin reward: a gold ingot (元宝) with its raised middle."""
+    w, h = 96, 72
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    d.chord((s_w * 0.04, s_h * 0.2, s_w * 0.96, s_h * 1.3), 180, 360, fill=rgb(GOLD_DARK))
+    d.chord((s_w * 0.08, s_h * 0.26, s_w * 0.92, s_h * 1.22), 180, 360, fill=rgb(GOLD))
+    disc(d, (s_w * 0.5, s_h * 0.42), s_h * 0.3, rgb(GOLD_DARK))
+    disc(d, (s_w * 0.5, s_h * 0.44), s_h * 0.25, rgb(GOLD))
+    d.rectangle((s_w * 0.06, s_h * 0.74, s_w * 0.94, s_h * 0.96), fill=rgb(GOLD_DARK))
+    d.rectangle((s_w * 0.1, s_h * 0.76, s_w * 0.9, s_h * 0.9), fill=shade(GOLD, 0.9))
+    d.arc((s_w * 0.35, s_h * 0.2, s_w * 0.6, s_h * 0.55), 200, 260, fill=(255, 240, 200, 220), width=3 * SS)
+    return reduce(image, w, h), None
+
+
+def recipe_story_collected(path, m):
+    """The reward already collected: a slanted seal 已领."""
+    size = 96
+    image, d = canvas(size, size)
+    s = size * SS
+    seal(d, (s * 0.12, s * 0.12, s * 0.88, s * 0.88), "已领", round(s * 0.3))
+    image = image.rotate(-12, resample=Image.BICUBIC)
+    return reduce(image, size, size), None
+
+
+def recipe_story_box(path, m):
+    return card(path, 128, 96, PAPER, INK_GREYS[0], 4, 12, (20, 20, 20, 20))
+
+
+def recipe_story_current(path, m):
+    """The current step: a gold rim around its box."""
+    w, h = 128, 96
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    for k in range(4):
+        inset = (1 + 2 * k) * SS
+        d.rounded_rectangle((inset, inset, s_w - inset, s_h - inset), radius=(14 - k) * SS,
+                            outline=rgb(GOLD, 255 - 55 * k), width=2 * SS)
+    return reduce(image, w, h), (22, 22, 22, 22)
+
+
+def recipe_story_line(path, m):
+    """A link of the tree: a brush stroke, thicker in the middle."""
+    w, h = 64, 16
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    d.rounded_rectangle((0, s_h * 0.25, s_w, s_h * 0.75), radius=s_h * 0.25, fill=(255, 255, 255, 255))
+    return reduce(image, w, h), (8, 0, 8, 0)
+
+
+def recipe_story_end(path, m):
+    """An ending choice on the tree: a ring with 终."""
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    d.ellipse((s * 0.06, s * 0.06, s * 0.94, s * 0.94), outline=(255, 255, 255, 255), width=5 * SS)
+    glyph(d, (s / 2, s / 2), "终", round(s * 0.5), (255, 255, 255, 255))
+    return reduce(image, size, size), None
+
+
 RECIPES = [
     (r"Sprites/Skill/([ABC])([1-4])$", recipe_skill_icon),
     (r"Sprites/Skill/cell_bg_(\d)$", recipe_cell_bg),
@@ -537,6 +611,14 @@ RECIPES = [
     (r"Sprites/Challenge/map_([1-6])(_big)?$", recipe_challenge_map),
     (r"Sprites/Opening/op_([1-5])$", recipe_opening),
     (r"Sprites/Scenery/scenery_([1-6])_[01]$", recipe_scenery),
+    (r"Sprites/Story/frame$", recipe_story_frame),
+    (r"Sprites/Story/btn_(a|b|continue)$", recipe_story_button),
+    (r"Sprites/Story/ingot$", recipe_story_ingot),
+    (r"Sprites/Story/collected$", recipe_story_collected),
+    (r"Sprites/Story/step_box$", recipe_story_box),
+    (r"Sprites/Story/current$", recipe_story_current),
+    (r"Sprites/Story/line$", recipe_story_line),
+    (r"Sprites/Story/end_mark$", recipe_story_end),
 ]
 
 
