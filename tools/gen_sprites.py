@@ -150,8 +150,12 @@ def plate(path, colour):
     image, d = canvas(w, h)
     s_w, s_h = w * SS, h * SS
     brush_frame(d, (SS, SS, s_w - SS, s_h - SS), rgb(colour), rgb(INK), 2 * SS + 1, 16 * SS, rng(path), 1)
-    d.rounded_rectangle((6 * SS, 5 * SS, s_w - 6 * SS, s_h * 0.45), radius=10 * SS, fill=(255, 255, 255, 40))
-    return reduce(image, w, h), (24, 24, 24, 24)
+    # Laid over the plate, not drawn into it: drawn, its light would replace the colour and let the
+    # background show through.
+    light = Image.new("RGBA", image.size, (0, 0, 0, 0))
+    ImageDraw.Draw(light).rounded_rectangle((6 * SS, 5 * SS, s_w - 6 * SS, s_h * 0.45), radius=10 * SS,
+                                            fill=(255, 255, 255, 40))
+    return reduce(Image.alpha_composite(image, light), w, h), (24, 24, 24, 24)
 
 
 def recipe_button(path, m):
