@@ -542,21 +542,6 @@ def recipe_story_button(path, m):
     return plate(path, STORY_PLATES[m.group(1)])
 
 
-def recipe_story_ingot(path, m):
-    """The coin reward: a gold ingot (元宝) with its raised middle."""
-    w, h = 96, 72
-    image, d = canvas(w, h)
-    s_w, s_h = w * SS, h * SS
-    d.chord((s_w * 0.04, s_h * 0.2, s_w * 0.96, s_h * 1.3), 180, 360, fill=rgb(GOLD_DARK))
-    d.chord((s_w * 0.08, s_h * 0.26, s_w * 0.92, s_h * 1.22), 180, 360, fill=rgb(GOLD))
-    disc(d, (s_w * 0.5, s_h * 0.42), s_h * 0.3, rgb(GOLD_DARK))
-    disc(d, (s_w * 0.5, s_h * 0.44), s_h * 0.25, rgb(GOLD))
-    d.rectangle((s_w * 0.06, s_h * 0.74, s_w * 0.94, s_h * 0.96), fill=rgb(GOLD_DARK))
-    d.rectangle((s_w * 0.1, s_h * 0.76, s_w * 0.9, s_h * 0.9), fill=shade(GOLD, 0.9))
-    d.arc((s_w * 0.35, s_h * 0.2, s_w * 0.6, s_h * 0.55), 200, 260, fill=(255, 240, 200, 220), width=3 * SS)
-    return reduce(image, w, h), None
-
-
 def recipe_story_collected(path, m):
     """The reward already collected: a slanted seal 已领."""
     size = 96
@@ -634,7 +619,6 @@ RECIPES = [
     (r"Sprites/Scenery/scenery_([1-6])_[01]$", recipe_scenery),
     (r"Sprites/Story/frame$", recipe_story_frame),
     (r"Sprites/Story/btn_(a|b|continue)$", recipe_story_button),
-    (r"Sprites/Story/ingot$", recipe_story_ingot),
     (r"Sprites/Story/collected$", recipe_story_collected),
     (r"Sprites/Story/step_box$", recipe_story_box),
     (r"Sprites/Story/current$", recipe_story_current),

@@ -48,6 +48,12 @@ TEST_F(StoryPanelTest, AtLevelTwentyTheButtonOpensStepOneAndTheFirstChoicePaysWh
     EXPECT_EQ(panel().CoinNum->text(), "0");
 
     ASSERT_TRUE(run.click(StoryGame::kA));
+    // The coins are in flight: nothing is paid yet, and the choices wait.
+    run.seconds(0.5);
+    EXPECT_EQ(run.player().GetCoin(), 0);
+    EXPECT_FALSE(run.collected("0_1"));
+    EXPECT_FALSE(panel().btnPlayA->interactable());
+    EXPECT_FALSE(panel().btnPlayB->interactable());
     run.seconds(StoryGame::kFlight);
     EXPECT_EQ(run.player().GetCoin(), first.rewardNum);
     EXPECT_TRUE(run.collected("0_1"));
