@@ -30,10 +30,12 @@
 #include "core/save/PlayerSaveData.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/InputInjector.h"
 #include "features/equipment/PlayerEquipment.h"
+#include "features/story/UI_Story.h"
 #include "screens/board/UI_Skill.h"
 #include "screens/hud/UI_LevelBar.h"
 #include "screens/main/UI_Main.h"
@@ -81,9 +83,13 @@ public:
         upgradeSkills();
         raiseInnerPower();
         wearEquipment();
+        if (readStory()) return;
         if (mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() || retryBoss()) return;
         host_.runSeconds(0.25);
     }
+
+    // Story steps read so far.
+    int storySteps() const { return storySteps_; }
 
     // A boss lost: the hero's power then, and when.
     void noteDefeat() {
@@ -114,6 +120,29 @@ private:
         else if (name == "UI_Reborn") input_.click("UI/UI_Reborn/Card/backButton");
         else UIMgr::Instance()->CloseUI(name);
         host_.runSeconds(2);
+    }
+
+    // A story showing is ready: read the step, take a choice drawn from the seeded source (the rewind
+    // button on a final step), wait for the coins and continue.
+    bool readStory() {
+        GameManager* game = GameManager::Instance();
+        const auto* record = game->GetPlayerData();
+        const auto config = GameConfigMgr::Instance()->gameConfig();
+        if (!config || record->maxPassedSceneLevel < config->unlockPlotLevel || record->storyShowCount <= 0 ||
+            game->GetStoryShowRestTime() >= UI_Story::CooldownTolerance)
+            return false;
+        input_.click(kMain + "BottomButtons/MissionButton");
+        host_.runSeconds(0.5);
+        const UI_Story* story = UIMgr::Instance()->FindUI<UI_Story>("UI_Story");
+        if (!story || !story->gameObject().activeSelf() || !story->ShownStep()) return false;
+        if (!story->ShownStep()->IsFinal()) {
+            input_.click(engine::Random::range(0, 2) == 0 ? "UI/UI_Story/Card/btnPlayA" : "UI/UI_Story/Card/btnPlayB");
+            host_.runSeconds(2.5);
+        }
+        input_.click("UI/UI_Story/Card/btnEnd");
+        host_.runSeconds(2.5);
+        ++storySteps_;
+        return true;
     }
 
     bool mergeStorage() {
@@ -259,6 +288,7 @@ private:
     UI_Main& main_;
     double defeatPower_ = 0;
     double defeatTime_ = 0;
+    int storySteps_ = 0;
 };
 
 std::string stars(SkillGroupData::GroupType type) {
@@ -357,6 +387,7 @@ int main(int argc, char** argv) {
                     std::fflush(stdout);
                 }
             }
+            std::fprintf(stderr, "story: %d steps read, %.0f coins\n", player.storySteps(), record->GetCoin());
         }
     }
     fs::remove_all(folder);
