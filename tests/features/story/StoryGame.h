@@ -38,13 +38,10 @@ public:
         game = std::make_unique<BoardGame>(dataDir_);
         game->resources = resources;
         if (!game->start()) return false;
-        // The first network time brings the day's reset, which sets the showings and ends the cooldown;
-        // the record's own values are put back after it.
+        // The first network time of a new record brings the day's reset, which gives the day's showings
+        // and ends a cooldown: a test sets those after the start.
         const bool reset = game->harness->host().runUntil(
             [] { return DayRewardManager::HasInstance() && DayRewardManager::Instance()->inited(); }, 600);
-        if (record.contains("storyShowCount")) player().storyShowCount = record["storyShowCount"].get<int>();
-        if (record.contains("lastStoryShowTime"))
-            player().lastStoryShowTime = record["lastStoryShowTime"].get<std::string>();
         game->harness->frames(2);
         return reset;
     }

@@ -9,6 +9,7 @@
 #include "engine/platform/AdvertSystem.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SimulatedAdvertService.h"
+#include "engine/time/DateTime.h"
 #include "features/story/StoryGame.h"
 
 namespace {
@@ -138,7 +139,8 @@ TEST_F(StoryPanelTest, EachFinishedVisitUsesAShowingAndAllButTheLastStartACooldo
     const float interval = 1800;
     for (const auto& [left, after, cooldown] : {std::tuple{2, 1, interval}, std::tuple{1, 0, 0.0f}}) {
         SCOPED_TRACE(left);
-        start({{"storyShowCount", left}, {"stepId", 3}, {"collectStoryReward", {"0_3"}}});
+        start({{"stepId", 3}, {"collectStoryReward", {"0_3"}}});
+        run.player().storyShowCount = left;
         open();
         ASSERT_TRUE(run.click(StoryGame::kA));
         ASSERT_TRUE(run.click(StoryGame::kEnd));
@@ -152,11 +154,25 @@ TEST_F(StoryPanelTest, EachFinishedVisitUsesAShowingAndAllButTheLastStartACooldo
         }
     }
     // Leaving a step without choosing uses nothing.
-    start({{"storyShowCount", 3}});
+    start();
+    run.player().storyShowCount = 3;
     open();
     UIMgr::Instance()->CloseUI("UI_Story");
     EXPECT_EQ(run.player().storyShowCount, 3);
     EXPECT_EQ(run.player().lastStoryShowTime, "0");
+}
+
+TEST_F(StoryPanelTest, TheDailyResetGivesTheShowingsBackAndEndsTheCooldown) {
+    // The record of a day whose showings are used up, the last cooldown still running: the next day's
+    // first network time resets them.
+    start(
+        {{"storyShowCount", 0},
+         {"lastStoryShowTime",
+          std::to_string(engine::DateTime(2023, 12, 31, 23, 50, 0, engine::DateTimeKind::Utc).toBinary())}});
+    EXPECT_EQ(run.player().storyShowCount, 8);
+    EXPECT_EQ(run.player().lastStoryShowTime, "0");
+    open();
+    EXPECT_EQ(title(), step(1).Title);
 }
 
 TEST_F(StoryPanelTest, TheDeviceClockNeitherEndsNorLengthensTheCooldown) {
