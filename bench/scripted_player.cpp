@@ -33,6 +33,8 @@
 #include "engine/base/Random.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/Files.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/StableClock.h"
 #include "engine/ui/InputInjector.h"
 #include "features/equipment/PlayerEquipment.h"
 #include "features/story/UI_Story.h"
@@ -337,7 +339,12 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         GameApp app(options);
+        // The device clock moves with the game's frames, so that cooldowns (the story's) pass as the
+        // player plays; one seed still gives one run.
+        const auto clock = std::make_shared<engine::ManualClockSource>();
+        engine::StableClock::install(clock);
         engine::HeadlessHost host(app.world());
+        host.onFrame([clock](double dt) { clock->advance(dt); });
         app.start();
         const bool shown = host.runUntil(
             [] { return UIMgr::HasInstance() && UIMgr::Instance()->FindUI<UI_Main>("UI_Main") &&
