@@ -1,5 +1,6 @@
 #include "features/story/UI_Story.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GDTAD.h"
