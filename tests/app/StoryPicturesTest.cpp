@@ -51,9 +51,14 @@ TEST_F(StoryPicturesTest, AChoiceShowsItsResultAndTheContinueButton) {
     ASSERT_TRUE(run.start({{"stepId", 3}}));
     ASSERT_TRUE(run.click(StoryGame::kStoryButton));
     ASSERT_TRUE(run.click(StoryGame::kA));
-    run.seconds(StoryGame::kFlight);
+    // Mid-flight the coins are on their way over the page.
+    run.seconds(0.8);
+    screen.draw(run.game->harness->world());
+    screen.keep("story-coins.png");
     UI_Story* panel = run.story();
     ASSERT_NE(panel, nullptr);
+    EXPECT_GT(panel->gameObject().childCount(), 1) << "the coins fly under the panel, beside its card";
+    run.seconds(StoryGame::kFlight);
     screen.draw(run.game->harness->world());
     screen.keep("story-result.png");
     panel->btnEnd->gameObject().setActive(false);
