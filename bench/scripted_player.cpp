@@ -35,13 +35,17 @@
 #include "core/save/SaveJsonWriter.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/Files.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/StableClock.h"
 #include "engine/ui/InputInjector.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/PlayerEquipment.h"
 #include "features/equipment/UI_EquipDetail.h"
 #include "features/equipment/UI_Pack.h"
+#include "features/story/UI_Story.h"
 #include "screens/board/UI_Skill.h"
 #include "screens/hud/UI_LevelBar.h"
 #include "screens/main/UI_Main.h"
@@ -95,11 +99,15 @@ public:
         upgradeSkills();
         raiseInnerPower();
         tendEquipment();
+        if (readStory()) return;
         if (mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() || retryBoss() ||
             visitShop())
             return;
         host_.runSeconds(0.25);
     }
+
+    // Story steps read so far.
+    int storySteps() const { return storySteps_; }
 
     // A boss lost: the hero's power then, and when.
     void noteDefeat() {
@@ -176,6 +184,29 @@ private:
         if (engine::Button* next = box.NextTap())
             input_.clickAt(engine::InputInjector::screenPointOf(next->gameObject()));
         host_.runSeconds(0.5);
+    }
+
+    // A story showing is ready: read the step, take a choice drawn from the seeded source (the rewind
+    // button on a final step), wait for the coins and continue.
+    bool readStory() {
+        GameManager* game = GameManager::Instance();
+        const auto* record = game->GetPlayerData();
+        const auto config = GameConfigMgr::Instance()->gameConfig();
+        if (!config || record->maxPassedSceneLevel < config->unlockPlotLevel || record->storyShowCount <= 0 ||
+            game->GetStoryShowRestTime() >= UI_Story::CooldownTolerance)
+            return false;
+        input_.click(kMain + "BottomButtons/MissionButton");
+        host_.runSeconds(0.5);
+        const UI_Story* story = UIMgr::Instance()->FindUI<UI_Story>("UI_Story");
+        if (!story || !story->gameObject().activeSelf() || !story->ShownStep()) return false;
+        if (!story->ShownStep()->IsFinal()) {
+            input_.click(engine::Random::range(0, 2) == 0 ? "UI/UI_Story/Card/btnPlayA" : "UI/UI_Story/Card/btnPlayB");
+            host_.runSeconds(2.5);
+        }
+        input_.click("UI/UI_Story/Card/btnEnd");
+        host_.runSeconds(2.5);
+        ++storySteps_;
+        return true;
     }
 
     bool mergeStorage() {
@@ -418,6 +449,7 @@ private:
     int ironSeen_ = -1;
     double lastShopVisit_ = -600;  // game time of the last visit to the shop
     int shopPresses_ = 0;
+    int storySteps_ = 0;
 };
 
 std::string stars(SkillGroupData::GroupType type) {
@@ -474,7 +506,12 @@ int main(int argc, char** argv) {
     {
         GameApp app(options);
         writeSeedRecord(folder / "Save");
+        // The device clock moves with the game's frames, so that cooldowns (the story's) pass as the
+        // player plays; one seed still gives one run.
+        const auto clock = std::make_shared<engine::ManualClockSource>();
+        engine::StableClock::install(clock);
         engine::HeadlessHost host(app.world());
+        host.onFrame([clock](double dt) { clock->advance(dt); });
         app.start();
         const bool shown = host.runUntil(
             [] { return UIMgr::HasInstance() && UIMgr::Instance()->FindUI<UI_Main>("UI_Main") &&
@@ -532,6 +569,7 @@ int main(int argc, char** argv) {
                     std::fflush(stdout);
                 }
             }
+            std::fprintf(stderr, "story: %d steps read, %.0f coins\n", player.storySteps(), record->GetCoin());
         }
     }
     fs::remove_all(folder);

@@ -742,6 +742,144 @@ def write_acupoints():
 
 
 # ---------------------------------------------------------------------------------------------
+# The story: one tale of the game's world, told by the story panel a step at a time. Steps are numbered
+# 1 to N in list order; a choice names the step it leads to, or None when it ends the story. The story
+# tree places a step under the step that first leads to it, so the links are laid out level by level and
+# a step leads back only to steps placed before it: no two boxes of the tree share a place.
+
+STORY_ID = 0
+STORY_STEP_COINS = (10, 2)  # coins of a step: 10 on the first level of the tree, 2 more per level
+STORY_ENDING_COINS = 40     # a final step ("结局")
+
+# (title, text, (choice A label, result, leads to), (choice B label, result, leads to))
+STORY = [
+    ("山村劫火", "夜半火起，一伙山贼洗劫了你自幼长大的小山村。混乱中，一位重伤的老剑客倒在你家门前，手里紧握半卷残破的剑谱。",
+     ("追出村去", "你抄起柴刀，循着马蹄印追进了漆黑的山道。", 2),
+     ("护送乡亲", "你背着老剑客，护着乡亲们躲进了山后的破庙。", 3)),
+    ("山道追贼", "山道崎岖，前方隐约传来山贼的笑骂声，他们押着几个被掳走的村民，正往黑风寨去。",
+     ("夜闯山寨", "你摸黑绕到寨后，翻过了木栅。", 4),
+     ("回村务农", "你自知不敌，默默回到村里，重建家园。江湖从此与你无关。", None)),
+    ("破庙遗剑", "老剑客在破庙中醒来，自称是竹林剑派的弃徒。他将半卷剑谱塞到你手中：“另外半卷，在魔教手里……”",
+     ("收下残谱", "你郑重收下剑谱，老剑客含笑而逝。", 5),
+     ("拜入竹林", "你带着剑谱，连夜赶往竹林剑派求师。", 6)),
+    ("山寨夜探", "黑风寨灯火通明，寨主正在大厅分赃。被掳的村民关在后院的柴房里，只有两个喽啰看守。",
+     ("救出人质", "你打昏看守，带着村民从后山小路逃了出来。", 7),
+     ("孤身硬闯", "你提刀闯进大厅，寡不敌众，力竭而亡。", None)),
+    ("残谱之秘", "你在灯下细看剑谱，字迹潦草，每一招都只写了一半。书页夹缝里，画着一幅去往西域的地图。",
+     ("独自参悟", "你照着残招苦练三月，竟也练出几分门道。", 8),
+     ("寻访高人", "你听说山下镇上住着一位隐居的老先生，便去拜访。", 7)),
+    ("竹林拜师", "竹林剑派的掌门看过剑谱，脸色大变，收你为关门弟子，却命你不可对外人提起此事。",
+     ("潜心练剑", "你在竹林中日夜练剑，剑法突飞猛进。", 9),
+     ("下山历练", "掌门赐你一柄竹剑，让你下山历练。", 8)),
+    ("江湖初闻", "镇上茶馆里人声嘈杂。有人说魔教在西域大漠重出江湖，也有人说有位神秘剑客在打听一卷剑谱的下落。",
+     ("前往大漠", "你买了一匹瘦马，向西而去。", 10),
+     ("回到破庙", "你放心不下，决定先回破庙看看老剑客的坟。", 5)),
+    ("黑衣刺客", "月黑风高，一名黑衣刺客闯入你的住处，一言不发，招招直取你怀中的剑谱。",
+     ("追踪刺客", "你刺伤了刺客，循着血迹一路追去。", 11),
+     ("避其锋芒", "你跳窗而逃，一路向西躲进了大漠。", 10)),
+    ("师门之变", "一夜之间，竹林剑派的掌门暴毙。大师兄接任掌门，第一件事便是向你索要剑谱。",
+     ("查明真相", "你暗中查访，发现掌门之死另有蹊跷。", 12),
+     ("叛出师门", "你不愿交出剑谱，连夜逃下山去，被同门视为叛徒。", 13)),
+    ("大漠驼铃", "黄沙漫天，你遇上了一支被马贼围困的商队。领头的老掌柜跪地求你出手相救。",
+     ("护送商队", "你击退马贼，随商队一路东行。", 14),
+     ("迷失黄沙", "你独自深入大漠，再也没有人见过你。", None)),
+    ("黄沙古城", "刺客的血迹消失在一座半埋在黄沙里的古城门前。城中到处是断壁残垣，地面上刻着与剑谱相同的纹路。",
+     ("深入地宫", "你找到了通往地宫的暗门，举着火把走了下去。", 15),
+     ("结交马贼", "你在城中遇到一伙马贼，与他们喝酒结义。", 14)),
+    ("真相大白", "原来是大师兄勾结魔教，毒害了掌门。他许诺魔教，用剑谱换取天下第一的名号。",
+     ("清理门户", "你当众揭穿大师兄，他恼羞成怒，逃往魔教。", 16),
+     ("隐忍不发", "你假装不知，暗中收集他的罪证。", 15)),
+    ("亡命天涯", "你被同门追杀，一路北逃，身上的伤越来越重。远处的雪山上，据说住着一位神医。",
+     ("远走雪山", "你咬牙登上了雪山。", 17),
+     ("投身魔教", "走投无路之下，你接过了魔教递来的橄榄枝。", 16)),
+    ("结局·大漠孤烟", "多年以后，大漠上多了一位护送商旅的刀客。没有人知道他的名字，只知道有他在，马贼便不敢靠近。",
+     ("策马西去", "大漠孤烟直，长河落日圆。", None),
+     ("把酒言欢", "你与商旅们围着篝火，唱起了家乡的歌。", None)),
+    ("地宫剑冢", "地宫深处是一座剑冢，千百柄断剑插在石台四周，正中一柄古剑寒光逼人，剑下压着另外半卷剑谱。",
+     ("取出神剑", "你拔出古剑，地宫轰然震动。", 18),
+     ("循原路出城", "你不敢惊动剑冢，原路退出了古城。", 14)),
+    ("魔教密使", "魔教的密使找到了你，带来教主的口信：只要献上剑谱，便封你为魔教护法。",
+     ("接下密令", "你接下了密令，跟着密使前往魔教总坛。", 19),
+     ("将计就计", "你假意答应，却趁夜潜回古城，想抢在魔教之前找到另外半卷剑谱。", 18)),
+    ("雪山求医", "雪山神医治好了你的伤，却说你体内有一股奇异的内力，与剑谱同源。",
+     ("寒潭练剑", "神医指点你在寒潭中修炼内功。", 20),
+     ("救下圣女", "下山时，你在雪地里救起一位昏迷的少女，她竟是魔教的圣女。", 21)),
+    ("神剑出世", "古剑与两卷剑谱合而为一，你终于明白：这卷剑谱记载的，是当年镇压魔教的绝世剑法。",
+     ("剑指魔教", "你持剑东行，直指魔教总坛。", 22),
+     ("封剑归隐", "你将古剑与剑谱封回剑冢，从此隐姓埋名。", None)),
+    ("魔教总坛", "魔教总坛建在一座火山口上。教主端坐高台，大师兄侍立一旁，满脸得意。",
+     ("刺杀教主", "你趁献谱之机，拔剑刺向教主。", 23),
+     ("潜伏教中", "你隐忍不发，暗中联络被魔教欺压的弟子。", 22)),
+    ("寒潭悟剑", "寒潭之水冷彻骨髓。你在潭底一坐七日，终于将残缺的剑招补全了一半。",
+     ("下山复仇", "你辞别神医，下山寻大师兄复仇。", 24),
+     ("留守雪山", "你留在雪山，继续参悟剑谱的另一半。", 23)),
+    ("圣女之约", "圣女醒来后告诉你，她是被教主追杀的。她愿意带你潜入皇城，找出魔教与朝中权臣勾结的证据。",
+     ("同闯皇城", "你与圣女换上便装，混进了京城。", 25),
+     ("送她回教", "你护送圣女回到魔教，她说会在教中接应你。", 26)),
+    ("结局·侠之大者", "魔教覆灭，江湖重归太平。你没有留下姓名，只在竹林剑派的祖师堂前，放下了那柄古剑。",
+     ("为国为民", "侠之大者，为国为民。", None),
+     ("回到山村", "你回到小山村，村口的老槐树又发了新芽。", None)),
+    ("教主真面目", "教主摘下面具，竟是当年那位将剑谱托付给你的老剑客的师兄。他说，剑谱本就是他的东西。",
+     ("舍身一击", "你使出剑谱上最后一招，与教主一同坠入火山口。", 27),
+     ("劝其回头", "你放下剑，讲起老剑客临终的嘱托。", 22)),
+    ("正邪决战", "大师兄率魔教高手围攻雪山。神医被擒，你孤身一人，面对数十名强敌。",
+     ("拼死一战", "你以一敌百，杀出一条血路。", 28),
+     ("引敌入阵", "你将敌人引进寒潭，借冰阵困住了他们。", 27)),
+    ("皇城风云", "京城之中暗流涌动。权臣与魔教勾结，意图谋反，而皇帝对此一无所知。",
+     ("面圣陈情", "你冒死闯入宫中，将证据呈给了皇帝。", 29),
+     ("夜探相府", "你潜入相府，在密室中与权臣正面相遇。", 28)),
+    ("武林大会", "魔教内乱，圣女召集正邪两道，在泰山之巅召开武林大会，推举新的盟主。",
+     ("登台比武", "你登上擂台，以一柄竹剑连败群雄。", 30),
+     ("退居幕后", "你不愿抛头露面，只在台下为圣女护法。", 29)),
+    ("结局·同归", "火光吞没了教主，也吞没了你。后来的江湖传说里，总有一位不知名的少年，以一剑换来了天下太平。",
+     ("无怨无悔", "此生无憾。", None),
+     ("来世再会", "若有来世，愿再做一回侠客。", None)),
+    ("结局·一代宗师", "你重建了竹林剑派，将补全的剑法传给弟子。江湖中人尊你为一代宗师。",
+     ("开宗立派", "竹林剑派从此名扬天下。", None),
+     ("云游四方", "你将掌门之位传给弟子，独自云游四方。", None)),
+    ("结局·封侯拜将", "皇帝平定了叛乱，封你为镇国将军。你从此执掌禁军，护卫京城。",
+     ("领旨谢恩", "一身武艺，终为天下所用。", None),
+     ("辞官归去", "你辞去官职，只留下一句：江湖人，终归江湖。", None)),
+    ("结局·武林盟主", "群雄拜服，你被推举为武林盟主。圣女站在你身旁，正邪两道从此罢兵言和。",
+     ("执掌江湖", "你定下规矩，正邪两道不得再起纷争。", None),
+     ("携手归隐", "你将盟主之位让出，与圣女一同归隐山林。", None)),
+]
+
+
+def story_places():
+    """The tree's places of the boxes (columns and levels), placed as the story tree places them."""
+    places, children = {1: (0, 0)}, {}
+    for k in range(2, len(STORY) + 1):
+        father = next(d for d, (_t, _x, a, b) in enumerate(STORY, 1) if a[2] == k or b[2] == k)
+        c = children.get(father, 0)
+        children[father] = c + 1
+        places[k] = (places[father][0] + c, places[father][1] + 1)
+    return places
+
+
+def write_story():
+    n = len(STORY)
+    for k, (_title, _text, a, b) in enumerate(STORY, 1):
+        for choice in (a, b):
+            assert choice[2] is None or 1 <= choice[2] <= n, "step %d leads outside the story" % k
+    places = story_places()  # (column, level) of each step
+    assert len(set(places.values())) == n, "two steps share a place in the story tree"
+
+    def select(choice):
+        label, result, leads = choice
+        return {"storyEnd": leads is None, "unLockId": leads or 0, "btnText": label, "storyResult": result}
+
+    steps = []
+    for k, (title, text, a, b) in enumerate(STORY, 1):
+        final = a[2] is None and b[2] is None
+        assert final == ("结局" in title), "step %d: only the final steps are titled 结局" % k
+        coins = STORY_ENDING_COINS if final else STORY_STEP_COINS[0] + STORY_STEP_COINS[1] * places[k][1]
+        steps.append({"stepId": k, "Title": title, "rewardNum": coins, "StoryText": text, "SelA": select(a),
+                      "SelB": select(b)})
+    put_json("Config/Story/Story_%d" % STORY_ID, {"StoryId": STORY_ID, "StoryDatas": steps})
+
+
+# ---------------------------------------------------------------------------------------------
 # Game configuration, shop boxes, skins.
 
 RANKS = [("初入江湖", "Newcomer"), ("江湖小虾", "Small Fry"), ("小有名气", "Rising Name"), ("江湖好手", "Skilled Hand"),
@@ -874,6 +1012,7 @@ def generate():
     write_challenges()
     write_acupoints()
     write_skins()
+    write_story()
     write_game_config(write_shop())
     merge_english()
 
@@ -930,9 +1069,10 @@ def main():
         pace_report()
         return 0
     check = "--check" in sys.argv[1:]
-    # Only the folders written here are swept for stale files; other configuration (school, story) is not ours.
+    # Only the folders written here are swept for stale files; other configuration (school) is not ours.
     generated_dirs = ["Config/" + d for d in ("Skills", "SkillGroup", "Enemy", "SpawnEnemy", "Reward", "Acupoint",
                                               "Equipment", "Unit", "Table", "Challenge", "Treasure", "HeroSkin")]
+    generated_dirs.append("Config/Story")
     stale = []
     for d in generated_dirs:
         for base, _dirs, names in os.walk(os.path.join(DATA, d)):

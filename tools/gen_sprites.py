@@ -150,8 +150,12 @@ def plate(path, colour):
     image, d = canvas(w, h)
     s_w, s_h = w * SS, h * SS
     brush_frame(d, (SS, SS, s_w - SS, s_h - SS), rgb(colour), rgb(INK), 2 * SS + 1, 16 * SS, rng(path), 1)
-    d.rounded_rectangle((6 * SS, 5 * SS, s_w - 6 * SS, s_h * 0.45), radius=10 * SS, fill=(255, 255, 255, 40))
-    return reduce(image, w, h), (24, 24, 24, 24)
+    # Laid over the plate, not drawn into it: drawn, its light would replace the colour and let the
+    # background show through.
+    light = Image.new("RGBA", image.size, (0, 0, 0, 0))
+    ImageDraw.Draw(light).rounded_rectangle((6 * SS, 5 * SS, s_w - 6 * SS, s_h * 0.45), radius=10 * SS,
+                                            fill=(255, 255, 255, 40))
+    return reduce(Image.alpha_composite(image, light), w, h), (24, 24, 24, 24)
 
 
 def recipe_button(path, m):
@@ -683,6 +687,65 @@ def recipe_opening(path, m):
     return image, None
 
 
+# The story panel and its tree. The choice plates carry the colours of choice A and B, which the tree's
+# lines repeat; the lines and end marks are drawn white so that the tree tints them by the choice.
+
+def recipe_story_frame(path, m):
+    return card(path, 192, 192, PAPER, SEAL_DARK, 8, 20, (44, 44, 44, 44))
+
+
+STORY_PLATES = {"a": GROUPS["A"], "b": GROUPS["B"], "continue": GOLD}
+
+
+def recipe_story_button(path, m):
+    return plate(path, STORY_PLATES[m.group(1)])
+
+
+def recipe_story_collected(path, m):
+    """The reward already collected: a slanted seal 已领."""
+    size = 96
+    image, d = canvas(size, size)
+    s = size * SS
+    seal(d, (s * 0.12, s * 0.12, s * 0.88, s * 0.88), "已领", round(s * 0.3))
+    image = image.rotate(-12, resample=Image.BICUBIC)
+    return reduce(image, size, size), None
+
+
+def recipe_story_box(path, m):
+    return card(path, 128, 96, PAPER, INK_GREYS[0], 4, 12, (20, 20, 20, 20))
+
+
+def recipe_story_current(path, m):
+    """The current step: a gold rim around its box."""
+    w, h = 128, 96
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    for k in range(4):
+        inset = (1 + 2 * k) * SS
+        d.rounded_rectangle((inset, inset, s_w - inset, s_h - inset), radius=(14 - k) * SS,
+                            outline=rgb(GOLD, 255 - 55 * k), width=2 * SS)
+    return reduce(image, w, h), (22, 22, 22, 22)
+
+
+def recipe_story_line(path, m):
+    """A link of the tree: a brush stroke, thicker in the middle."""
+    w, h = 64, 16
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    d.rounded_rectangle((0, s_h * 0.25, s_w, s_h * 0.75), radius=s_h * 0.25, fill=(255, 255, 255, 255))
+    return reduce(image, w, h), (8, 0, 8, 0)
+
+
+def recipe_story_end(path, m):
+    """An ending choice on the tree: a ring with 终."""
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    d.ellipse((s * 0.06, s * 0.06, s * 0.94, s * 0.94), outline=(255, 255, 255, 255), width=5 * SS)
+    glyph(d, (s / 2, s / 2), "终", round(s * 0.5), (255, 255, 255, 255))
+    return reduce(image, size, size), None
+
+
 RECIPES = [
     (r"Sprites/Skill/([ABC])([1-4])$", recipe_skill_icon),
     (r"Sprites/Skill/cell_bg_(\d)$", recipe_cell_bg),
@@ -724,6 +787,13 @@ RECIPES = [
     (r"Sprites/Challenge/map_([1-6])(_big)?$", recipe_challenge_map),
     (r"Sprites/Opening/op_([1-5])$", recipe_opening),
     (r"Sprites/Scenery/scenery_([1-6])_[01]$", recipe_scenery),
+    (r"Sprites/Story/frame$", recipe_story_frame),
+    (r"Sprites/Story/btn_(a|b|continue)$", recipe_story_button),
+    (r"Sprites/Story/collected$", recipe_story_collected),
+    (r"Sprites/Story/step_box$", recipe_story_box),
+    (r"Sprites/Story/current$", recipe_story_current),
+    (r"Sprites/Story/line$", recipe_story_line),
+    (r"Sprites/Story/end_mark$", recipe_story_end),
 ]
 
 

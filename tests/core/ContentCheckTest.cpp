@@ -29,6 +29,7 @@
 #include "screens/shop/TreasureData.h"
 #include "skills/moves/SkillMoves.h"
 #include "engine/TestEnv.h"
+#include "features/story/StoryDictionary.h"
 
 namespace {
 
@@ -580,6 +581,32 @@ TEST_F(ContentCheck, AcupointsChallengeShopSkinsAndRanks) {
     p.check(!config().levelInfos.empty(), gc, "levelInfos", "at least one rank");
     p.check(!config().rewardInfos.empty(), gc, "rewardInfos", "no sign-in day");
     p.check(config().shortageNeedMat.size() >= 6, gc, "shortageNeedMat", "an entry per storage level 0 to 5");
+    EXPECT_TRUE(p.empty()) << p.report();
+}
+
+// The story the panel tells (the first asset of its folder) and the tree charts (by its number): steps in
+// order, choices that stay inside the story, every step reachable from step 1, and endings to reach.
+TEST_F(ContentCheck, TheStoryIsWholeAndHasEndings) {
+    Problems p;
+    const auto stories = assets<StoryDictionary>(StoryDictionary::Folder);
+    if (stories.empty()) p.add(StoryDictionary::Folder, "", "no story");
+    std::set<int> numbers;
+    for (const auto& [path, story] : stories) {
+        p.check(numbers.insert(story->StoryId).second, path, "StoryId", "a second story of that number");
+        for (const auto& problem : story->Problems()) p.add(path, "StoryDatas", problem);
+        int endings = 0;
+        for (const auto& step : story->StoryDatas) {
+            const std::string field = "StoryDatas[" + std::to_string(step.stepId) + "]";
+            endings += step.IsFinal();
+            p.check(!step.Title.empty() && !step.StoryText.empty(), path, field, "a step without its texts");
+            p.check(step.rewardNum > 0, path, field + ".rewardNum", "a step that pays nothing");
+            for (const auto* choice : {&step.SelA, &step.SelB})
+                p.check(!choice->btnText.empty() && !choice->storyResult.empty(), path, field,
+                        "a choice without its label or result");
+        }
+        p.check(endings > 0, path, "StoryDatas", "no final step");
+    }
+    p.check(numbers.count(0) == 1, StoryDictionary::Folder, "StoryId", "no story 0 for a new record's tree");
     EXPECT_TRUE(p.empty()) << p.report();
 }
 
