@@ -508,6 +508,26 @@ def recipe_opening(path, m):
     return image, None
 
 
+def recipe_lv_frame(path, m):
+    """The hero-level panel: paper with a gold rim, a rank's frame."""
+    return card(path, 192, 192, PAPER, GOLD_DARK, 8, 18, (44, 44, 44, 44))
+
+
+def recipe_exp_bar(path, m):
+    """The experience bar: a sunken ink groove, and its gold fill with a light top edge."""
+    w, h = 256, 32
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    if m.group(1) == "bg":
+        d.rounded_rectangle((SS, SS, s_w - SS, s_h - SS), radius=14 * SS, fill=rgb(INK_GREYS[0]),
+                            outline=rgb(PAPER_EDGE), width=2 * SS)
+        return reduce(image, w, h), (14, 14, 14, 14)
+    d.rectangle((0, 0, s_w, s_h), fill=rgb(GOLD))
+    d.rectangle((0, s_h * 0.6, s_w, s_h), fill=rgb(GOLD_DARK))
+    d.rectangle((0, 0, s_w, s_h * 0.2), fill=(255, 240, 200, 160))
+    return reduce(image, w, h), None
+
+
 RECIPES = [
     (r"Sprites/Skill/([ABC])([1-4])$", recipe_skill_icon),
     (r"Sprites/Skill/cell_bg_(\d)$", recipe_cell_bg),
@@ -527,6 +547,8 @@ RECIPES = [
     (r"Sprites/UI/board_slot_(open|locked)$", recipe_board_slot),
     (r"Sprites/UI/trash_can$", recipe_trash_can),
     (r"Sprites/UI/slot_hint$", recipe_slot_hint),
+    (r"Sprites/UI/lv_frame$", recipe_lv_frame),
+    (r"Sprites/UI/exp_bar_(bg|fill)$", recipe_exp_bar),
     (r"Sprites/Buff/(\w+)$", recipe_buff),
     (r"Sprites/Equipment/(Cloth|Bamboo|Sand|Frost|Blood|Dragon)_(Weapon|Armor|Shoe|Item)$", recipe_equipment),
     (r"Sprites/Head/(Bandit|Bamboo|Desert|Snow|Cult|Palace)_(\w+)$", recipe_head),

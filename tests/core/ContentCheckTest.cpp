@@ -552,6 +552,14 @@ TEST_F(ContentCheck, AcupointsChallengeShopSkinsAndRanks) {
     }
     checkTemplate(p, gc, "PlayerDefaultModel", config().PlayerDefaultModel);
     p.check(!config().levelInfos.empty(), gc, "levelInfos", "at least one rank");
+    for (size_t i = 0; i < config().levelInfos.size(); ++i) {
+        const auto& rank = config().levelInfos[i];
+        const std::string field = "levelInfos[" + std::to_string(i) + "]";
+        // The hero-level panel's bar divides by the step.
+        p.check(rank.nextExp > 0, gc, field + ".nextExp", "an experience step of 0 or less");
+        p.check(!rank.levelName.empty(), gc, field + ".levelName", "no name");
+        checkSprite(p, gc, field + ".levelIcon", rank.levelIcon);
+    }
     p.check(!config().rewardInfos.empty(), gc, "rewardInfos", "no sign-in day");
     p.check(config().shortageNeedMat.size() >= 6, gc, "shortageNeedMat", "an entry per storage level 0 to 5");
     EXPECT_TRUE(p.empty()) << p.report();
