@@ -255,6 +255,22 @@ def recipe_coin(path, m):
     return reduce(image, size, size), None
 
 
+def recipe_ingot(path, m):
+    """A gold ingot (the coins, 元宝): a boat-shaped body with raised ends and a domed middle."""
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    body = [(s * 0.06, s * 0.40), (s * 0.22, s * 0.50), (s * 0.78, s * 0.50), (s * 0.94, s * 0.40),
+            (s * 0.84, s * 0.70), (s * 0.66, s * 0.82), (s * 0.34, s * 0.82), (s * 0.16, s * 0.70)]
+    d.polygon(body, fill=rgb(GOLD), outline=rgb(GOLD_DARK))
+    d.line(body + [body[0]], fill=rgb(GOLD_DARK), width=2 * SS)
+    d.ellipse((s * 0.30, s * 0.24, s * 0.70, s * 0.62), fill=rgb(GOLD), outline=rgb(GOLD_DARK), width=2 * SS)
+    d.line([(s * 0.22, s * 0.50), (s * 0.78, s * 0.50)], fill=rgb(GOLD_DARK), width=2 * SS)
+    d.arc((s * 0.36, s * 0.29, s * 0.64, s * 0.57), 200, 260, fill=(255, 240, 200, 220), width=3 * SS)
+    d.line([(s * 0.30, s * 0.62), (s * 0.70, s * 0.62)], fill=(255, 240, 200, 160), width=2 * SS)
+    return reduce(image, size, size), None
+
+
 def recipe_level_tag(path, m):
     w, h = 64, 40
     image, d = canvas(w, h)
@@ -544,6 +560,7 @@ RECIPES = [
     (r"Sprites/UI/UI_skill_icon_star$", recipe_star),
     (r"Sprites/UI/UI_skills_icon_lv$", recipe_level_tag),
     (r"Sprites/UI/icon_coin$", recipe_coin),
+    (r"Sprites/UI/icon_ingot$", recipe_ingot),
     (r"Sprites/UI/board_slot_(open|locked)$", recipe_board_slot),
     (r"Sprites/UI/trash_can$", recipe_trash_can),
     (r"Sprites/UI/slot_hint$", recipe_slot_hint),

@@ -9,12 +9,13 @@
 #include "core/fx/EffectManager.h"
 #include "core/fx/EffectString.h"
 #include "core/fx/SoundMgr.h"
+#include "engine/TestEnv.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
-#include "engine/TestEnv.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -92,6 +93,20 @@ TEST_F(ShippedMedia, EveryEffectTheCodeNamesHasATemplateThatShows) {
         ASSERT_FALSE(shown.empty()) << name;
         EXPECT_EQ(shown.back()->effect_identity(), name);
         EXPECT_NE(shown.back()->getComponent<engine::ParticleSystem>(), nullptr) << name;
+    }
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(ShippedMedia, TheMoneyAndCoinFlightsHaveTemplatesThatShowAPicture) {
+    engine::LogCapture log;
+    for (const char* name : {"MoneyEffect", "CoinEffect"}) {
+        engine::SceneObject* icon =
+            engine::Resources::instantiate(std::string("Prefabs/UI/UIEffect/") + name, nullptr);
+        ASSERT_NE(icon, nullptr) << name;
+        const auto* image = icon->getComponent<engine::Image>();
+        ASSERT_NE(image, nullptr) << name;
+        EXPECT_NE(image->sprite(), nullptr) << name;
+        EXPECT_FALSE(image->raycastTarget()) << name;  // a flying icon never catches a tap
     }
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
