@@ -11,6 +11,8 @@
 
 #include "SoftwareScreen.h"
 #include "combat/fighter/CStatus.h"
+#include "core/DayRewardManager.h"
+#include "core/StoredMoment.h"
 #include "screens/board/BoardGame.h"
 #include "screens/main/UI_Lv.h"
 
@@ -52,6 +54,40 @@ TEST_F(PanelPicturesTest, TheHeroLevelPanel) {
     game->hero().Status()->BaseHealth = 960;
     ASSERT_NE(UIMgr::Instance()->OpenUI<UI_Lv>("UI_Lv"), nullptr);
     look("UI_Lv", "hero-level.png");
+}
+
+TEST_F(PanelPicturesTest, TheBoostOfferWithThreeOfFiveAdverts) {
+    start(engine::Json::object());
+    game->harness->host().runUntil([] { return DayRewardManager::Instance()->inited(); }, 600);
+    game->player().doubleAttackAdCount = 3;
+    game->player().lastDoubleAttackTime = StoredMoment::Now();
+    game->player().cacheDoubleAttackDuration = 3600;
+    ASSERT_TRUE(game->input->click("UI/UI_Main/Boosts/DoubleAttackButton"));
+    look("UI_AdPop", "boost-offer.png");
+}
+
+TEST_F(PanelPicturesTest, TheRandomMoneyOffer) {
+    engine::Json record = engine::Json::object();
+    record["buyLevel"] = 6;
+    start(record);
+    GameManager::Instance()->TestGenRandomMoney();
+    game->harness->frames(2);
+    ASSERT_TRUE(game->input->click("UI/UI_Main/RandomMoney/RandomMoneyButton"));
+    look("UI_RandomMoney", "random-money.png");
+}
+
+TEST_F(PanelPicturesTest, TheSignInWithTwoDaysTaken) {
+    engine::Json record = engine::Json::object();
+    record["getSignRewardDay"] = 2;
+    record["maxPassedSceneLevel"] = 23;
+    start(record);
+    game->harness->host().runUntil(
+        [] {
+            auto* p = UIMgr::Instance()->FindUI<UIBase>("UI_SignIn");
+            return p && p->gameObject().activeSelf();
+        },
+        300);
+    look("UI_SignIn", "sign-in.png");
 }
 
 }  // namespace
