@@ -6,7 +6,10 @@
 // defeats, money, inner power, the mean merge level of the equipped tiles and the stars of each
 // group skill, the table that the content's pacing is measured against (data/README.md).
 //
-//   scripted_player [--levels 300] [--hours 48] [--seed 1] [--every 10]
+//   scripted_player [--levels 300] [--hours 48] [--seed 1] [--every 10] [--adverts 1]
+//
+// With --adverts 1 the player also takes every advert offer (the simulated adverts finish): the boosts
+// whenever one has run out, random money and level-ups, the sign-in twice over and the revive.
 //
 // With PLAYER_LOG set in the environment the game's log is echoed, and a stall prints the board.
 #include <unistd.h>
@@ -48,6 +51,7 @@ struct Settings {
     double hours = 48;
     std::uint64_t seed = 1;
     int every = 10;
+    bool adverts = false;
 };
 
 std::optional<Settings> parse(int argc, char** argv) {
@@ -59,6 +63,7 @@ std::optional<Settings> parse(int argc, char** argv) {
         else if (key == "--hours") s.hours = std::atof(value);
         else if (key == "--seed") s.seed = std::strtoull(value, nullptr, 10);
         else if (key == "--every") s.every = std::max(1, std::atoi(value));
+        else if (key == "--adverts") s.adverts = std::atoi(value) != 0;
         else return std::nullopt;
     }
     return s;
@@ -70,7 +75,8 @@ std::string equipSlot(int i) { return kMain + "BoardArea/EquipRow/" + std::to_st
 
 class Player {
 public:
-    Player(engine::HeadlessHost& host, UI_Main& main) : input_(host), host_(host), main_(main) {}
+    Player(engine::HeadlessHost& host, UI_Main& main, bool adverts)
+        : input_(host), host_(host), main_(main), adverts_(adverts) {}
 
     // One decision, then the frames it takes.
     void act() {
@@ -81,7 +87,9 @@ public:
         upgradeSkills();
         raiseInnerPower();
         wearEquipment();
-        if (mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() || retryBoss()) return;
+        if (takeOffer() || mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() ||
+            retryBoss())
+            return;
         host_.runSeconds(0.25);
     }
 
@@ -110,12 +118,32 @@ private:
         if (name == "UI_OffLine") input_.click("UI/UI_OffLine/Card/getButton");
         // The only sale that asks is one the player chose (the grid was full), so it is confirmed.
         else if (name == "UI_TrashConfrim") input_.click("UI/UI_TrashConfrim/Card/ConfrimBtn");
-        // No adverts: the revive offer is refused, so the defeat stands and the level before is replayed.
-        else if (name == "UI_Reborn") input_.click("UI/UI_Reborn/Card/backButton");
+        // Without adverts the revive offer is refused, so the defeat stands and the level before is replayed.
+        else if (name == "UI_Reborn") input_.click(adverts_ ? "UI/UI_Reborn/Card/rebornButton" : "UI/UI_Reborn/Card/backButton");
+        else if (name == "UI_SignIn") input_.click(adverts_ ? "UI/UI_SignIn/Card/doubleGetButton" : "UI/UI_SignIn/Card/getButton");
+        // The offers below open only when the player took them, so for their advert.
+        else if (name == "UI_AdPop") input_.click("UI/UI_AdPop/Card/btnAd");
+        else if (name == "UI_RandomMoney") input_.click("UI/UI_RandomMoney/Card/getButton");
+        else if (name == "UI_RandomLvUp") input_.click("UI/UI_RandomLvUp/Card/getButton");
         else UIMgr::Instance()->CloseUI(name);
         host_.runSeconds(2);
     }
 
+    // With adverts: an offer of the main screen that is there to take.
+    bool takeOffer() {
+        if (!adverts_) return false;
+        GameManager* game = GameManager::Instance();
+        const auto shown = [](const auto& control) { return control && control->gameObject().activeInHierarchy(); };
+        std::string button;
+        if (game->hasRandomMoney() && shown(main_.RandomMoneyRect)) button = "RandomMoney/RandomMoneyButton";
+        else if (shown(main_.LvBoxRect)) button = "LvBox/LvBoxButon";
+        else if (game->GetDoubleAttackRestTime() < 1 && shown(main_.DoubleAttackButton)) button = "Boosts/DoubleAttackButton";
+        else if (game->GetDoubleBonusRestTime() < 1 && shown(main_.DoubleBonusButton)) button = "Boosts/DoubleBonusButton";
+        if (button.empty()) return false;
+        input_.click(kMain + button);
+        host_.runSeconds(0.1);
+        return true;
+    }
     bool mergeStorage() {
         if (storage().isAutoMerge) return false;
         for (const auto& [a, ta] : storage().shortageSkills)
@@ -257,6 +285,7 @@ private:
     engine::InputInjector input_;
     engine::HeadlessHost& host_;
     UI_Main& main_;
+    bool adverts_;
     double defeatPower_ = 0;
     double defeatTime_ = 0;
 };
@@ -287,7 +316,7 @@ double rowLevel(const UI_Main& main) {
 int main(int argc, char** argv) {
     const auto settings = parse(argc, argv);
     if (!settings) {
-        std::fprintf(stderr, "usage: scripted_player [--levels N] [--hours H] [--seed S] [--every N]\n");
+        std::fprintf(stderr, "usage: scripted_player [--levels N] [--hours H] [--seed S] [--every N] [--adverts 0|1]\n");
         return 2;
     }
     engine::Log::setEcho(std::getenv("PLAYER_LOG") != nullptr);
@@ -318,7 +347,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the main screen did not open\n");
             status = 1;
         } else {
-            Player player(host, *main);
+            Player player(host, *main, settings->adverts);
             const auto* record = GameManager::Instance()->GetPlayerData();
             const BattleManager* battle = BattleManager::Instance();
             int defeatsSeen = 0, reported = 0;
