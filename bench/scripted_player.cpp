@@ -9,7 +9,10 @@
 // skill and the equipment's attack and health multipliers, the table that the content's pacing is
 // measured against (data/README.md).
 //
-//   scripted_player [--levels 300] [--hours 48] [--seed 1] [--every 10]
+//   scripted_player [--levels 300] [--hours 48] [--seed 1] [--every 10] [--adverts 1]
+//
+// With --adverts 1 the player also takes every advert offer (the simulated adverts finish): the boosts
+// whenever one has run out, random money and level-ups, the sign-in twice over and the revive.
 //
 // With PLAYER_LOG set in the environment the game's log is echoed, and a stall prints the board.
 #include <unistd.h>
@@ -62,6 +65,7 @@ struct Settings {
     double hours = 48;
     std::uint64_t seed = 1;
     int every = 10;
+    bool adverts = false;
 };
 
 std::optional<Settings> parse(int argc, char** argv) {
@@ -73,6 +77,7 @@ std::optional<Settings> parse(int argc, char** argv) {
         else if (key == "--hours") s.hours = std::atof(value);
         else if (key == "--seed") s.seed = std::strtoull(value, nullptr, 10);
         else if (key == "--every") s.every = std::max(1, std::atoi(value));
+        else if (key == "--adverts") s.adverts = std::atoi(value) != 0;
         else return std::nullopt;
     }
     return s;
@@ -88,7 +93,8 @@ std::string equipSlot(int i) { return kMain + "BoardArea/EquipRow/" + std::to_st
 
 class Player {
 public:
-    Player(engine::HeadlessHost& host, UI_Main& main) : input_(host), host_(host), main_(main) {}
+    Player(engine::HeadlessHost& host, UI_Main& main, bool adverts)
+        : input_(host), host_(host), main_(main), adverts_(adverts) {}
 
     // One decision, then the frames it takes.
     void act() {
@@ -100,8 +106,8 @@ public:
         raiseInnerPower();
         tendEquipment();
         if (readStory()) return;
-        if (mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() || retryBoss() ||
-            visitShop())
+        if (takeOffer() || mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() ||
+            retryBoss() || visitShop())
             return;
         host_.runSeconds(0.25);
     }
@@ -134,8 +140,13 @@ private:
         if (name == "UI_OffLine") input_.click("UI/UI_OffLine/Card/getButton");
         // The only sale that asks is one the player chose (the grid was full), so it is confirmed.
         else if (name == "UI_TrashConfrim") input_.click("UI/UI_TrashConfrim/Card/ConfrimBtn");
-        // No adverts: the revive offer is refused, so the defeat stands and the level before is replayed.
-        else if (name == "UI_Reborn") input_.click("UI/UI_Reborn/Card/backButton");
+        // Without adverts the revive offer is refused, so the defeat stands and the level before is replayed.
+        else if (name == "UI_Reborn") input_.click(adverts_ ? "UI/UI_Reborn/Card/rebornButton" : "UI/UI_Reborn/Card/backButton");
+        else if (name == "UI_SignIn") input_.click(adverts_ ? "UI/UI_SignIn/Card/doubleGetButton" : "UI/UI_SignIn/Card/getButton");
+        // The offers below open only when the player took them, so for their advert.
+        else if (name == "UI_AdPop") input_.click("UI/UI_AdPop/Card/btnAd");
+        else if (name == "UI_RandomMoney") input_.click("UI/UI_RandomMoney/Card/getButton");
+        else if (name == "UI_RandomLvUp") input_.click("UI/UI_RandomLvUp/Card/getButton");
         else if (auto* box = dynamic_cast<UI_Reward*>(top)) return answerRewardBox(*box);
         else if (auto* shop = dynamic_cast<UI_Treasure*>(top)) return answerShop(*shop);
         else UIMgr::Instance()->CloseUI(name);
@@ -209,6 +220,21 @@ private:
         return true;
     }
 
+    // With adverts: an offer of the main screen that is there to take.
+    bool takeOffer() {
+        if (!adverts_) return false;
+        GameManager* game = GameManager::Instance();
+        const auto shown = [](const auto& control) { return control && control->gameObject().activeInHierarchy(); };
+        std::string button;
+        if (game->hasRandomMoney() && shown(main_.RandomMoneyRect)) button = "RandomMoney/RandomMoneyButton";
+        else if (shown(main_.LvBoxRect)) button = "LvBox/LvBoxButon";
+        else if (game->GetDoubleAttackRestTime() < 1 && shown(main_.DoubleAttackButton)) button = "Boosts/DoubleAttackButton";
+        else if (game->GetDoubleBonusRestTime() < 1 && shown(main_.DoubleBonusButton)) button = "Boosts/DoubleBonusButton";
+        if (button.empty()) return false;
+        input_.click(kMain + button);
+        host_.runSeconds(0.1);
+        return true;
+    }
     bool mergeStorage() {
         if (storage().isAutoMerge) return false;
         for (const auto& [a, ta] : storage().shortageSkills)
@@ -443,6 +469,7 @@ private:
     engine::InputInjector input_;
     engine::HeadlessHost& host_;
     UI_Main& main_;
+    bool adverts_;
     double defeatPower_ = 0;
     double defeatTime_ = 0;
     std::vector<std::string> bagSeen_;
@@ -487,7 +514,7 @@ void writeSeedRecord(const fs::path& saves) {
 int main(int argc, char** argv) {
     const auto settings = parse(argc, argv);
     if (!settings) {
-        std::fprintf(stderr, "usage: scripted_player [--levels N] [--hours H] [--seed S] [--every N]\n");
+        std::fprintf(stderr, "usage: scripted_player [--levels N] [--hours H] [--seed S] [--every N] [--adverts 0|1]\n");
         return 2;
     }
     engine::Log::setEcho(std::getenv("PLAYER_LOG") != nullptr);
@@ -522,7 +549,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the main screen did not open\n");
             status = 1;
         } else {
-            Player player(host, *main);
+            Player player(host, *main, settings->adverts);
             const auto* record = GameManager::Instance()->GetPlayerData();
             const BattleManager* battle = BattleManager::Instance();
             int defeatsSeen = 0, reported = 0;

@@ -134,6 +134,8 @@ public:
     // Adverts watched today for one of the main screen's offers.
     void SyncMainAdCount(UI_AdPop::ADType type);
     int GetMainAdCount(UI_AdPop::ADType type) const;
+    // A new cycle of five adverts of that kind begins.
+    void ResetMainAdCount(UI_AdPop::ADType type);
     float GetAtkDurationMulti() const;
     float GetBonusDurationMulti() const;
     // The hero's meridians, or nothing while there is no hero.
@@ -199,6 +201,7 @@ private:
     void CheckRandomMoney();
     void CheckRandomLvUp();
     bool TopIsBattleScreen() const;
+    int* MainAdCounter(UI_AdPop::ADType type) const;
 
     std::shared_ptr<PlayerSaveData> playerSaveData;
     std::shared_ptr<AdditionSaveData> additionSaveData;

@@ -116,22 +116,31 @@ void GameManager::SyncStoryShow() {
     Save();
 }
 
-void GameManager::SyncMainAdCount(UI_AdPop::ADType type) {
-    if (!playerSaveData) return;
+int* GameManager::MainAdCounter(UI_AdPop::ADType type) const {
+    if (!playerSaveData) return nullptr;
     switch (type) {
-        case UI_AdPop::ADType::DOUBLEATTACK: ++playerSaveData->doubleAttackAdCount; break;
-        case UI_AdPop::ADType::DOUBLEBOUNS: ++playerSaveData->doubleBonusAdCount; break;
-        case UI_AdPop::ADType::RESETSTORY: ++playerSaveData->storyAdCount; break;
+        case UI_AdPop::ADType::DOUBLEATTACK: return &playerSaveData->doubleAttackAdCount;
+        case UI_AdPop::ADType::DOUBLEBOUNS: return &playerSaveData->doubleBonusAdCount;
+        case UI_AdPop::ADType::RESETSTORY: return &playerSaveData->storyAdCount;
     }
+    return nullptr;
+}
+
+void GameManager::SyncMainAdCount(UI_AdPop::ADType type) {
+    int* counter = MainAdCounter(type);
+    if (!counter) return;
+    ++*counter;
     Save();
 }
 
 int GameManager::GetMainAdCount(UI_AdPop::ADType type) const {
-    if (!playerSaveData) return 0;
-    switch (type) {
-        case UI_AdPop::ADType::DOUBLEATTACK: return playerSaveData->doubleAttackAdCount;
-        case UI_AdPop::ADType::DOUBLEBOUNS: return playerSaveData->doubleBonusAdCount;
-        case UI_AdPop::ADType::RESETSTORY: return playerSaveData->storyAdCount;
-    }
-    return 0;
+    const int* counter = MainAdCounter(type);
+    return counter ? *counter : 0;
+}
+
+void GameManager::ResetMainAdCount(UI_AdPop::ADType type) {
+    int* counter = MainAdCounter(type);
+    if (!counter) return;
+    *counter = 0;
+    Save();
 }

@@ -1,6 +1,7 @@
 // The game manager's reward fly effects: coin, money or steel icons spring from a point and fly to a
 // counter on the screen; the reward is counted in the finish action, once the last icon has arrived.
 #include <memory>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
@@ -75,6 +76,7 @@ void flyIcons(const std::string& iconName, std::optional<engine::Vec2> startAt, 
     const engine::Vec2 end = toCanvas(*view, target->transform().position());
 
     engine::Sequence sequence = engine::Tween::sequence();
+    auto icons = std::make_shared<std::vector<engine::Ref<engine::SceneObject>>>();
     for (int i = 0; i < count; ++i) {
         engine::SceneObject* icon = engine::Resources::instantiate(kEffectFolder + iconName, nullptr);
         engine::RectTransform* rect = icon ? engine::rectTransformOf(*icon) : nullptr;
@@ -90,6 +92,7 @@ void flyIcons(const std::string& iconName, std::optional<engine::Vec2> startAt, 
         sequence.insert(0, engine::tweenAnchorPos(*rect, spot, burst).setEase(engine::Ease::OutSine));
         const float flight = engine::Random::range(0.8f, 1.2f);
         const engine::Ref<engine::SceneObject> iconRef(icon);
+        icons->push_back(iconRef);
         sequence.insert(burst, engine::tweenAnchorPos(*rect, end, flight)
                                    .setEase(engine::Ease::InOutSine)
                                    .onComplete([iconRef] {
@@ -98,8 +101,13 @@ void flyIcons(const std::string& iconName, std::optional<engine::Vec2> startAt, 
                                    }));
     }
     sequence.appendCallback(finish);
-    // Should the target go before the icons arrive, the sequence ends early: the reward still counts.
-    sequence.onKill(finish);
+    // Should the target go before the icons arrive, the sequence ends early: the reward still counts,
+    // and the icons still on their way go with it.
+    sequence.onKill([finish, icons] {
+        finish();
+        for (const auto& icon : *icons)
+            if (engine::SceneObject* o = icon.get()) engine::World::current().destroy(o);
+    });
     sequence.setTarget(*target);
     sequence.setUpdate(true);
     sequence.play();

@@ -746,6 +746,98 @@ def recipe_story_end(path, m):
     return reduce(image, size, size), None
 
 
+def recipe_lv_frame(path, m):
+    """The hero-level panel: paper with a gold rim, a rank's frame."""
+    return card(path, 192, 192, PAPER, GOLD_DARK, 8, 18, (44, 44, 44, 44))
+
+
+def recipe_exp_bar(path, m):
+    """The experience bar: a sunken ink groove, and its gold fill with a light top edge."""
+    w, h = 256, 32
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    if m.group(1) == "bg":
+        d.rounded_rectangle((SS, SS, s_w - SS, s_h - SS), radius=14 * SS, fill=rgb(INK_GREYS[0]),
+                            outline=rgb(PAPER_EDGE), width=2 * SS)
+        return reduce(image, w, h), (14, 14, 14, 14)
+    d.rectangle((0, 0, s_w, s_h), fill=rgb(GOLD))
+    d.rectangle((0, s_h * 0.6, s_w, s_h), fill=rgb(GOLD_DARK))
+    d.rectangle((0, 0, s_w, s_h * 0.2), fill=(255, 240, 200, 160))
+    return reduce(image, w, h), None
+
+
+def recipe_money(path, m):
+    """Money: a stack of cash coins, seen from the side, with one standing in front."""
+    size = 128
+    image, d = canvas(size, size)
+    s = size * SS
+    for k in range(4):
+        y = s * (0.78 - 0.1 * k)
+        d.ellipse((s * 0.1, y - s * 0.08, s * 0.62, y + s * 0.08), fill=rgb(GOLD_DARK))
+        d.ellipse((s * 0.1, y - s * 0.1, s * 0.62, y + s * 0.05), fill=rgb(GOLD), outline=rgb(GOLD_DARK),
+                  width=SS)
+    disc(d, (s * 0.68, s * 0.62), s * 0.26, rgb(GOLD_DARK))
+    disc(d, (s * 0.68, s * 0.62), s * 0.22, rgb(GOLD))
+    d.rectangle((s * 0.62, s * 0.56, s * 0.74, s * 0.68), fill=shade(GOLD_DARK, 0.6), outline=rgb(GOLD_DARK),
+                width=SS)
+    return reduce(image, size, size), None
+
+
+def recipe_ad_bar(path, m):
+    """The five-advert bar: an ink groove marked in five, and its seal-red fill."""
+    w, h = 320, 40
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    if m.group(1) == "bg":
+        d.rounded_rectangle((SS, SS, s_w - SS, s_h - SS), radius=10 * SS, fill=rgb(INK_GREYS[0]),
+                            outline=rgb(PAPER_EDGE), width=2 * SS)
+        for k in range(1, 5):
+            x = s_w * k / 5
+            d.line([(x, 4 * SS), (x, s_h - 4 * SS)], fill=rgb(PAPER_EDGE, 160), width=2 * SS)
+        return reduce(image, w, h), None
+    d.rectangle((0, 0, s_w, s_h), fill=rgb(SEAL))
+    d.rectangle((0, s_h * 0.6, s_w, s_h), fill=rgb(SEAL_DARK))
+    d.rectangle((0, 0, s_w, s_h * 0.2), fill=(255, 220, 200, 140))
+    return reduce(image, w, h), None
+
+
+def recipe_offer_video(path, m):
+    """The advert offer: an unrolled scroll with a seal-red play mark."""
+    w, h = 192, 144
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    brush_frame(d, (s_w * 0.1, s_h * 0.1, s_w * 0.9, s_h * 0.9), rgb(PAPER), rgb(PAPER_EDGE), 4 * SS, 10 * SS,
+                rng(path))
+    for x in (s_w * 0.06, s_w * 0.94):
+        d.rounded_rectangle((x - 6 * SS, s_h * 0.04, x + 6 * SS, s_h * 0.96), radius=5 * SS, fill=rgb(INK_GREYS[0]))
+    disc(d, (s_w / 2, s_h / 2), s_h * 0.28, rgb(SEAL), outline=rgb(SEAL_DARK), width=2 * SS)
+    r = s_h * 0.13
+    d.polygon([(s_w / 2 - r * 0.6, s_h / 2 - r), (s_w / 2 - r * 0.6, s_h / 2 + r), (s_w / 2 + r, s_h / 2)],
+              fill=rgb(PAPER))
+    return reduce(image, w, h), None
+
+
+def recipe_arrow(path, m):
+    """The slot hint's gold arrow turned to point right: this tile becomes that one."""
+    image, _ = recipe_slot_hint(path, m)
+    return image.rotate(90), None
+
+
+def recipe_day_cell(path, m):
+    """A sign-in day: a paper card with a gold rim."""
+    return card(path, 128, 160, PAPER, GOLD_DARK, 5, 14, (28, 28, 28, 28))
+
+
+def recipe_day_taken(path, m):
+    """The taken mark of a sign-in day: a tilted seal stamp over a dimmed card."""
+    size = 96
+    image, d = canvas(size, size)
+    s = size * SS
+    seal(d, (s * 0.18, s * 0.18, s * 0.82, s * 0.82), "签", round(s * 0.42))
+    image = image.rotate(-12, resample=Image.BICUBIC)
+    return reduce(image, size, size), None
+
+
 RECIPES = [
     (r"Sprites/Skill/([ABC])([1-4])$", recipe_skill_icon),
     (r"Sprites/Skill/cell_bg_(\d)$", recipe_cell_bg),
@@ -771,6 +863,14 @@ RECIPES = [
     (r"Sprites/UI/icon_iron$", recipe_iron),
     (r"Sprites/UI/upgrade_burst$", recipe_upgrade_burst),
     (r"Sprites/UI/slot_hint$", recipe_slot_hint),
+    (r"Sprites/UI/lv_frame$", recipe_lv_frame),
+    (r"Sprites/UI/exp_bar_(bg|fill)$", recipe_exp_bar),
+    (r"Sprites/UI/icon_money_big$", recipe_money),
+    (r"Sprites/UI/ad_bar_(bg|fill)$", recipe_ad_bar),
+    (r"Sprites/UI/offer_video$", recipe_offer_video),
+    (r"Sprites/UI/arrow_right$", recipe_arrow),
+    (r"Sprites/UI/day_cell$", recipe_day_cell),
+    (r"Sprites/UI/day_taken$", recipe_day_taken),
     (r"Sprites/Buff/(\w+)$", recipe_buff),
     (r"Sprites/Equipment/(Cloth|Bamboo|Sand|Frost|Blood|Dragon)_(Weapon|Armor|Shoe|Item)$", recipe_equipment),
     (r"Sprites/Head/(Bandit|Bamboo|Desert|Snow|Cult|Palace)_(\w+)$", recipe_head),

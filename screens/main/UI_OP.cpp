@@ -92,6 +92,8 @@ void UI_OP::FinishAfter(float seconds) {
 }
 
 void UI_OP::Finish() {
+    if (finished_) return;
+    finished_ = true;
     GameManager* game = GameManager::Instance();
     if (auto* player = game->GetPlayerData()) player->opLoaded = 1;
     game->Save();

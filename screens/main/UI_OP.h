@@ -39,6 +39,8 @@ private:
     void Finish();
 
     int index = 0;
+    // The tap's finish and the routine's can both fall due, even in the same frame: one acts.
+    bool finished_ = false;
     std::vector<engine::Ref<engine::Image>> steps;
     engine::ListenerId maskListener_;
 };

@@ -12,6 +12,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/StableClock.h"
 #include "engine/ui/InputInjector.h"
 #include "screens/main/UI_Main.h"
@@ -84,6 +85,60 @@ TEST_F(GameStartTest, TappingMovesThroughTheOpeningAtOnce) {
     EXPECT_EQ(dynamic_cast<UI_Main*>(run.top()), nullptr);
     run.harness->seconds(0.2);
     EXPECT_NE(dynamic_cast<UI_Main*>(run.top()), nullptr);
+}
+
+TEST_F(GameStartTest, OfSevenPicturesOnlyTheFirstFiveEverShow) {
+    SpineGame run(folder.path());
+    bool added = false;
+    ASSERT_TRUE(run.harness->boot([&] {
+        // Two more pictures in the template before the game builds the opening from it.
+        if (!added) {
+            engine::SceneObject* group = engine::Resources::loadTemplate("Prefabs/UI/UI_OP")->find("StepGroup");
+            for (const char* name : {"Step6", "Step7"})
+                run.harness->world().instantiate(*group->child(4), group)->setName(name);
+            added = true;
+        }
+        return UIMgr::HasInstance() && dynamic_cast<UI_OP*>(UIMgr::Instance()->TopUI.get());
+    }));
+    auto* op = dynamic_cast<UI_OP*>(run.top());
+    const auto pictures = op->StepGroup->getComponentsInChildren<engine::Image>(true);
+    ASSERT_EQ(pictures.size(), 7u);
+    const auto shown = [&] {
+        int n = 0;
+        for (const engine::Image* picture : pictures) n += picture->gameObject().activeSelf();
+        return n;
+    };
+    EXPECT_EQ(shown(), 1);
+    run.harness->seconds(9.3);  // the fifth picture's wait ended at 7.5 s
+    EXPECT_EQ(op->shownSteps(), 5);
+    EXPECT_EQ(shown(), 5);
+    EXPECT_FALSE(pictures[5]->gameObject().activeSelf());
+    EXPECT_FALSE(pictures[6]->gameObject().activeSelf());
+    // The opening still ends 2 s after the fifth picture's wait.
+    run.harness->seconds(0.3);
+    EXPECT_NE(dynamic_cast<UI_Main*>(run.top()), nullptr);
+}
+
+TEST_F(GameStartTest, WhenTheTapsAndTheRoutinesFinishBothFallDueTheSecondDoesNothing) {
+    // The routine's finish is due 2 s after the fifth picture's wait (7.5 s); a tap then asks for one
+    // 1 s later: half a second before it, and about the same frame.
+    for (const int tapFrame : {480, 509, 510, 511}) {
+        SCOPED_TRACE(tapFrame);
+        enginetest::TempFolder data;
+        SpineGame run(data.path());
+        ASSERT_TRUE(run.bootUntilTop<UI_OP>());
+        const engine::Ref<UI_OP> op(dynamic_cast<UI_OP*>(run.top()));
+        run.harness->frames(tapFrame);
+        engine::InputInjector input(run.harness->host());
+        ASSERT_TRUE(input.click("UI/UI_OP/Mask"));
+        run.harness->seconds(2.5);
+        EXPECT_FALSE(op);
+        EXPECT_NE(dynamic_cast<UI_Main*>(run.top()), nullptr);
+        EXPECT_EQ(run.ui().UIRoot->getComponentsInChildren<UI_Main>(true).size(), 1u);
+        EXPECT_EQ(run.game().GetPlayerData()->opLoaded, 1);
+        EXPECT_NE(run.save("playerData.json").find(R"("opLoaded":1)"), std::string::npos);
+        EXPECT_FALSE(run.harness->log().contains(engine::LogLevel::Error, "UI"));
+    }
 }
 
 TEST_F(GameStartTest, ASecondRunReadsTheFilesAndOpensTheMainScreenStraightAway) {

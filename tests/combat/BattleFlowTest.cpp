@@ -36,6 +36,8 @@ protected:
                        BattleManager::Instance()->isUnderGroupBattle();
             },
             1500));
+        // Past the last sign-in day, so that the daily sign-in stays shut above level 22.
+        player().getSignRewardDay = 1000;
     }
 
     static BattleManager& battle() { return *BattleManager::Instance(); }

@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "screens/popups/UI_SignIn.h"
 #include "screens/shop/FreeTreasureData.h"
 #include "screens/shop/TreasureData.h"
 #include "skills/moves/SkillMoves.h"
@@ -579,7 +580,21 @@ TEST_F(ContentCheck, AcupointsChallengeShopSkinsAndRanks) {
     }
     checkTemplate(p, gc, "PlayerDefaultModel", config().PlayerDefaultModel);
     p.check(!config().levelInfos.empty(), gc, "levelInfos", "at least one rank");
+    for (size_t i = 0; i < config().levelInfos.size(); ++i) {
+        const auto& rank = config().levelInfos[i];
+        const std::string field = "levelInfos[" + std::to_string(i) + "]";
+        // The hero-level panel's bar divides by the step.
+        p.check(rank.nextExp > 0, gc, field + ".nextExp", "an experience step of 0 or less");
+        p.check(!rank.levelName.empty(), gc, field + ".levelName", "no name");
+        checkSprite(p, gc, field + ".levelIcon", rank.levelIcon);
+    }
     p.check(!config().rewardInfos.empty(), gc, "rewardInfos", "no sign-in day");
+    // The sign-in panel has one day cell per configured day.
+    const engine::SceneObject* signIn = engine::Resources::loadTemplate("Prefabs/UI/UI_SignIn");
+    const UI_SignIn* panel = signIn ? signIn->getComponent<UI_SignIn>() : nullptr;
+    p.check(panel && panel->dayItems.size() == config().rewardInfos.size() &&
+                std::all_of(panel->dayItems.begin(), panel->dayItems.end(), [](const auto& cell) { return bool(cell); }),
+            "Prefabs/UI/UI_SignIn", "dayItems", "one day cell per day of rewardInfos");
     p.check(config().shortageNeedMat.size() >= 6, gc, "shortageNeedMat", "an entry per storage level 0 to 5");
     EXPECT_TRUE(p.empty()) << p.report();
 }

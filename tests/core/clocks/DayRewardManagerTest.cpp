@@ -145,7 +145,7 @@ TEST_F(DayRewardManagerTest, TheSignInOpensOnceARunWhenItsConditionsHold) {
     EXPECT_EQ(logged("UI_SignIn", engine::LogLevel::Error), 0);  // no sign-in days configured
     config().rewardInfos.resize(7);
     run->harness->frames(2);
-    // The panel comes with a later issue: asking for it is logged, never a crash.
+    // The fixture has no sign-in panel: asking for it is logged, never a crash.
     EXPECT_EQ(logged("Can't Find UI by Name = UI_SignIn", engine::LogLevel::Error), 1);
     moveClockTo(utc8(2026, 6, 2, 12));
     nextAnswer();

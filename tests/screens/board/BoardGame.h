@@ -32,6 +32,8 @@ public:
     static void writeRecord(const std::filesystem::path& dataDir, engine::Json record) {
         record["opLoaded"] = 1;
         if (!record.contains("curGuideState")) record["curGuideState"] = 11;
+        // Past the last sign-in day, so that the daily sign-in stays shut unless a test asks for it.
+        if (!record.contains("getSignRewardDay")) record["getSignRewardDay"] = 1000;
         std::filesystem::create_directories(dataDir / "Save");
         engine::Files::writeText(dataDir / "Save" / "playerData.json", "0" + record.dump());
     }

@@ -29,6 +29,8 @@ public:
     explicit HudGame(int level = 12, engine::Json record = engine::Json::object()) {
         record["opLoaded"] = 1;
         record["curGuideState"] = 11;
+        // Past the last sign-in day, so that the daily sign-in stays shut.
+        if (!record.contains("getSignRewardDay")) record["getSignRewardDay"] = 1000;
         record["currentSceneLevel"] = level;
         if (!record.contains("maxPassedSceneLevel")) record["maxPassedSceneLevel"] = level;
         record["equipSkills"] = {"A,1", "Null", "Null", "Null", "Null"};

@@ -15,6 +15,7 @@
 #include "engine/platform/SimulatedAdvertService.h"
 #include "engine/time/Time.h"
 #include "screens/board/BoardGame.h"
+#include "screens/popups/UI_AdPop.h"
 #include "screens/popups/UI_DeathPop.h"
 #include "screens/popups/UI_Reborn.h"
 
@@ -84,11 +85,14 @@ protected:
 TEST_F(RebornTest, AWatchedAdvertRevivesTheHeroWithFullHealthAndTheRoundCountKept) {
     EXPECT_TRUE(battle().isPauseBattle());
     EXPECT_TRUE(game->hero().Status()->hasDead);
+    EXPECT_EQ(logged("Boss关卡复活!"), 1);
     const int rounds = battle().curBattleRoundCount();
     adverts().setDelay(1);
     ASSERT_TRUE(game->input->click(kRevive));
+    EXPECT_EQ(logged("ShowReward reborn"), 1);
     EXPECT_NE(panel(), nullptr);  // until the advert ends
     ASSERT_TRUE(runUntil([this] { return panel() == nullptr; }, 2));
+    EXPECT_NE(UIMgr::Instance()->FindUI<UI_Reborn>("UI_Reborn"), nullptr) << "closed, kept cached";
     EXPECT_EQ(game->hero().Status()->curHealth(), game->hero().Status()->totalHealth());
     EXPECT_FALSE(game->hero().Status()->hasDead);
     ASSERT_TRUE(runUntil([] { return first(Kind::Turn) != nullptr; }, 5));
@@ -117,6 +121,7 @@ TEST_F(RebornTest, DecliningOrTheRealTimeCountdownEndsTheLevelAsLost) {
             engine::Time::setTimeScale(1);
         }
         EXPECT_EQ(panel(), nullptr) << "decline " << decline;
+        EXPECT_TRUE(UIMgr::Instance()->ContainUI("UI_Reborn")) << "closed, kept cached";
         EXPECT_TRUE(lost()) << "decline " << decline;
         EXPECT_EQ(player().failedBossLevel, 30) << "decline " << decline;
         // The defeat steps back one level, which the failed boss then bars.
@@ -141,6 +146,22 @@ TEST_F(RebornTest, AFailedAdvertKeepsTheOfferWithoutItsCountdownAndBothButtonsSt
         EXPECT_EQ(lost(), !reviveAfter);
         EXPECT_EQ(player().failedBossLevel, reviveAfter ? -1 : 30);
     }
+}
+
+TEST_F(RebornTest, EachOpeningStartsTheCountdownAfresh) {
+    // A failed advert stops this offer's countdown; the next opening of the kept panel has its own.
+    adverts().setResult(engine::AdvertResult::Failed);
+    ASSERT_TRUE(game->input->click(kRevive));
+    game->harness->seconds(1);
+    ASSERT_FALSE(panel()->onCancel);
+    UIMgr::Instance()->CloseUI("UI_Reborn", false);
+    UI_Reborn* again = UIMgr::Instance()->OpenUI<UI_Reborn>("UI_Reborn");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->onCancel);
+    game->harness->seconds(9.9);
+    EXPECT_NE(panel(), nullptr);
+    ASSERT_TRUE(runUntil([this] { return panel() == nullptr; }, 0.2));
+    EXPECT_TRUE(lost());
 }
 
 TEST_F(RebornTest, AnOfferWhoseBattleWasResetEndsWithoutTouchingTheNewFight) {
@@ -226,7 +247,7 @@ TEST_F(DeathPopTest, EachButtonOpensItsPanelAndClosesTheOffer) {
     };
     int presses = 0;
     for (const Case& c :
-         {Case{"UI/UI_DeathPop/Card/DeathButton", "", true}, Case{cell("DoubleAttack"), "UI_AdPop", true},
+         {Case{"UI/UI_DeathPop/Card/DeathButton", "", true}, Case{cell("DoubleAttack"), "", true, "UI_AdPop"},
           Case{cell("BuyLevel"), "", true, "UI_Treasure"}, Case{cell("BuySkill"), "", true, "UI_Treasure"},
           Case{cell("Acupoints"), "UI_Acupoints", false}, Case{cell("Equipment"), "", false, "UI_Pack"},
           Case{cell("Challenge"), "UI_ChallengeManager", false}}) {
@@ -249,6 +270,11 @@ TEST_F(DeathPopTest, EachButtonOpensItsPanelAndClosesTheOffer) {
             EXPECT_TRUE(shown->gameObject().activeSelf()) << c.control;
         }
         EXPECT_EQ(battle().isPauseBattle(), !c.shows.empty()) << c.control;
+        if (c.shows == "UI_AdPop") {
+            const auto* offer = UIMgr::Instance()->FindUI<UI_AdPop>("UI_AdPop");
+            ASSERT_NE(offer, nullptr);
+            EXPECT_EQ(offer->_adType, UI_AdPop::ADType::DOUBLEATTACK);
+        }
     }
 }
 
