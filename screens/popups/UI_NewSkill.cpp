@@ -28,7 +28,6 @@ void UI_NewSkill::OnView() {
     UIBase::OnView();
     // Over every other panel, a toast's panel included.
     gameObject().setAsLastSibling();
-    UIMgr::Instance()->FindTopUI();
     GameManager::Instance()->PauseBattle();
 }
 
