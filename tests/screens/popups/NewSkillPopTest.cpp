@@ -83,8 +83,10 @@ TEST_F(NewSkillPopTest, AMarkThatNamesNoSkillIsLoggedAndShowsNothingNew) {
     for (const char* bad : {"D#1", "A#7", "A1", "B#x", ""}) {
         EXPECT_TRUE(p->callMethod("SetNewSkill", bad));
         EXPECT_EQ(text(p->uiSkillName), name) << bad;
+        EXPECT_TRUE(game->harness->log().contains(
+            engine::LogLevel::Error, "\"" + std::string(bad) + "\" names no skill of the player"))
+            << bad;
     }
-    EXPECT_EQ(logged("names no skill of the player"), 5);
 }
 
 }  // namespace

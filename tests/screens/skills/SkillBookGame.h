@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -108,12 +107,6 @@ protected:
     static float fill(const engine::Ref<engine::Image>& i) { return i ? i->fillAmount() : -1; }
     GameManager::PlayerSaveData& player() const { return game->player(); }
     bool paused() const { return BattleManager::Instance()->isPauseBattle(); }
-    int logged(std::string_view fragment) const {
-        const auto& all = game->harness->log().messages();
-        return static_cast<int>(std::count_if(
-            all.begin(), all.end(),
-            [fragment](const engine::LogMessage& m) { return m.text.find(fragment) != std::string::npos; }));
-    }
 
     enginetest::TempFolder folder;
     std::unique_ptr<BoardGame> game;
