@@ -1,7 +1,7 @@
 // A scripted player: the shipped game, headless, played through the real main screen as a sensible
 // player would (buy when the money suffices, merge equal tiles, equip the strongest, sell the weakest
-// when the grid is full, collect what the panels offer, raise stars and inner power when the fragments
-// and material suffice, wear the best equipment, dissolve and recycle the rest and upgrade what is worn
+// when the grid is full, collect what the panels offer, raise stars and inner power in the skill book
+// when it allows, wear the best equipment, dissolve and recycle the rest and upgrade what is worn
 // through the bag, challenge a lost boss again once stronger, tap through the reward boxes, open the
 // shop's boxes and take its free pieces), until a
 // stage level is reached or the time runs out. It prints one line every ten levels: game time, wins,
@@ -17,6 +17,7 @@
 // With PLAYER_LOG set in the environment the game's log is echoed, and a stall prints the board.
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +55,10 @@
 #include "screens/main/UI_Main.h"
 #include "screens/rewards/UI_Reward.h"
 #include "screens/shop/UI_Treasure.h"
+#include "screens/skills/UI_OpSkill.h"
+#include "screens/skills/UI_Quality.h"
+#include "screens/skills/UI_SkillDetail.h"
+#include "screens/skills/UI_Skills.h"
 #include "skills/SkillGroup.h"
 
 namespace fs = std::filesystem;
@@ -102,8 +107,7 @@ public:
             answerPanel();
             return;
         }
-        upgradeSkills();
-        raiseInnerPower();
+        useSkillBook();
         tendEquipment();
         if (readStory()) return;
         if (takeOffer() || mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() ||
@@ -149,6 +153,8 @@ private:
         else if (name == "UI_RandomLvUp") input_.click("UI/UI_RandomLvUp/Card/getButton");
         else if (auto* box = dynamic_cast<UI_Reward*>(top)) return answerRewardBox(*box);
         else if (auto* shop = dynamic_cast<UI_Treasure*>(top)) return answerShop(*shop);
+        // A new skill is looked at and taken.
+        else if (name == "UI_NewSkill") input_.click("UI/UI_NewSkill/Card/uiGetButton");
         else UIMgr::Instance()->CloseUI(name);
         host_.runSeconds(2);
     }
@@ -281,36 +287,98 @@ private:
         host_.runSeconds(0.1);
         return true;
     }
-    // The skill book is not built yet: spend the fragments as its upgrade button does (one star per
-    // press, then a save), and activate the group skill that now hits hardest, as its activate button.
-    void upgradeSkills() {
-        bool changed = false;
-        for (const auto type : {SkillGroupData::GroupType::A, SkillGroupData::GroupType::B, SkillGroupData::GroupType::C}) {
-            SkillGroup* group = GameManager::Instance()->GetSkillGroup(type);
-            if (!group) continue;
-            const int count = static_cast<int>(group->skillStarLevel.size());
-            for (int i = 0; i < count; ++i)
-                while (group->canLevelUp(i)) {
-                    group->SkillLevelUp(i);
-                    GameManager::Instance()->Save();
-                    changed = true;
-                }
-            int best = group->groupIndex;
-            for (int i = 0; i < count; ++i) {
-                const auto* row = group->GetSingleSkillData(i);
-                const auto* held = group->GetSingleSkillData(best);
-                if (group->isGroupUnlock(i) && row && (!held || !group->isGroupUnlock(best) || row->BaseAttack > held->BaseAttack))
-                    best = i;
+    // The skill book, by the pointer, whenever the skill button shows its arrow or its new-skill mark:
+    // a star for every cell that shows its arrow, each new skill looked at, the strongest unlocked
+    // skill of each group chosen, and the inner power raised while the book's arrow shows.
+    void useSkillBook() {
+        const bool arrow = main_.skillUpArrow && main_.skillUpArrow->activeSelf();
+        const bool mark = main_.newSkillHint && main_.newSkillHint->gameObject().activeSelf();
+        // A lit button that a visit could not darken is not opened again until something changes.
+        if ((!arrow && !mark) || bookState() == lastBookState_) return;
+        if (!press(kMain + "BottomButtons/SkillButton") || !shown("UI_Skills")) return;
+        for (const auto type : kGroups) {
+            for (int i = 0; i < 4; ++i) {
+                const UI_OpSkill* cell = bookCell(type, i);
+                const bool affordable = cell && cell->levelUpArrow && cell->levelUpArrow->activeSelf();
+                if (!cell || !(affordable || cell->isShowSkillHintAnima) || !openPage(type, i)) continue;
+                while (pageButton("levelUpButton")) press(kPage + "levelUpButton");
+                press(kPage + "backButton");
             }
-            if (best != group->groupIndex && group->ChangeGroupIndex(best)) changed = true;
+            const int best = strongest(type);
+            if (best != GameManager::Instance()->GetSkillGroup(type)->groupIndex && openPage(type, best))
+                press(kPage + "activeSkillButton");
         }
-        if (changed) host_.runSeconds(0.1);
+        const UI_Skills* book = UIMgr::Instance()->FindUI<UI_Skills>("UI_Skills");
+        while (book->buyLevelArrow && book->buyLevelArrow->activeSelf() &&
+               press("UI/UI_Skills/Card/BuyLevel") && shown("UI_Quality")) {
+            const auto* panel = UIMgr::Instance()->FindUI<UI_Quality>("UI_Quality");
+            const bool usable = panel->buttonBuyLevelUp && panel->buttonBuyLevelUp->interactable();
+            if (usable) press("UI/UI_Quality/Card/buttonBuyLevelUp");
+            // The button rests for 1.5 s of real time after a raise.
+            while (panel->inLevelUpCD) host_.runSeconds(0.1);
+            press("UI/UI_Quality/Card/backButton");
+            if (!usable) break;
+        }
+        press("UI/UI_Skills/Card/backButton");
+        lastBookState_ = bookState();
     }
-    // The inner-power panel is not built yet: its level-up button calls the game's level-up.
-    void raiseInnerPower() {
-        bool raised = false;
-        while (GameManager::Instance()->BuyLevelUp()) raised = true;
-        if (raised) host_.runSeconds(0.1);
+    static constexpr std::array kGroups{SkillGroupData::GroupType::A, SkillGroupData::GroupType::B,
+                                        SkillGroupData::GroupType::C};
+    inline static const std::string kPage = "UI/UI_SkillDetail/Card/";
+    bool press(const std::string& path) {
+        const bool done = input_.click(path);
+        host_.runSeconds(0.05);
+        return done;
+    }
+    static bool shown(const char* name) {
+        const UIBase* panel = UIMgr::Instance()->FindUI<UIBase>(name);
+        return panel && panel->gameObject().activeSelf();
+    }
+    static UI_OpSkill* bookCell(SkillGroupData::GroupType type, int i) {
+        UI_Skills* book = UIMgr::Instance()->FindUI<UI_Skills>("UI_Skills");
+        const auto& cells = type == SkillGroupData::GroupType::A   ? book->AopSkill
+                            : type == SkillGroupData::GroupType::B ? book->BopSkill
+                                                                   : book->CopSkill;
+        return i < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(i)].get() : nullptr;
+    }
+    bool openPage(SkillGroupData::GroupType type, int i) {
+        return press("UI/UI_Skills/Card/Row" + std::string(engine::enumName(type)) + "/Cell" +
+                     std::to_string(i)) &&
+               shown("UI_SkillDetail");
+    }
+    static bool pageButton(const char* name) {
+        const auto* page = UIMgr::Instance()->FindUI<UI_SkillDetail>("UI_SkillDetail");
+        const engine::Button* button = !page                                  ? nullptr
+                                       : std::string(name) == "levelUpButton" ? page->levelUpButton.get()
+                                                                              : page->activeSkillButton.get();
+        return page && page->gameObject().activeSelf() && button && button->interactable();
+    }
+    // The unlocked group skill that hits hardest at its star, as the pages show.
+    static int strongest(SkillGroupData::GroupType type) {
+        const SkillGroup* group = GameManager::Instance()->GetSkillGroup(type);
+        int best = group->groupIndex;
+        for (int i = 0; i < static_cast<int>(group->skillStarLevel.size()); ++i) {
+            const auto* row = group->GetSingleSkillData(i);
+            const auto* held = group->GetSingleSkillData(best);
+            if (group->isGroupUnlock(i) && row &&
+                (!held || !group->isGroupUnlock(best) || row->BaseAttack > held->BaseAttack))
+                best = i;
+        }
+        return best;
+    }
+    // What a visit to the book can act on: fragments, stars, selections, marks and inner-power material.
+    static std::string bookState() {
+        const auto* player = GameManager::Instance()->GetPlayerData();
+        std::string state = std::to_string(player->buyLevel) + ":" + std::to_string(player->buyMat);
+        for (const auto type : kGroups) {
+            const SkillGroup* group = GameManager::Instance()->GetSkillGroup(type);
+            state += "|" + std::to_string(group->groupIndex);
+            for (size_t i = 0; i < group->skillStarLevel.size(); ++i)
+                state += "," + std::to_string(group->skillStarLevel[i]) + "/" +
+                         std::to_string(group->skillStarMats[i]);
+        }
+        for (const auto& m : player->newSkillHint) state += "|" + m;
+        return state;
     }
     // Through the bag and the detail panels, whenever the bag or the iron changed since the last visit:
     // wear each bag piece that beats the worn one of its kind (the worn one goes back to the bag),
@@ -477,6 +545,7 @@ private:
     double lastShopVisit_ = -600;  // game time of the last visit to the shop
     int shopPresses_ = 0;
     int storySteps_ = 0;
+    std::string lastBookState_;
 };
 
 std::string stars(SkillGroupData::GroupType type) {

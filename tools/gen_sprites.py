@@ -140,6 +140,79 @@ def recipe_skills_frame(path, m):
     return card(path, 128, 128, PAPER, QUALITIES[int(m.group(1))], 7, 16, (28, 28, 28, 28))
 
 
+# The skill book, the skill page, the inner-power panel and the new-skill pop-up.
+
+def recipe_skill_panel_frame(path, m):
+    """The frame of the skill panels: paper with an ink rim and a thin gold line inside it."""
+    image, border = card(path, 192, 192, PAPER, INK_GREYS[0], 7, 20, (44, 44, 44, 44))
+    d = ImageDraw.Draw(image, "RGBA")
+    d.rounded_rectangle((13, 13, 178, 178), radius=12, outline=rgb(GOLD, 200), width=2)
+    return image, border
+
+
+def recipe_skill_title_bg(path, m):
+    """A group's title banner: a band in the group colour with forked ends and an ink rim."""
+    w, h = 256, 64
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    fork = 18 * SS
+    band = [(0, 0), (s_w, 0), (s_w - fork, s_h / 2), (s_w, s_h), (0, s_h), (fork, s_h / 2)]
+    d.polygon(band, fill=shade(GROUPS[m.group(1)], 0.55))
+    inner = [(5 * SS, 4 * SS), (s_w - 5 * SS, 4 * SS), (s_w - fork - 2 * SS, s_h / 2), (s_w - 5 * SS, s_h - 4 * SS),
+             (5 * SS, s_h - 4 * SS), (fork + 2 * SS, s_h / 2)]
+    d.polygon(inner, fill=rgb(GROUPS[m.group(1)]))
+    d.rectangle((fork + 6 * SS, 8 * SS, s_w - fork - 6 * SS, 12 * SS), fill=(255, 255, 255, 50))
+    return reduce(image, w, h), (40, 16, 40, 16)
+
+
+def recipe_skill_select_frame(path, m):
+    """The selected skill's frame: a gold brush ring round the cell, open in the middle."""
+    size = 128
+    image, d = canvas(size, size)
+    s = size * SS
+    brush_frame(d, (SS, SS, s - SS, s - SS), (0, 0, 0, 0), rgb(GOLD_DARK), 8 * SS, 18 * SS, rng(path))
+    d.rounded_rectangle((4 * SS, 4 * SS, s - 4 * SS, s - 4 * SS), radius=16 * SS, outline=rgb(GOLD), width=3 * SS)
+    image = reduce(image, size, size)
+    # The brush frame paints its middle; the middle of a selection frame is the cell below.
+    middle = Image.new("RGBA", (size - 24, size - 24), (0, 0, 0, 0))
+    image.paste(middle, (12, 12))
+    return image, (28, 28, 28, 28)
+
+
+def recipe_level_up_arrow(path, m):
+    """An affordable star or level: a green arrow pointing up, rimmed in ink."""
+    w, h = 48, 56
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    pts = [(s_w * 0.5, s_h * 0.05), (s_w * 0.95, s_h * 0.5), (s_w * 0.68, s_h * 0.5), (s_w * 0.68, s_h * 0.95),
+           (s_w * 0.32, s_h * 0.95), (s_w * 0.32, s_h * 0.5), (s_w * 0.05, s_h * 0.5)]
+    d.polygon(pts, fill=rgb(QUALITIES[1]))
+    d.line(pts + [pts[0]], fill=shade(QUALITIES[1], 0.45), width=2 * SS)
+    d.polygon([(s_w * 0.5, s_h * 0.14), (s_w * 0.8, s_h * 0.45), (s_w * 0.5, s_h * 0.45)], fill=(255, 255, 255, 70))
+    return reduce(image, w, h), None
+
+
+def recipe_new_skill_mark(path, m):
+    """The mark of a newly unlocked skill: a seal-red tag with a paper 新."""
+    return seal_tag(64, 48, "新", 12, 0.68)
+
+
+def recipe_skill_tip(path, m):
+    """The skill tooltip: a paper bubble whose tail points down from the middle, or from near its left
+    edge for a tile at the side of the screen (mirrored for the right side)."""
+    w, h = 192, 112
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    tail_x = s_w * (0.5 if m.group(1) == "normal" else 0.2)
+    body = s_h - 18 * SS
+    brush_frame(d, (SS, SS, s_w - SS, body), rgb(PAPER), rgb(INK_GREYS[0]), 4 * SS, 14 * SS, rng(path), 1)
+    d.polygon([(tail_x - 12 * SS, body - 5 * SS), (tail_x + 12 * SS, body - 5 * SS), (tail_x, s_h - SS)],
+              fill=rgb(INK_GREYS[0]))
+    d.polygon([(tail_x - 7 * SS, body - 6 * SS), (tail_x + 7 * SS, body - 6 * SS), (tail_x, s_h - 6 * SS)],
+              fill=rgb(PAPER))
+    return reduce(image, w, h), None
+
+
 BUTTONS = {"blue": GROUPS["B"], "gray": INK_GREYS[1], "Gray": INK_GREYS[1], "yellow": GOLD,
            "green": GROUPS["C"]}
 
@@ -371,13 +444,17 @@ def recipe_mark_taken(path, m):
     return image.rotate(-12, resample=Image.BICUBIC).resize((size, size), Image.LANCZOS), None
 
 
-def recipe_level_tag(path, m):
-    w, h = 64, 40
+def seal_tag(w, h, text, radius, text_scale):
+    """A seal-red tag with rounded corners and a paper glyph."""
     image, d = canvas(w, h)
-    d.rounded_rectangle((SS, SS, w * SS - SS, h * SS - SS), radius=8 * SS, fill=rgb(SEAL), outline=rgb(SEAL_DARK),
+    d.rounded_rectangle((SS, SS, w * SS - SS, h * SS - SS), radius=radius * SS, fill=rgb(SEAL), outline=rgb(SEAL_DARK),
                         width=2 * SS)
-    glyph(d, (w * SS / 2, h * SS / 2), "级", round(h * SS * 0.7), rgb(PAPER))
+    glyph(d, (w * SS / 2, h * SS / 2), text, round(h * SS * text_scale), rgb(PAPER))
     return reduce(image, w, h), None
+
+
+def recipe_level_tag(path, m):
+    return seal_tag(64, 40, "级", 8, 0.7)
 
 
 # The buff icons: the glyph and whether the buff helps (gold) or harms (purple ink) its bearer.
@@ -845,6 +922,12 @@ RECIPES = [
     (r"Sprites/UI/Skill_Quality_([0-4])$", quality_ring),
     (r"Sprites/UI/Equip_Quality_([0-4])$", recipe_equip_quality),
     (r"Sprites/UI/UI_Skills_frame_([0-4])$", recipe_skills_frame),
+    (r"Sprites/UI/skill_panel_frame$", recipe_skill_panel_frame),
+    (r"Sprites/Skill/title_bg_([ABC])$", recipe_skill_title_bg),
+    (r"Sprites/UI/skill_select_frame$", recipe_skill_select_frame),
+    (r"Sprites/UI/level_up_arrow$", recipe_level_up_arrow),
+    (r"Sprites/UI/new_skill_mark$", recipe_new_skill_mark),
+    (r"Sprites/UI/skill_tip_(normal|edge)$", recipe_skill_tip),
     (r"Sprites/UI/UI_button_(blue|gray|yellow)$", recipe_button),
     (r"Sprites/UI/UI_Guild_button_(Gray|green|yellow)$", recipe_button),
     (r"Sprites/UI/UI_Guild_frame_miss_([12])$", recipe_guild_frame),

@@ -114,8 +114,11 @@ void drawSliced(Painter& painter, SDL_Texture* texture, const engine::Sprite& sp
     const float across = std::min(1.0f, box.w / std::max(1e-3f, (b[0] + b[2]) * unitPixels));
     const float down = std::min(1.0f, box.h / std::max(1e-3f, (b[1] + b[3]) * unitPixels));
     const float fit = std::min(across, down) * unitPixels;
-    const float dstX[4] = {box.x, box.x + b[0] * fit, box.x + box.w - b[2] * fit, box.x + box.w};
-    const float dstY[4] = {box.y, box.y + b[3] * fit, box.y + box.h - b[1] * fit, box.y + box.h};
+    // On whole pixels, so that neighbouring slices meet without a seam of the background between them.
+    const float dstX[4] = {std::round(box.x), std::round(box.x + b[0] * fit), std::round(box.x + box.w - b[2] * fit),
+                           std::round(box.x + box.w)};
+    const float dstY[4] = {std::round(box.y), std::round(box.y + b[3] * fit), std::round(box.y + box.h - b[1] * fit),
+                           std::round(box.y + box.h)};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             const SDL_Rect src{srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]};

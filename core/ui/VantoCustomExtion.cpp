@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/TimerManager.h"
 #include "core/text/TextFormat.h"
 #include "core/ui/UIBase.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -50,4 +52,23 @@ void VantoCustomExtion::DoClick(engine::Button& btn) {
     } catch (const std::exception& e) {
         std::printf("%s\n", e.what());
     }
+}
+
+void VantoCustomExtion::SquashMarkLoop(std::function<engine::Transform*()> mark) {
+    if (!mark || !mark()) return;
+    TimerManager::Instance()->ApplyTimer(
+        1,
+        [mark] {
+            engine::Transform* t = mark();
+            if (!t) return;
+            engine::Tweens::kill(*t);
+            auto squash = engine::Tween::sequence();
+            squash.append(engine::tweenScale(*t, engine::Vec3{1.5f, 1, 1}, 0.1f))
+                .append(engine::tweenScale(*t, engine::Vec3{1, 1.5f, 1}, 0.1f))
+                .append(engine::tweenScale(*t, engine::Vec3{1, 1, 1}, 0.1f))
+                .appendCallback([mark] { SquashMarkLoop(mark); });
+            squash.setTarget(t->sceneObject());
+            squash.setUpdate(true);
+        },
+        true);
 }

@@ -2,6 +2,7 @@
 // plays when clicked.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace engine {
 class Button;
 class Shadow;
+class Transform;
 }  // namespace engine
 
 class VantoCustomExtion {
@@ -24,4 +26,8 @@ public:
     // Shrinks the button to 0.9 of its resting scale and back; a press while the button is away from
     // its resting scale does nothing.
     static void DoClick(engine::Button& btn);
+    // The squash of a new-skill mark, once every 1.3 s of real time: 1 s of rest, then wide, tall and
+    // back in 0.1 s each. `mark` gives the mark while it is still to be animated, else nothing, which
+    // ends the loop.
+    static void SquashMarkLoop(std::function<engine::Transform*()> mark);
 };

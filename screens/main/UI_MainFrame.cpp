@@ -18,6 +18,7 @@
 #include "core/text/ExtensionLan.h"
 #include "core/text/TextFormat.h"
 #include "core/ui/UIMgr.h"
+#include "core/ui/VantoCustomExtion.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
 #include "engine/base/Random.h"
@@ -32,6 +33,7 @@
 #include "screens/board/UI_Skill.h"
 #include "screens/main/UI_Main.h"
 #include "screens/popups/UI_Reborn.h"
+#include "skills/NewSkillMark.h"
 #include "tutorials/GuideManager.h"
 
 namespace {
@@ -73,11 +75,7 @@ engine::Text* textChild(const engine::Ref<engine::SceneObject>& object) {
 
 // A new-skill mark is the group's letter, '#' and the skill's index in its group (0 to 3).
 bool isSkillMark(const std::string& mark) {
-    const auto hash = mark.find('#');
-    if (hash == std::string::npos) return false;
-    const auto group = engine::enumParse<SkillGroupData::GroupType>(mark.substr(0, hash));
-    const auto index = engine::parseInt(std::string_view(mark).substr(hash + 1));
-    return group && index && *index >= 0 && *index < 4;
+    return NewSkillMark::Parse(mark).has_value();
 }
 
 }  // namespace
@@ -245,26 +243,11 @@ void UI_Main::HideNewSkillHint() {
 }
 
 void UI_Main::NewSkillHintAnima() {
-    if (!isShowSkillHintAnima) return;
     const engine::Ref<UI_Main> self(this);
-    TimerManager::Instance()->ApplyTimer(
-        1,
-        [self] {
-            UI_Main* main = self.get();
-            if (!main || !main->isShowSkillHintAnima || !main->newSkillHint) return;
-            engine::Transform& t = main->newSkillHint->transform();
-            engine::Tweens::kill(t);
-            auto squash = engine::Tween::sequence();
-            squash.append(engine::tweenScale(t, engine::Vec3{1.5f, 1, 1}, 0.1f))
-                .append(engine::tweenScale(t, engine::Vec3{1, 1.5f, 1}, 0.1f))
-                .append(engine::tweenScale(t, engine::Vec3{1, 1, 1}, 0.1f))
-                .appendCallback([self] {
-                    if (UI_Main* m = self.get()) m->NewSkillHintAnima();
-                });
-            squash.setTarget(main->newSkillHint->gameObject());
-            squash.setUpdate(true);
-        },
-        true);
+    VantoCustomExtion::SquashMarkLoop([self]() -> engine::Transform* {
+        UI_Main* main = self.get();
+        return main && main->isShowSkillHintAnima && main->newSkillHint ? &main->newSkillHint->transform() : nullptr;
+    });
 }
 
 void UI_Main::AddNewSkillShow(const std::string& mark) {

@@ -315,11 +315,21 @@ TEST_F(MainScreenTest, NewSkillsAreAnnouncedOneAtATimeTheLastGainedFirst) {
     EXPECT_EQ(main().newSkillStack().size(), 3u);
     UIMgr::Instance()->CloseUI("UI_TrashConfrim");
     game->harness->frames(1);
-    // A damaged mark is dropped with a word; the announcements' panel comes with the skill book.
+    // A damaged mark is dropped with a word; then the last one gained shows, and the next waits for it.
     EXPECT_EQ(logged("\"Z#9\" is not a new-skill mark"), 1);
     game->harness->frames(2);
-    EXPECT_TRUE(main().newSkillStack().empty());
-    EXPECT_EQ(logged("Can't Find UI by Name = UI_NewSkill"), 2);
+    const auto announced = [] {
+        const auto* pop = UIMgr::Instance()->FindUI<UIBase>("UI_NewSkill");
+        return pop && pop->gameObject().activeSelf();
+    };
+    for (const char* mark : {"C#2", "B#1"}) {
+        ASSERT_TRUE(announced()) << mark;
+        EXPECT_EQ(main().newSkillStack().size(), std::string(mark) == "C#2" ? 1u : 0u) << mark;
+        ASSERT_TRUE(game->input->click("UI/UI_NewSkill/Card/uiGetButton")) << mark;
+        game->harness->frames(2);
+    }
+    EXPECT_FALSE(announced());
+    EXPECT_EQ(logged("Can't Find UI by Name = UI_NewSkill"), 0);
 }
 
 TEST_F(MainScreenTest, TheReviveOfferWaitsUntilTheMainScreenIsOnTop) {
