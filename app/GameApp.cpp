@@ -53,7 +53,21 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
             return;
         }
     }
-    engine::Resources::setRoot(options_.resources.empty() ? defaultResourceFolder() : options_.resources);
+    // A folder given on the command line is resolved once, so that every file named inside it is found
+    // by the same absolute name wherever it is read.
+    if (!options_.resources.empty()) {
+        std::error_code ec;
+        const fs::path resources = fs::absolute(options_.resources, ec).lexically_normal();
+        if (ec || !fs::is_directory(resources, ec)) {
+            startRefusal_ = "The resource folder \"" + options_.resources + "\" does not exist";
+            engine::Log::error(startRefusal_);
+            world_.reset();
+            return;
+        }
+        engine::Resources::setRoot(resources);
+    } else {
+        engine::Resources::setRoot(defaultResourceFolder());
+    }
     engine::Prefs::open(engine::AppData::path("prefs.json"));
     // Keys, identifiers and service addresses a deployment sets (the environment wins over the file).
     engine::Settings::loadFile(engine::AppData::path("settings.json"));
