@@ -317,7 +317,7 @@ TEST_F(MainScreenTest, NewSkillsAreAnnouncedOneAtATimeTheLastGainedFirst) {
     EXPECT_EQ(logged("\"Z#9\" is not a new-skill mark"), 1);
     game->harness->frames(2);
     EXPECT_TRUE(main().newSkillStack().empty());
-    EXPECT_EQ(logged("Can't Find UI by Name = UI_NewSkill"), 2);
+    EXPECT_EQ(logged("Can't Find UI by Name = UI_NewSkill"), 1);  // asked twice, reported once
 }
 
 TEST_F(MainScreenTest, TheReviveOfferWaitsUntilTheMainScreenIsOnTop) {
