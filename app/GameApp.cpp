@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -10,10 +11,10 @@
 #include "combat/battle/BattleManager.h"
 #include "combat/trace/CombatTrace.h"
 #include "core/GameManager.h"
+#include "core/Utils.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/save/SaveDataMgr.h"
 #include "engine/base/Log.h"
-#include "engine/base/Number.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/FolderCheck.h"
@@ -112,11 +113,14 @@ void GameApp::ReportProgress() const {
     const GameManager::PlayerSaveData* player = GameManager::Instance()->GetPlayerData();
     if (!player) return;
     const BattleManager* battle = BattleManager::Instance();
-    engine::Log::info("After " + engine::formatDoubleShortest(world_->clock().time()) + " s: level " +
-                      std::to_string(player->currentSceneLevel) + ", highest level passed " +
-                      std::to_string(player->maxPassedSceneLevel) + ", " + std::to_string(battle->wins()) +
-                      " won, " + std::to_string(battle->defeats()) + " lost, money " +
-                      engine::formatDoubleShortest(player->GetMoney()));
+    // Every level above the first was reached by winning the one before it.
+    const int highestWon = std::max(player->maxPassedSceneLevel - 1, 0);
+    // Time and money as the main screen writes them.
+    engine::Log::info("After " + Utils::GetTimeString(static_cast<float>(world_->clock().time())) +
+                      " of game time: level " + std::to_string(player->currentSceneLevel) +
+                      ", highest level passed " + std::to_string(highestWon) + ", " +
+                      std::to_string(battle->wins()) + " won, " + std::to_string(battle->defeats()) +
+                      " lost, money " + Utils::GetNumberString(player->GetMoney(), "0.00"));
 }
 
 int GameApp::exitStatus(int hostStatus) const {
