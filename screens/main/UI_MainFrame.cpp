@@ -87,7 +87,8 @@ void placeOver(engine::RectTransform& effect, const engine::RectTransform& slot)
     if (!parent) return;
     const engine::Vec3 local = parent->transform().inverseTransformPoint(slot.transform().position());
     const engine::Rect area = parent->rect();
-    const engine::Vec2 anchor{area.x + effect.anchorMin().x * area.width, area.y + effect.anchorMin().y * area.height};
+    const engine::Vec2 anchor{area.x + effect.anchorMin().x * area.width,
+                              area.y + effect.anchorMin().y * area.height};
     effect.setAnchoredPosition({local.x - anchor.x, local.y - anchor.y});
     const engine::Vec3 at = effect.transform().localPosition();
     effect.transform().setLocalPosition({at.x, at.y, -10});

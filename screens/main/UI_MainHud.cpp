@@ -80,7 +80,9 @@ engine::Vec2 UI_Main::InsideFight(engine::Vec2 point, engine::Vec2 halfSize, flo
                            area->anchorMin().y * size.y + area->offsetMin().y};
     const engine::Vec2 high{area->anchorMax().x * size.x + area->offsetMax().x,
                             area->anchorMax().y * size.y + area->offsetMax().y};
-    const auto keep = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2; };
+    const auto keep = [](float v, float lo, float hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2;
+    };
     return {keep(point.x, low.x + halfSize.x, high.x - halfSize.x),
             keep(point.y, low.y + halfSize.y, high.y - halfSize.y - rise)};
 }
@@ -192,8 +194,8 @@ void UI_Main::ShowFloatText(const std::string& text, CControler* controler, engi
     const engine::Vec2 half{std::min(box.x, letters * static_cast<float>(fontSize)) * 0.5f,
                             static_cast<float>(fontSize) * 0.6f};
     number->rectTransform().setAnchoredPosition(
-        InsideFight(Utils::GetRootboneScreenPosition(controler) + engine::Vec2{0, FloatTextHeightOffset}, half,
-                    kFloatRise));
+        InsideFight(Utils::GetRootboneScreenPosition(controler) + engine::Vec2{0, FloatTextHeightOffset},
+                    half, kFloatRise));
     if (auto* pop = number->getComponent<ReboundEffect>()) pop->isCriticalStrike = isCritical;
     number->gameObject().setActive(true);
     engine::Transform& t = number->transform();
