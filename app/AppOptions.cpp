@@ -2,12 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Number.h"
 
@@ -85,6 +87,23 @@ std::string missingValue(const CLI::App& cli, int argc, char** argv) {
     return {};
 }
 
+// An option with a value given twice would leave one of the two unused; CLI11's own words for it
+// ("At Most 1 required but received 2") do not say which option, so the line is refused here.
+std::string repeatedOption(const CLI::App& cli, int argc, char** argv) {
+    std::vector<const CLI::Option*> seen;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") break;
+        const std::string name(word.substr(0, word.find('=')));
+        const CLI::Option* option = cli.get_option_no_throw(name);
+        if (!option || option->get_items_expected_min() == 0) continue;
+        if (std::find(seen.begin(), seen.end(), option) != seen.end()) return name + " is given more than once";
+        seen.push_back(option);
+        if (name.size() == word.size()) i += option->get_items_expected_min();
+    }
+    return {};
+}
+
 // Options that are accepted by themselves but would do nothing in the line given.
 std::string wrongMode(const CLI::App& cli, const AppOptions& options) {
     if (cli.count("--seconds") && cli.count("--frames"))
@@ -121,15 +140,18 @@ std::optional<AppOptions> parseCommandLine(int argc, char** argv, int& exitCode)
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->check(wholeNumberUpTo(std::numeric_limits<int>::max()));
     cli.add_option("--trace", options.trace, "Headless: write the fight's trace to this file, one line per event");
+    // Not in the help either: a test's mouse drag X1 Y1 X2 Y2 from frame 70, in the window with --frames.
     cli.add_option("--drag", options.drag, "Desktop with --frames: a mouse drag X1 Y1 X2 Y2 from frame 70")
-        ->expected(4);
+        ->expected(4)
+        ->group("");
     // Not in the help: a test kills the process at random moments of this loop.
     cli.add_flag("--save-loop", options.saveLoop)->group("");
 
-    if (const std::string reason = missingValue(cli, argc, argv); !reason.empty()) {
-        exitCode = usageError(reason);
-        return std::nullopt;
-    }
+    for (const auto check : {missingValue, repeatedOption})
+        if (const std::string reason = check(cli, argc, argv); !reason.empty()) {
+            exitCode = usageError(reason);
+            return std::nullopt;
+        }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <limits>
@@ -11,10 +12,10 @@
 #include "combat/battle/BattleManager.h"
 #include "combat/trace/CombatTrace.h"
 #include "core/GameManager.h"
+#include "core/Utils.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/save/SaveDataMgr.h"
 #include "engine/base/Log.h"
-#include "engine/base/Number.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/FolderCheck.h"
@@ -57,7 +58,21 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
             return;
         }
     }
-    engine::Resources::setRoot(options_.resources.empty() ? defaultResourceFolder() : options_.resources);
+    // A folder given on the command line is resolved once, so that every file named inside it is found
+    // by the same absolute name wherever it is read.
+    if (!options_.resources.empty()) {
+        std::error_code ec;
+        const fs::path resources = fs::absolute(options_.resources, ec).lexically_normal();
+        if (ec || !fs::is_directory(resources, ec)) {
+            startRefusal_ = "The resource folder \"" + options_.resources + "\" does not exist";
+            engine::Log::error(startRefusal_);
+            world_.reset();
+            return;
+        }
+        engine::Resources::setRoot(resources);
+    } else {
+        engine::Resources::setRoot(defaultResourceFolder());
+    }
     engine::Prefs::open(engine::AppData::path("prefs.json"));
     // Keys, identifiers and service addresses a deployment sets (the environment wins over the file).
     engine::Settings::loadFile(engine::AppData::path("settings.json"));
@@ -102,11 +117,14 @@ void GameApp::ReportProgress() const {
     const GameManager::PlayerSaveData* player = GameManager::Instance()->GetPlayerData();
     if (!player) return;
     const BattleManager* battle = BattleManager::Instance();
-    engine::Log::info("After " + engine::formatDoubleShortest(world_->clock().time()) + " s: level " +
-                      std::to_string(player->currentSceneLevel) + ", highest level passed " +
-                      std::to_string(player->maxPassedSceneLevel) + ", " + std::to_string(battle->wins()) +
-                      " won, " + std::to_string(battle->defeats()) + " lost, money " +
-                      engine::formatDoubleShortest(player->GetMoney()));
+    // Every level above the first was reached by winning the one before it.
+    const int highestWon = std::max(player->maxPassedSceneLevel - 1, 0);
+    // Time and money as the main screen writes them.
+    engine::Log::info("After " + Utils::GetTimeString(static_cast<float>(world_->clock().time())) +
+                      " of game time: level " + std::to_string(player->currentSceneLevel) +
+                      ", highest level passed " + std::to_string(highestWon) + ", " +
+                      std::to_string(battle->wins()) + " won, " + std::to_string(battle->defeats()) +
+                      " lost, money " + Utils::GetNumberString(player->GetMoney(), "0.00"));
 }
 
 int GameApp::exitStatus(int hostStatus) const {

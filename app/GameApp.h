@@ -11,7 +11,8 @@
 
 class GameApp {
 public:
-    // Refuses a data folder that cannot be used (see startRefusal()); then nothing else is set up.
+    // Refuses a data folder that cannot be used or a resource folder that does not exist (see
+    // startRefusal()); then nothing else is set up.
     explicit GameApp(const AppOptions& options);
     ~GameApp();
     GameApp(const GameApp&) = delete;

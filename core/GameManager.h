@@ -12,6 +12,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Reflect.h"
 #include "features/equipment/EquipmentData.h"
+#include "screens/board/UI_Box.h"
 #include "screens/popups/UI_AdPop.h"
 #include "skills/SkillGroupData.h"
 
@@ -81,6 +82,8 @@ public:
 
     // Purchases, materials and tiles.
     BuySkillResult BuySkill(int slot);
+    // A reward box into the storage grid's first empty slot; nothing while the grid is full.
+    void GainBox(UI_Box::BoxType type);
     void GainBuyLevelMat(int count);
     bool BuyLevelUp();
     void SyncHaveItemLevelUp();

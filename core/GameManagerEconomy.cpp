@@ -102,6 +102,13 @@ GameManager::BuySkillResult GameManager::BuySkill(int slot) {
     return BuySkillResult::Succeed;
 }
 
+void GameManager::GainBox(UI_Box::BoxType type) {
+    UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
+    UI_Shortage* grid = main ? main->ui_Shortage.get() : nullptr;
+    if (!grid || grid->isFull()) return;
+    grid->AddBoxToShortage(grid->GetFirstEmptySlot(), type);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Inner-power level and storage level
 

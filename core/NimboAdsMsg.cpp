@@ -9,6 +9,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "screens/popups/UI_Tips.h"
 
 REGISTER_COMPONENT(NimboAdsMsg)
 
@@ -49,8 +50,7 @@ void NimboAdsMsg::ShowRewardedAd(GDTAD::FinishHandler handler) {
             return;
         }
         engine::Log::info("广告没有准备好");
-        // The tip panel shows this text to the player.
-        engine::Log::info(ExtensionLan::Lan("广告没有准备好"));
+        UI_Tips::ShowTips(ExtensionLan::Lan("广告没有准备好"), 0, 1.5f, true);
         Answer(false, GDTAD::AdEnd::NotShown);
         return;
     }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/fx/AssetsManager.h"
+#include "core/text/ExtensionLan.h"
 #include "core/text/TextFormat.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
@@ -65,7 +66,8 @@ std::string Utils::GetNumberString(double number, std::string_view formatString,
     const std::string& unitName = unitNames[k];
     if (unitName.empty()) return TextFormat::Number(v, formatString);
     const bool hasFraction = v - std::trunc(v) >= 0.01;
-    return TextFormat::Number(v, hasFraction ? formatString : "0") + unitName;
+    // The unit names are content in the game's own language, looked up like every display text.
+    return TextFormat::Number(v, hasFraction ? formatString : "0") + ExtensionLan::Lan(unitName);
 }
 
 double Utils::FormatNumber(double number, int& unit) {

@@ -889,8 +889,10 @@ SKINS = [("少侠", "Young Hero", "初出茅庐的少年侠客", "A young knight
          ("剑客", "Swordsman", "剑不离身的游侠", "A wanderer who never parts with his sword", 3),
          ("侠女", "Heroine", "来去如风的女侠", "A heroine who comes and goes like the wind", 8),
          ("刀客", "Blade Master", "刀法刚猛的豪客", "A bold fighter of fierce blade work", 15)]
-MONEY_UNITS = ["万", "亿", "兆", "京", "垓", "秭", "穰", "沟", "涧", "正", "载", "极", "恒河沙", "阿僧祇", "那由他",
-               "不可思议", "无量大数"]
+# Steps of 10^4; in English each step is written as its power of ten ("1.23e4", "5e8").
+MONEY_UNITS = [tr(unit, "e%d" % (4 * (k + 1))) for k, unit in enumerate(
+    ["万", "亿", "兆", "京", "垓", "秭", "穰", "沟", "涧", "正", "载", "极", "恒河沙", "阿僧祇", "那由他",
+     "不可思议", "无量大数"])]
 BUFF_KINDS = ["qianghua", "baoji", "lianji", "xixue", "du", "pofang", "shixue", "shuairuo", "paidu", "tiebi",
               "huifu", "xuli", "qiangqusan"]
 

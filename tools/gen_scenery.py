@@ -20,7 +20,7 @@ UI_LAYER, FRONT_BG_LAYER, PREVIEW_LAYER = 5, 8, 9
 SETS = 6                 # the scenery sets drawn by gen_sprites.py (Sprites/Scenery/scenery_<set>_<k>)
 SEGMENT = (18.4, 13.8)   # one segment's length along z and its height (the pictures are 512x384)
 SCENERY_X = -8.0         # how far behind the fight the scenery stands
-CAMERA = (12.0, GROUND - 1.4, 0.0)  # the fight shows in the upper half of the screen, above the board
+CAMERA = (12.0, GROUND - 0.75, 0.0)  # the fight stands low in its region over the board, jumps room above
 FACING_MINUS_X = [0, -90, 0]        # a camera or picture turned so that +z runs to the right
 PREVIEW_AT = [200.0, GROUND, 0.0]   # the preview stands far behind the battle camera
 

@@ -218,17 +218,17 @@ BUTTONS = {"blue": GROUPS["B"], "gray": INK_GREYS[1], "Gray": INK_GREYS[1], "yel
 
 
 def plate(path, colour):
-    """A button: a coloured plate with a 2 px ink outline and a lighter top half."""
+    """A button: a coloured plate with a 2 px ink outline and a light sheen along its top edge. The sheen
+    stays inside the top border, so a stretched button keeps it at the edge, clear of the label."""
     w, h = 192, 72
     image, d = canvas(w, h)
     s_w, s_h = w * SS, h * SS
     brush_frame(d, (SS, SS, s_w - SS, s_h - SS), rgb(colour), rgb(INK), 2 * SS + 1, 16 * SS, rng(path), 1)
-    # Laid over the plate, not drawn into it: drawn, its light would replace the colour and let the
-    # background show through.
-    light = Image.new("RGBA", image.size, (0, 0, 0, 0))
-    ImageDraw.Draw(light).rounded_rectangle((6 * SS, 5 * SS, s_w - 6 * SS, s_h * 0.45), radius=10 * SS,
-                                            fill=(255, 255, 255, 40))
-    return reduce(Image.alpha_composite(image, light), w, h), (24, 24, 24, 24)
+    # Laid over the plate (a translucent fill drawn straight onto the picture would replace the plate).
+    sheen = Image.new("RGBA", image.size, (0, 0, 0, 0))
+    ImageDraw.Draw(sheen).rounded_rectangle((7 * SS, 5 * SS, s_w - 7 * SS, 17 * SS), radius=6 * SS,
+                                            fill=(255, 255, 255, 70))
+    return reduce(Image.alpha_composite(image, sheen), w, h), (24, 24, 24, 24)
 
 
 def recipe_button(path, m):
@@ -295,7 +295,7 @@ def recipe_equip_lock(path, m):
 
 
 def recipe_trash_can(path, m):
-    """The recycling jar: an ink-rimmed bin with a lid and a seal-red 收 glyph."""
+    """The recycling bin: an ink-rimmed bin with a lid, its slats and a seal-red band."""
     size = 128
     image, d = canvas(size, size)
     s = size * SS
@@ -304,7 +304,9 @@ def recipe_trash_can(path, m):
     d.rounded_rectangle((s * 0.14, s * 0.18, s * 0.86, s * 0.3), radius=6 * SS, fill=rgb(INK_GREYS[1]),
                         outline=rgb(INK), width=3 * SS)
     d.rectangle((s * 0.42, s * 0.1, s * 0.58, s * 0.18), fill=rgb(INK))
-    glyph(d, (s / 2, s * 0.62), "收", round(s * 0.34), rgb(SEAL))
+    for x in (0.36, 0.5, 0.64):
+        d.line([(s * x, s * 0.42), (s * x, s * 0.84)], fill=rgb(INK_GREYS[0]), width=4 * SS)
+    d.rectangle((s * 0.22, s * 0.34, s * 0.78, s * 0.38), fill=rgb(SEAL))
     return reduce(image, size, size), None
 
 
@@ -457,23 +459,93 @@ def recipe_level_tag(path, m):
     return seal_tag(64, 40, "级", 8, 0.7)
 
 
-# The buff icons: the glyph and whether the buff helps (gold) or harms (purple ink) its bearer.
-BUFFS = {"baoji": ("暴", True), "du": ("毒", False), "huifu": ("复", True), "lianji": ("连", True),
-         "paidu": ("排", True), "pofang": ("破", False), "qianghua": ("强", True), "qiangqusan": ("散", True),
-         "shixue": ("嗜", True), "shuairuo": ("弱", False), "tiebi": ("铁", True), "xixue": ("吸", True),
-         "xuli": ("蓄", True)}
+# The buff icons: a picture on paper in a ring, gold when the buff helps its bearer, purple when it harms.
+def _drop(d, P, x, y, k, fill):
+    _outline(d, [P(x, y - 0.3 * k)] + [P(x + 0.2 * k * math.cos(math.radians(a)), y + 0.06 * k + 0.2 * k *
+                                         math.sin(math.radians(a))) for a in range(-20, 201, 20)], fill, 2 * SS)
+
+
+def _shield(d, P, fill):
+    _outline(d, [P(0.5, 0.18), P(0.78, 0.28), P(0.74, 0.56), P(0.5, 0.82), P(0.26, 0.56), P(0.22, 0.28)], fill, 2 * SS)
+
+
+def _arrow(d, P, up, fill):
+    y = (lambda v: v) if up else (lambda v: 1 - v)
+    _outline(d, [P(0.5, y(0.18)), P(0.78, y(0.5)), P(0.62, y(0.5)), P(0.62, y(0.82)), P(0.38, y(0.82)),
+                 P(0.38, y(0.5)), P(0.22, y(0.5))], fill, 2 * SS)
+
+
+def buff_picture(kind, d, P, s):
+    red, green = rgb(SEAL), rgb(QUALITIES[1])
+    if kind == "qianghua":
+        _arrow(d, P, True, red)
+    elif kind == "shuairuo":
+        _arrow(d, P, False, rgb(QUALITIES[3]))
+    elif kind == "baoji":
+        pts = []
+        for k in range(16):
+            r = 0.34 if k % 2 == 0 else 0.16
+            a = math.radians(-90 + k * 22.5)
+            pts.append(P(0.5 + r * math.cos(a), 0.5 + r * math.sin(a)))
+        _outline(d, pts, rgb(GOLD), 2 * SS)
+        disc(d, P(0.5, 0.5), 0.08 * s, red)
+    elif kind == "lianji":
+        for x in (0.26, 0.5):
+            _outline(d, [P(x, 0.24), P(x + 0.12, 0.24), P(x + 0.3, 0.5), P(x + 0.12, 0.76), P(x, 0.76),
+                         P(x + 0.18, 0.5)], red, 2 * SS)
+    elif kind == "xixue":
+        _drop(d, P, 0.42, 0.52, 1.0, red)
+        d.line([P(0.64, 0.36), P(0.82, 0.36)], fill=green, width=4 * SS)
+        d.line([P(0.73, 0.27), P(0.73, 0.45)], fill=green, width=4 * SS)
+    elif kind == "shixue":
+        _drop(d, P, 0.5, 0.52, 1.1, red)
+        d.polygon([P(0.42, 0.5), P(0.5, 0.5), P(0.46, 0.66)], fill=rgb(PAPER))
+        d.polygon([P(0.52, 0.5), P(0.6, 0.5), P(0.56, 0.66)], fill=rgb(PAPER))
+    elif kind == "du":
+        _drop(d, P, 0.5, 0.52, 1.1, rgb("#5E9E3A"))
+        for x, y, r in ((0.44, 0.6, 0.05), (0.56, 0.48, 0.035)):
+            disc(d, P(x, y), r * s, rgb("#B7E08A"))
+    elif kind == "paidu":
+        _drop(d, P, 0.5, 0.52, 1.1, rgb("#5E9E3A"))
+        d.line([P(0.24, 0.76), P(0.76, 0.24)], fill=red, width=5 * SS)
+    elif kind == "pofang":
+        _shield(d, P, rgb(INK_GREYS[2]))
+        d.line([P(0.5, 0.18), P(0.44, 0.38), P(0.56, 0.5), P(0.46, 0.66), P(0.5, 0.82)], fill=red, width=3 * SS)
+    elif kind == "tiebi":
+        _shield(d, P, rgb(INK_GREYS[1]))
+        _outline(d, [P(0.5, 0.28), P(0.66, 0.34), P(0.63, 0.54), P(0.5, 0.7), P(0.37, 0.54), P(0.34, 0.34)],
+                 rgb(INK_GREYS[2]), SS)
+    elif kind == "huifu":
+        for box in ((0.4, 0.2, 0.6, 0.8), (0.2, 0.4, 0.8, 0.6)):
+            d.rectangle((*P(box[0], box[1]), *P(box[2], box[3])), fill=green)
+        d.line([P(0.4, 0.2), P(0.6, 0.2), P(0.6, 0.4), P(0.8, 0.4), P(0.8, 0.6), P(0.6, 0.6), P(0.6, 0.8),
+                P(0.4, 0.8), P(0.4, 0.6), P(0.2, 0.6), P(0.2, 0.4), P(0.4, 0.4), P(0.4, 0.2)], fill=rgb(INK),
+               width=2 * SS)
+    elif kind == "xuli":
+        _outline(d, [P(0.58, 0.14), P(0.28, 0.56), P(0.48, 0.56), P(0.4, 0.86), P(0.72, 0.42), P(0.52, 0.42)],
+                 rgb(GOLD), 2 * SS)
+    else:  # qiangqusan: a burst that clears every mark
+        for k in range(8):
+            a = math.radians(k * 45)
+            d.line([P(0.5 + 0.16 * math.cos(a), 0.5 + 0.16 * math.sin(a)),
+                    P(0.5 + 0.34 * math.cos(a), 0.5 + 0.34 * math.sin(a))], fill=rgb(GOLD_DARK), width=3 * SS)
+        disc(d, P(0.5, 0.5), 0.12 * s, rgb(GOLD), outline=rgb(INK), width=2 * SS)
+
+
+BUFF_HELPS = {"baoji": True, "du": False, "huifu": True, "lianji": True, "paidu": True, "pofang": False,
+              "qianghua": True, "qiangqusan": True, "shixue": True, "shuairuo": False, "tiebi": True,
+              "xixue": True, "xuli": True}
 
 
 def recipe_buff(path, m):
-    text, helps = BUFFS[m.group(1)]
-    size = 64
-    image, d = canvas(size, size)
-    s = size * SS
+    kind = m.group(1)
+    helps = BUFF_HELPS[kind]
+    image, d, s, P = _icon(64)
     ring = GOLD if helps else QUALITIES[3]
     disc(d, (s / 2, s / 2), s * 0.48, shade(ring, 0.6))
     disc(d, (s / 2, s / 2), s * 0.42, rgb(PAPER))
-    glyph(d, (s / 2, s / 2), text, round(s * 0.56), rgb(INK if helps else SEAL_DARK))
-    return reduce(image, size, size), None
+    buff_picture(kind, d, P, s)
+    return reduce(image, 64, 64), None
 
 
 # The six equipment sets: colour of the piece and the emblem glyph in its corner.
@@ -634,9 +706,24 @@ def recipe_head(path, m):
 
 
 def recipe_level_bar(path, m):
-    if m.group(1) == "boss":
-        return medallion(path, SEAL, "首", 64, SEAL_DARK)
-    return medallion(path, INK_GREYS[1], "关", 64, INK_GREYS[0])
+    """Stage marks: an ordinary stage is a sword on a grey ring, a boss a horned mask on a seal-red one."""
+    boss = m.group(1) == "boss"
+    image, d, s, P = _icon(64)
+    ring = SEAL if boss else INK_GREYS[1]
+    disc(d, (s / 2, s / 2), s * 0.47, shade(ring, 0.6))
+    disc(d, (s / 2, s / 2), s * 0.42, rgb(ring))
+    disc(d, (s / 2, s / 2), s * 0.33, rgb(PAPER), outline=shade(ring, 0.7), width=SS * 2)
+    if boss:
+        for side in (-1, 1):  # horns
+            _outline(d, [P(0.5 + side * 0.12, 0.34), P(0.5 + side * 0.3, 0.12), P(0.5 + side * 0.22, 0.4)],
+                     rgb(INK), SS)
+        _outline(d, [P(0.3, 0.36), P(0.7, 0.36), P(0.68, 0.62), P(0.5, 0.78), P(0.32, 0.62)], rgb(SEAL_DARK), 2 * SS)
+        for side in (-1, 1):  # eyes
+            d.polygon([P(0.5 + side * 0.06, 0.48), P(0.5 + side * 0.16, 0.44), P(0.5 + side * 0.14, 0.52)],
+                      fill=rgb(GOLD))
+    else:
+        _sword(d, P, (0.28, 0.76), (0.74, 0.24), INK_GREYS[0])
+    return reduce(image, 64, 64), None
 
 
 def recipe_rank(path, m):
@@ -915,6 +1002,226 @@ def recipe_day_taken(path, m):
     return reduce(image, size, size), None
 
 
+# ---------------------------------------------------------------------------------------------------------
+# The main screen's controls: icons that are pictures, not words, so that a player who reads no Chinese
+# tells them apart; badges, the lock and the banners.
+
+def _icon(size=64):
+    image, d = canvas(size, size)
+    s = size * SS
+    return image, d, s, (lambda x, y: (x * s, y * s))
+
+
+def _outline(d, points, fill, width):
+    d.polygon(points, fill=fill)
+    d.line(points + [points[0]], fill=rgb(INK), width=width, joint="curve")
+
+
+def _coin(d, centre, r):
+    x, y = centre
+    disc(d, (x, y), r, rgb(GOLD_DARK))
+    disc(d, (x, y), r * 0.88, rgb(GOLD))
+    q = r * 0.26
+    d.rectangle((x - q, y - q, x + q, y + q), fill=shade(GOLD_DARK, 0.6), outline=rgb(GOLD_DARK), width=2 * SS)
+
+
+def _fist(d, P, x, y, k, fill):
+    """A fist seen from the front at (x, y), k its size: four knuckles over a palm and a thumb."""
+    w = rgb(INK)
+    d.rounded_rectangle((*P(x - 0.2 * k, y - 0.1 * k), *P(x + 0.2 * k, y + 0.28 * k)), radius=0.08 * k * 64 * SS,
+                        fill=fill, outline=w, width=2 * SS)
+    for i in range(4):
+        cx = x - 0.15 * k + i * 0.1 * k
+        d.ellipse((*P(cx - 0.055 * k, y - 0.2 * k), *P(cx + 0.055 * k, y - 0.02 * k)), fill=fill, outline=w,
+                  width=2 * SS)
+    d.rounded_rectangle((*P(x - 0.2 * k, y + 0.02 * k), *P(x + 0.06 * k, y + 0.12 * k)), radius=0.04 * k * 64 * SS,
+                        fill=fill, outline=w, width=2 * SS)
+
+
+def icon_book(d, P, s):
+    _outline(d, [P(0.5, 0.3), P(0.86, 0.2), P(0.86, 0.78), P(0.5, 0.88)], rgb(PAPER), 2 * SS)
+    _outline(d, [P(0.5, 0.3), P(0.14, 0.2), P(0.14, 0.78), P(0.5, 0.88)], rgb(PAPER_SHADE), 2 * SS)
+    for k in range(3):
+        y = 0.38 + 0.12 * k
+        d.line([P(0.22, y - 0.03), P(0.42, y + 0.02)], fill=rgb(INK_GREYS[1]), width=2 * SS)
+        d.line([P(0.58, y + 0.02), P(0.78, y - 0.03)], fill=rgb(INK_GREYS[1]), width=2 * SS)
+    d.polygon([P(0.62, 0.24), P(0.7, 0.22), P(0.7, 0.5), P(0.66, 0.45), P(0.62, 0.5)], fill=rgb(SEAL))
+
+
+def icon_chest(d, P, s):
+    body, trim = "#8A4B2A", GOLD
+    d.rounded_rectangle((*P(0.14, 0.44), *P(0.86, 0.84)), radius=4 * SS, fill=rgb(body), outline=rgb(INK), width=2 * SS)
+    d.chord((*P(0.14, 0.18), *P(0.86, 0.7)), 180, 360, fill=shade(body, 1.2), outline=rgb(INK), width=2 * SS)
+    d.line([P(0.14, 0.44), P(0.86, 0.44)], fill=rgb(INK), width=2 * SS)
+    for x in (0.3, 0.7):
+        d.rectangle((*P(x - 0.04, 0.22), *P(x + 0.04, 0.84)), fill=rgb(trim))
+    d.rounded_rectangle((*P(0.42, 0.38), *P(0.58, 0.56)), radius=2 * SS, fill=rgb(GOLD), outline=rgb(GOLD_DARK),
+                        width=2 * SS)
+
+
+def icon_armour(d, P, s):
+    plate = INK_GREYS[1]
+    _outline(d, [P(0.3, 0.16), P(0.42, 0.22), P(0.58, 0.22), P(0.7, 0.16), P(0.9, 0.3), P(0.8, 0.48),
+                 P(0.74, 0.44), P(0.72, 0.86), P(0.28, 0.86), P(0.26, 0.44), P(0.2, 0.48), P(0.1, 0.3)],
+             rgb(plate), 2 * SS)
+    for k in range(4):
+        y = 0.46 + 0.1 * k
+        d.line([P(0.3, y), P(0.7, y)], fill=rgb(INK_GREYS[0]), width=2 * SS)
+    d.polygon([P(0.42, 0.22), P(0.5, 0.36), P(0.58, 0.22)], fill=rgb(PAPER_SHADE))
+    d.rectangle((*P(0.28, 0.66), *P(0.72, 0.7)), fill=rgb(SEAL))
+
+
+def icon_meridians(d, P, s):
+    """A figure sitting in meditation, its meridian points lit along the spine."""
+    body, edge = rgb(PAPER_SHADE), rgb(INK)
+    d.ellipse((*P(0.14, 0.6), *P(0.86, 0.88)), fill=body, outline=edge, width=2 * SS)
+    _outline(d, [P(0.34, 0.36), P(0.16, 0.6), P(0.24, 0.66), P(0.38, 0.48)], body, 2 * SS)
+    _outline(d, [P(0.66, 0.36), P(0.84, 0.6), P(0.76, 0.66), P(0.62, 0.48)], body, 2 * SS)
+    _outline(d, [P(0.38, 0.32), P(0.62, 0.32), P(0.66, 0.66), P(0.34, 0.66)], body, 2 * SS)
+    disc(d, P(0.5, 0.2), 0.1 * s, body, outline=edge, width=2 * SS)
+    d.line([P(0.5, 0.2), P(0.5, 0.66)], fill=rgb(GOLD), width=2 * SS)
+    for y in (0.3, 0.42, 0.54, 0.66):
+        disc(d, P(0.5, y), 0.045 * s, rgb(GOLD), outline=rgb(GOLD_DARK), width=SS)
+
+
+def icon_gate(d, P, s):
+    wood = SEAL_DARK
+    for x in (0.24, 0.76):
+        d.rectangle((*P(x - 0.05, 0.3), *P(x + 0.05, 0.88)), fill=rgb(wood), outline=rgb(INK), width=2 * SS)
+    d.polygon([P(0.06, 0.2), P(0.94, 0.2), P(0.84, 0.3), P(0.16, 0.3)], fill=rgb(INK))
+    d.polygon([P(0.02, 0.14), P(0.5, 0.06), P(0.98, 0.14), P(0.9, 0.2), P(0.1, 0.2)], fill=rgb(INK_GREYS[0]))
+    d.rectangle((*P(0.19, 0.42), *P(0.81, 0.48)), fill=rgb(wood), outline=rgb(INK), width=SS)
+    d.rectangle((*P(0.4, 0.31), *P(0.6, 0.41)), fill=rgb(GOLD), outline=rgb(INK), width=SS)
+
+
+def icon_scroll(d, P, s):
+    d.rectangle((*P(0.2, 0.28), *P(0.8, 0.72)), fill=rgb(PAPER), outline=rgb(INK), width=2 * SS)
+    for x in (0.16, 0.84):
+        d.rounded_rectangle((*P(x - 0.06, 0.2), *P(x + 0.06, 0.8)), radius=3 * SS, fill=rgb("#8A4B2A"),
+                            outline=rgb(INK), width=2 * SS)
+    for k in range(4):
+        y = 0.37 + 0.09 * k
+        d.line([P(0.3, y), P(0.7 - 0.08 * (k % 2), y)], fill=rgb(INK_GREYS[0]), width=2 * SS)
+    d.rectangle((*P(0.6, 0.58), *P(0.7, 0.68)), fill=rgb(SEAL))
+
+
+def _sword(d, P, a, b, blade=INK_GREYS[2]):
+    (x0, y0), (x1, y1) = a, b
+    dx, dy = x1 - x0, y1 - y0
+    n = math.hypot(dx, dy)
+    ux, uy = dx / n, dy / n
+    px, py = -uy, ux
+    w = 0.045
+    tip = (x1, y1)
+    hilt = (x0 + ux * 0.22, y0 + uy * 0.22)
+    _outline(d, [P(hilt[0] + px * w, hilt[1] + py * w), P(tip[0] - ux * 0.08 + px * w, tip[1] - uy * 0.08 + py * w),
+                 P(*tip), P(tip[0] - ux * 0.08 - px * w, tip[1] - uy * 0.08 - py * w),
+                 P(hilt[0] - px * w, hilt[1] - py * w)], rgb(blade), 2 * SS)
+    g = 0.12
+    d.line([P(hilt[0] + px * g, hilt[1] + py * g), P(hilt[0] - px * g, hilt[1] - py * g)], fill=rgb(GOLD_DARK),
+           width=4 * SS)
+    d.line([P(x0, y0), P(*hilt)], fill=rgb("#5A3A22"), width=5 * SS)
+
+
+def icon_swords(d, P, s):
+    _sword(d, P, (0.14, 0.86), (0.86, 0.14))
+    _sword(d, P, (0.86, 0.86), (0.14, 0.14))
+
+
+def icon_double_fist(d, P, s):
+    _fist(d, P, 0.36, 0.5, 1.0, rgb("#E0B48A"))
+    _fist(d, P, 0.64, 0.56, 1.0, rgb("#E8C29A"))
+    for k in range(3):  # the strike's lines
+        y = 0.22 + 0.08 * k
+        d.line([P(0.72, y), P(0.9, y - 0.04)], fill=rgb(SEAL), width=2 * SS)
+
+
+def icon_double_coins(d, P, s):
+    _coin(d, P(0.38, 0.58), 0.26 * s)
+    _coin(d, P(0.62, 0.42), 0.26 * s)
+    d.arc((*P(0.4, 0.2), *P(0.84, 0.64)), 200, 250, fill=(255, 240, 200, 220), width=3 * SS)
+
+
+def icon_merge(d, P, s):
+    for x, y in ((0.08, 0.1), (0.08, 0.58)):
+        d.rounded_rectangle((*P(x, y), *P(x + 0.3, y + 0.3)), radius=4 * SS, fill=rgb(GROUPS["A"]), outline=rgb(INK),
+                            width=2 * SS)
+    d.rounded_rectangle((*P(0.6, 0.3), *P(0.94, 0.7)), radius=5 * SS, fill=rgb(GOLD), outline=rgb(INK), width=2 * SS)
+    for y0 in (0.25, 0.73):
+        d.line([P(0.4, y0), P(0.54, 0.5)], fill=rgb(INK), width=3 * SS)
+    d.polygon([P(0.5, 0.42), P(0.6, 0.5), P(0.5, 0.58)], fill=rgb(INK))
+
+
+def icon_target(d, P, s):
+    for r, colour in ((0.44, SEAL), (0.33, PAPER), (0.22, SEAL), (0.1, PAPER)):
+        disc(d, P(0.5, 0.5), r * s, rgb(colour), outline=rgb(INK), width=SS)
+    d.line([P(0.5, 0.5), P(0.92, 0.08)], fill=rgb(INK), width=3 * SS)
+    d.polygon([P(0.84, 0.06), P(0.94, 0.06), P(0.94, 0.16)], fill=rgb(INK))
+
+
+def icon_lock(d, P, s):
+    d.arc((*P(0.28, 0.1), *P(0.72, 0.62)), 180, 360, fill=rgb(INK_GREYS[0]), width=7 * SS)
+    d.line([P(0.28, 0.36), P(0.28, 0.48)], fill=rgb(INK_GREYS[0]), width=7 * SS)
+    d.line([P(0.72, 0.36), P(0.72, 0.48)], fill=rgb(INK_GREYS[0]), width=7 * SS)
+    d.rounded_rectangle((*P(0.16, 0.44), *P(0.84, 0.92)), radius=5 * SS, fill=rgb(GOLD), outline=rgb(GOLD_DARK),
+                        width=2 * SS)
+    disc(d, P(0.5, 0.62), 0.07 * s, rgb(INK))
+    d.rectangle((*P(0.47, 0.64), *P(0.53, 0.8)), fill=rgb(INK))
+
+
+def icon_up_arrow(d, P, s):
+    _outline(d, [P(0.5, 0.06), P(0.92, 0.5), P(0.66, 0.5), P(0.66, 0.94), P(0.34, 0.94), P(0.34, 0.5), P(0.08, 0.5)],
+             rgb(QUALITIES[1]), 2 * SS)
+
+
+CONTROL_ICONS = {"book": icon_book, "chest": icon_chest, "armour": icon_armour, "meridians": icon_meridians,
+                 "gate": icon_gate, "scroll": icon_scroll, "swords": icon_swords, "double_fist": icon_double_fist,
+                 "double_coins": icon_double_coins, "merge": icon_merge, "target": icon_target, "lock": icon_lock,
+                 "up_arrow": icon_up_arrow}
+
+
+def recipe_control_icon(path, m):
+    image, d, s, P = _icon(64)
+    CONTROL_ICONS[m.group(1)](d, P, s)
+    return reduce(image, 64, 64), None
+
+
+def recipe_badge(path, m):
+    """A badge: a seal-red dot with a paper rim (a number or a word is the game's text on it); the wide one
+    holds a short word."""
+    w, h = (64, 40) if m.group(1) == "_wide" else (40, 40)
+    image, d = canvas(w, h)
+    d.rounded_rectangle((SS, SS, w * SS - SS, h * SS - SS), radius=h * SS / 2 - SS, fill=rgb(SEAL),
+                        outline=rgb(PAPER), width=3 * SS)
+    shine = Image.new("RGBA", image.size, (0, 0, 0, 0))
+    ImageDraw.Draw(shine).arc((5 * SS, 4 * SS, w * SS - 5 * SS, h * SS - 4 * SS), 200, 250,
+                              fill=(255, 255, 255, 110), width=2 * SS)
+    border = (18, 18, 18, 18) if m.group(1) == "_wide" else None
+    return reduce(Image.alpha_composite(image, shine), w, h), border
+
+
+def recipe_note_paper(path, m):
+    """A short note on paper (the recommended power), framed in ink."""
+    return card(path, 128, 64, PAPER, INK_GREYS[0], 4, 12, (20, 20, 20, 20))
+
+
+def recipe_banner(path, m):
+    """A ribbon banner for the stage and result titles: a band with gold trims and swallow-tail ends; the
+    ends are the nine-slice border, so the band stretches across the screen."""
+    colour = {"stage": INK, "win": SEAL, "lose": INK_GREYS[0]}[m.group(1)]
+    w, h = 256, 96
+    image, d = canvas(w, h)
+    S = SS
+    d.polygon([(0, 14 * S), (56 * S, 14 * S), (56 * S, 82 * S), (0, 82 * S), (22 * S, 48 * S)],
+              fill=shade(colour, 0.7))
+    d.polygon([(w * S, 14 * S), (w * S - 56 * S, 14 * S), (w * S - 56 * S, 82 * S), (w * S, 82 * S),
+               (w * S - 22 * S, 48 * S)], fill=shade(colour, 0.7))
+    d.rectangle((30 * S, 8 * S, w * S - 30 * S, 88 * S), fill=rgb(colour, 235))
+    for y in (12, 80):
+        d.rectangle((30 * S, y * S, w * S - 30 * S, (y + 4) * S), fill=rgb(GOLD))
+    return reduce(image, w, h), (60, 20, 60, 20)
+
+
 RECIPES = [
     (r"Sprites/Skill/([ABC])([1-4])$", recipe_skill_icon),
     (r"Sprites/Skill/cell_bg_(\d)$", recipe_cell_bg),
@@ -977,6 +1284,10 @@ RECIPES = [
     (r"Sprites/Story/current$", recipe_story_current),
     (r"Sprites/Story/line$", recipe_story_line),
     (r"Sprites/Story/end_mark$", recipe_story_end),
+    (r"Sprites/UI/icon_(%s)$" % "|".join(CONTROL_ICONS), recipe_control_icon),
+    (r"Sprites/UI/badge_red(_wide)?$", recipe_badge),
+    (r"Sprites/UI/banner_(stage|win|lose)$", recipe_banner),
+    (r"Sprites/UI/note_paper$", recipe_note_paper),
 ]
 
 

@@ -20,5 +20,11 @@ shoot 100 opening-1 "$work/first"       # a new player's first opening picture
 shoot 290 opening-3 "$work/first"       # the third, later in the same opening
 shoot 700 opening-end "$work/later"     # the whole opening, which records that it was seen ...
 shoot 600 main "$work/later"            # ... so that the next start shows the main screen and a fight
+# A saved game at the last stage level, mid-fight: the strip ends at its boss, the fight stays clear of
+# the boosts.
+mkdir -p "$work/late/Save"
+printf '0{"opLoaded":1,"curGuideState":11,"currentSceneLevel":300,"maxPassedSceneLevel":300,"buyLevel":20,%s}' \
+    '"saveMoney":"123456789","equipSkills":["A,18","B,18","C,18","A,17","B,17"]' >"$work/late/Save/playerData.json"
+shoot 420 main-late "$work/late"
 rm -f docs/opening-end.png
 echo "docs/: $(ls docs | tr '\n' ' ')"

@@ -237,10 +237,12 @@ bool BattleManager::JudgeHeroTurn(CControler& hero, CControler& target) {
     const SkillGroupData::SingleSkillData* row = group.GetSingleSkillData(index);
     const auto skillData = group.GetSkillData(index);
     if (!row || !skillData) {
-        // A locked or unknown group skill cannot be played; the turn passes without an attack.
+        // A locked or unknown group skill cannot be played: the turn passes as an empty slot's does.
         engine::Log::error(kNoSkill + std::to_string(group.groupType) + std::to_string(index));
+        CombatTrace::Add(Kind::Turn, nameOf(hero), "locked_skill", std::to_string(hero.currentRoundSkill),
+                         curBattleRoundCount_);
         ++curBattleRoundCount_;
-        return true;
+        return false;
     }
     const double groupAttack =
         challenge ? row->BaseAttack : row->BaseAttack * std::pow(1.5, static_cast<double>(slot->groupLv()));

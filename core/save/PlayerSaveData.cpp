@@ -58,8 +58,8 @@ void GameManager::PlayerSaveData::ValidateAfterLoad() {
     const SaveRecordCheck check(GetFileName());
     const auto fresh = std::static_pointer_cast<PlayerSaveData>(GetDefault());
 
-    check.MoneyText("saveMoney", saveMoney);
-    check.MoneyText("saveCoin", saveCoin);
+    check.MoneyText("saveMoney", saveMoney, fresh->saveMoney.value_or(kSavedZero));
+    check.MoneyText("saveCoin", saveCoin, fresh->saveCoin.value_or(kSavedZero));
     if (check.Size("equipSkills", equipSkills, kEquipSlots, fresh->equipSkills))
         checkTiles(check, "equipSkills", equipSkills, false);
     if (check.Size("playerSkills", playerSkills, kStorageSlots, fresh->playerSkills))

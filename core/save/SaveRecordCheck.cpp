@@ -51,12 +51,13 @@ std::optional<double> SaveRecordCheck::Amount(std::string_view text) {
     return wide < 0 ? -DBL_MAX : DBL_MAX;
 }
 
-void SaveRecordCheck::MoneyText(std::string_view member, std::optional<std::string>& text) const {
+void SaveRecordCheck::MoneyText(std::string_view member, std::optional<std::string>& text,
+                                const std::string& fallback) const {
     if (!text) {
         text = kSavedZero;
         return;
     }
     if (const auto amount = Amount(*text); amount && *amount >= 0) return;
     Warn(member, "\"" + *text + "\" is no amount");
-    text = kSavedZero;
+    text = fallback;
 }

@@ -32,8 +32,8 @@ public:
     // A stored moment: decimal text of a 64-bit number ("0" for never; "" too when `emptyMeansNever`).
     void Moment(std::string_view member, std::string& text, bool emptyMeansNever,
                 std::string_view fallback) const;
-    // Money text: a finite number, not below zero; a missing or null value reads as "0".
-    void MoneyText(std::string_view member, std::optional<std::string>& text) const;
+    // Money text: a finite number, not below zero, else the fallback; a missing or null value reads as "0".
+    void MoneyText(std::string_view member, std::optional<std::string>& text, const std::string& fallback) const;
 
     // The amount a money text stands for. Money is saved with 15 digits, so the largest amount's text
     // ("1.79769313486232E+308") lies a hair above the largest double: it reads as the largest double.

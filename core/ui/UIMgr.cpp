@@ -43,7 +43,7 @@ UIBase* UIMgr::Load(const std::string& uiName, UIBase* (*pick)(engine::SceneObje
     if (FindRoot() && engine::Resources::isSafePath(uiName))
         instance = engine::Resources::instantiate(UI_Root_Path + uiName, UIRoot.get());
     if (!instance) {
-        engine::Log::error("Can't Find UI by Name = " + uiName);
+        if (missingReported_.firstTime(uiName)) engine::Log::error("Can't Find UI by Name = " + uiName);
         return nullptr;
     }
     UIBase* panel = pick(*instance);

@@ -8,6 +8,7 @@
 
 #include "core/MonoSinglton.h"
 #include "core/ui/UIBase.h"
+#include "engine/base/OnceSet.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -23,7 +24,7 @@ public:
     engine::Ref<UIBase> TopUI;
 
     // Shows the panel of that name (loading it on first use) and returns it; none when it cannot be
-    // loaded or is not a T.
+    // loaded (logged once per name) or is not a T.
     template <class T>
     T* OpenUI(const std::string& uiName);
     // The cached panel of that name when it is a T, shown or hidden; never loads.
@@ -50,6 +51,8 @@ private:
     bool FindRoot();
 
     std::map<std::string, CachedUI> UICaches;
+    // Names whose template could not be made: a panel asked for every frame is reported once.
+    engine::OnceSet missingReported_;
 };
 
 template <class T>

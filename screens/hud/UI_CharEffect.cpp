@@ -1,7 +1,10 @@
 #include "screens/hud/UI_CharEffect.h"
 
+#include <algorithm>
+
 #include "core/TimerManager.h"
 #include "core/fx/SoundMgr.h"
+#include "core/text/ExtensionLan.h"
 #include "core/ui/VantoCustomExtion.h"
 #include "engine/base/Utf.h"
 #include "engine/scene/Registry.h"
@@ -21,14 +24,35 @@ namespace {
 
 constexpr float kBannerWidth = 550;
 
-std::vector<std::string> charactersOf(std::string_view text) {
+// The pieces a title is spelled in, one a slot: its characters, or the words of a title written with
+// spaces (the English one), the words past the last slot joining the last.
+std::vector<std::string> piecesOf(std::string_view text, std::size_t slots) {
     std::vector<std::string> out;
+    if (text.find(' ') == std::string_view::npos) {
+        for (std::size_t pos = 0; pos < text.size();) {
+            const std::size_t start = pos;
+            engine::nextCodePoint(text, pos);
+            out.emplace_back(text.substr(start, pos - start));
+        }
+        return out;
+    }
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t start = pos;
-        engine::nextCodePoint(text, pos);
-        out.emplace_back(text.substr(start, pos - start));
+        const std::size_t end = std::min(text.find(' ', pos), text.size());
+        if (end > pos) {
+            if (slots > 0 && out.size() == slots) out.back() += " " + std::string(text.substr(pos, end - pos));
+            else out.emplace_back(text.substr(pos, end - pos));
+        }
+        pos = end + 1;
     }
     return out;
+}
+
+// A word is drawn about 0.6 of the font size per letter; it keeps within its slot.
+int fittingFontSize(const std::vector<std::string>& pieces, float slotWidth, int size) {
+    std::size_t longest = 0;
+    for (const std::string& piece : pieces) longest = std::max(longest, engine::countCodePoints(piece));
+    if (longest <= 1) return size;
+    return std::min(size, static_cast<int>(slotWidth / (0.6f * static_cast<float>(longest))));
 }
 
 engine::Color withAlpha(engine::Color c, float a) {
@@ -49,11 +73,16 @@ void UI_CharEffect::CollectChars() {
     ResetChars();
 }
 
+std::vector<std::string> UI_CharEffect::pieces() const {
+    return piecesOf(ExtensionLan::Lan(skillName_), ui_chars.size());
+}
+
 void UI_CharEffect::ResetChars() {
-    const std::vector<std::string> chars = charactersOf(skillName_);
+    const std::vector<std::string> chars = pieces();
+    const float slotWidth = kBannerWidth / static_cast<float>(std::max<std::size_t>(chars.size(), 1));
     if (auto* grid = getComponent<engine::GridLayoutGroup>(); grid && !chars.empty()) {
         grid->setEnabled(true);
-        grid->setCellSize({kBannerWidth / static_cast<float>(chars.size()), grid->cellSize().y});
+        grid->setCellSize({slotWidth, grid->cellSize().y});
     }
     for (const auto& ref : ui_chars) {
         engine::SceneObject* slot = ref.get();
@@ -64,8 +93,12 @@ void UI_CharEffect::ResetChars() {
     }
     // The overlay copies of an earlier play are on their way out and take no character.
     size_t next = 0;
-    for (engine::Text* text : gameObject().getComponentsInChildren<engine::Text>(true))
-        if (!text->gameObject().isDestroyPending() && next < chars.size()) text->setText(chars[next++]);
+    for (engine::Text* text : gameObject().getComponentsInChildren<engine::Text>(true)) {
+        if (text->gameObject().isDestroyPending() || next >= chars.size()) continue;
+        if (charFontSize_ == 0) charFontSize_ = text->fontSize();
+        text->setFontSize(fittingFontSize(chars, slotWidth, charFontSize_));
+        text->setText(chars[next++]);
+    }
     showTimer = 0;
     _lastRealTime = engine::Time::realtimeSinceStartup();
 }
@@ -76,7 +109,7 @@ void UI_CharEffect::Play(float time, const std::string& skillName) {
     ResetChars();
     gameObject().setActive(true);
     const engine::Ref<UI_CharEffect> self(this);
-    const size_t count = charactersOf(skillName_).size();
+    const size_t count = pieces().size();
     for (size_t i = 0; i < count; ++i)
         TimerManager::Instance()->ApplyTimer(
             heap * static_cast<float>(i),

@@ -1,5 +1,5 @@
-// The title banner spelled one character at a time ("强敌出现" when a boss enters): each character
-// lands from a large scale with a sound and a fading overlay copy; the banner goes after ShowTime
+// The title banner spelled one character at a time ("强敌出现" when a boss enters; a title of the
+// player's language written with spaces is spelled a word at a time): each character lands from a large scale with a sound and a fading overlay copy; the banner goes after ShowTime
 // seconds of real time, so it runs on while the fight is frozen or slowed.
 #pragma once
 
@@ -45,6 +45,8 @@ private:
     // Every child, in child order, is one character slot.
     void CollectChars();
     void ResetChars();
+    // The title in the player's language, cut into the pieces the slots spell.
+    std::vector<std::string> pieces() const;
     void ShowChar(size_t index);
     void LandChar(engine::SceneObject& slot);
     void Overlay(engine::SceneObject& slot);
@@ -54,6 +56,7 @@ private:
     engine::Color textFromColor{1, 1, 1, 1}, textToColor{1, 1, 1, 1};
     engine::Color shadowFromColor{1, 1, 1, 1}, shadowToColor{1, 1, 1, 1};
     std::string skillName_ = "强敌出现";
+    int charFontSize_ = 0;  // the slots' own size, for a title spelled in single characters
     float showTimer = 0;
     double _lastRealTime = 0;
 };

@@ -1,5 +1,6 @@
 #include "screens/hud/UI_LevelBar.h"
 
+#include <climits>
 #include <exception>
 
 #include "combat/battle/BattleManager.h"
@@ -36,6 +37,12 @@ std::shared_ptr<const engine::Sprite> levelSprite(bool boss) {
     if (!config) return nullptr;
     const std::string& path = boss ? config->BossLevelSprite : config->NormalLevelSprite;
     return path.empty() ? nullptr : engine::Resources::load<engine::Sprite>(path);
+}
+
+// The last stage level; the strip shows none past it.
+int lastLevel() {
+    const int last = GameConfigMgr::Instance()->MaxSceneLevel();
+    return last > 0 ? last : INT_MAX;
 }
 
 }  // namespace
@@ -151,7 +158,8 @@ void UI_LevelBar::InitLevels() {
         first = current - kEarlierLevels;
         x0 = -kSpacing * kEarlierLevels;
     }
-    for (int k = 0; k < kIconCount; ++k) PlaceLevelItem(first + k, x0 + kSpacing * static_cast<float>(k));
+    for (int k = 0; k < kIconCount && first + k <= lastLevel(); ++k)
+        PlaceLevelItem(first + k, x0 + kSpacing * static_cast<float>(k));
 }
 
 std::shared_ptr<UI_LevelBar::LevelItem> UI_LevelBar::CreateLevelItem() {
@@ -218,7 +226,8 @@ void UI_LevelBar::onScrollEnd(bool left) {
     if (!left || LevelItems.empty()) return;
     const LevelItem& last = *LevelItems.back();
     const engine::RectTransform* lastRect = last.rect();
-    PlaceLevelItem(last.LevelID + 1, (lastRect ? lastRect->anchoredPosition().x : 0) + kSpacing);
+    if (last.LevelID < lastLevel())
+        PlaceLevelItem(last.LevelID + 1, (lastRect ? lastRect->anchoredPosition().x : 0) + kSpacing);
     if (LevelItems.front()->LevelID <= CurrentLevel - kEarlierLevels) {
         if (engine::Image* icon = LevelItems.front()->lvIconImage.get()) world().destroy(&icon->gameObject());
         LevelItems.erase(LevelItems.begin());

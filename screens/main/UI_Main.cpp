@@ -17,6 +17,7 @@
 #include "core/ui/UIMgr.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "features/school/SchoolHelper.h"
 #include "screens/board/SkillTileText.h"
@@ -86,6 +87,9 @@ void UI_Main::onStart() {
     // The school's multipliers come last, after the health was filled.
     SchoolHelper::OnSchoolChange();
     WireRandomMoneyButton();
+    // The template comes veiled: the screen shows from the frame of this start on, whose update fills
+    // its texts from the records, so the template as stored is never drawn.
+    if (auto* veil = getComponent<engine::CanvasGroup>()) veil->setAlpha(1);
 }
 
 void UI_Main::onDestroy() {

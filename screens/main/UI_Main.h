@@ -109,6 +109,9 @@ public:
     engine::Vec2 HealthBarOffset{0, 180};  // from a fighter's root bone, interface units
     float HealthBarSpeed = 2;
     engine::Ref<engine::RectTransform> FloatNumberTextPanel;
+    // The fight's own region of the screen (clear of the strip, the boosts and the buttons): the bars and
+    // the floating numbers stay inside it.
+    engine::Ref<engine::RectTransform> fightArea;
     engine::Ref<engine::Text> floatNumberText;  // the floating number's template
     float FloatTextHeightOffset = 0;
     engine::Color damageColor, damageOutline, HealColor, HealOutline;
@@ -134,7 +137,8 @@ public:
            coinTreasure, freeBoxTreasure, maxBoxTreasure, LvBoxRect, LvBoxButon, LvBoxText, pcHealthBar,
            pcHealthBarFill, aiHealthBar, aiHealthBarFill, HealthBarOffset, HealthBarSpeed, FloatNumberTextPanel,
            floatNumberText, FloatTextHeightOffset, damageColor, damageOutline, HealColor, HealOutline, statusText,
-           MultiRateText, BattlePowerUpEffect, RefrencePowerButton, RefrencePower, RefrencePowerText, overlayMask)
+           MultiRateText, BattlePowerUpEffect, RefrencePowerButton, RefrencePower, RefrencePowerText, overlayMask,
+           fightArea)
 
     UI_Main();
     ~UI_Main() override;
@@ -223,6 +227,9 @@ private:
     // The floating numbers at rest, the last returned first.
     std::vector<engine::Ref<engine::Text>> showTextPool;
     void PlaceBar(engine::Image* bar, const CControler* fighter, float follow);
+    // A point for something of `halfSize` that rises by `rise`, moved as little as needed to keep it
+    // inside the fight's region (interface units from the lower-left corner, as the bars are placed).
+    engine::Vec2 InsideFight(engine::Vec2 point, engine::Vec2 halfSize, float rise) const;
     // Start-up. The head-up display: the bars hidden until a fight shows them, the recommended-power
     // button wired.
     void InitHud();

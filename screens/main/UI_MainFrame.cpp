@@ -78,6 +78,20 @@ bool isSkillMark(const std::string& mark) {
     return NewSkillMark::Parse(mark).has_value();
 }
 
+// Lays an effect over a board slot. Placed by its anchored position, which its rectangle keeps when it
+// is shown again (a world position set on a hidden rectangle is undone by its next placement).
+void placeOver(engine::RectTransform& effect, const engine::RectTransform& slot) {
+    const engine::RectTransform* parent = effect.parentRect();
+    if (!parent) return;
+    const engine::Vec3 local = parent->transform().inverseTransformPoint(slot.transform().position());
+    const engine::Rect area = parent->rect();
+    const engine::Vec2 anchor{area.x + effect.anchorMin().x * area.width,
+                              area.y + effect.anchorMin().y * area.height};
+    effect.setAnchoredPosition({local.x - anchor.x, local.y - anchor.y});
+    const engine::Vec3 at = effect.transform().localPosition();
+    effect.transform().setLocalPosition({at.x, at.y, -10});
+}
+
 }  // namespace
 
 bool UI_Main::IsTop() const {
@@ -281,8 +295,7 @@ void UI_Main::SetCurrentUseEquip(int slotIndex) {
     engine::RectTransform* effect = UsingSlotEffects[which < UsingSlotEffects.size() ? which : 0].get();
     engine::RectTransform* slot = ui_Equipement->equipSlots[static_cast<size_t>(slotIndex)].get();
     if (!effect || !slot) return;
-    const engine::Vec3 p = slot->transform().position();
-    effect->transform().setPosition({p.x, p.y, -10});
+    placeOver(*effect, *slot);
     // Hidden and shown again, so it plays from the start.
     effect->gameObject().setActive(false);
     effect->gameObject().setActive(true);
@@ -349,9 +362,7 @@ void UI_Main::ShowLvUpEffect(int slotIndex, SkillGroupData::GroupType groupType)
     engine::RectTransform* effect = SkillLvUpEffects[which].get();
     engine::RectTransform* slot = ui_Equipement->equipSlots[static_cast<size_t>(slotIndex)].get();
     if (!effect || !slot) return;
-    effect->transform().setPosition(slot->transform().position());
-    const engine::Vec3 local = effect->transform().localPosition();
-    effect->transform().setLocalPosition({local.x, local.y, local.z - 10});
+    placeOver(*effect, *slot);
     effect->gameObject().setActive(false);
     effect->gameObject().setActive(true);
 }

@@ -13,6 +13,7 @@
 #include "core/config/GameConfigMgr.h"
 #include "core/fx/ReboundEffect.h"
 #include "core/text/ExtensionLan.h"
+#include "engine/base/Utf.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
@@ -69,10 +70,28 @@ void UI_Main::InitHud() {
 // ---------------------------------------------------------------------------------------------
 // Health bars
 
+engine::Vec2 UI_Main::InsideFight(engine::Vec2 point, engine::Vec2 halfSize, float rise) const {
+    const engine::RectTransform* area = fightArea.get();
+    const engine::RectTransform* parent = area ? area->parentRect() : nullptr;
+    if (!parent) return point;
+    // The region's corners from its parent's lower-left corner, where the bars' panel has its origin.
+    const engine::Vec2 size = parent->rect().size();
+    const engine::Vec2 low{area->anchorMin().x * size.x + area->offsetMin().x,
+                           area->anchorMin().y * size.y + area->offsetMin().y};
+    const engine::Vec2 high{area->anchorMax().x * size.x + area->offsetMax().x,
+                            area->anchorMax().y * size.y + area->offsetMax().y};
+    const auto keep = [](float v, float lo, float hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2;
+    };
+    return {keep(point.x, low.x + halfSize.x, high.x - halfSize.x),
+            keep(point.y, low.y + halfSize.y, high.y - halfSize.y - rise)};
+}
+
 void UI_Main::PlaceBar(engine::Image* bar, const CControler* fighter, float follow) {
     engine::RectTransform* rect = rectOf(bar);
     if (!rect || !fighter) return;
-    const engine::Vec2 goal = Utils::GetRootboneScreenPosition(fighter) + HealthBarOffset;
+    const engine::Vec2 goal =
+        InsideFight(Utils::GetRootboneScreenPosition(fighter) + HealthBarOffset, rect->sizeDelta() * 0.5f, 0);
     const engine::Vec2 from = rect->anchoredPosition();
     rect->setAnchoredPosition(from + (goal - from) * follow);
 }
@@ -165,8 +184,18 @@ void UI_Main::ShowFloatText(const std::string& text, CControler* controler, engi
     number->setColor(textColor);
     if (auto* outline = number->getComponent<engine::Outline>()) outline->setEffectColor(outLineColor);
     number->setText(text);
-    number->rectTransform().setAnchoredPosition(Utils::GetRootboneScreenPosition(controler) +
-                                                engine::Vec2{0, FloatTextHeightOffset});
+    // Wide enough for its letters (a Chinese one about a square), at most the text's own box.
+    float letters = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t letter = engine::nextCodePoint(text, at);
+        letters += letter < 0x2E80 ? 0.6f : 1.0f;
+    }
+    const engine::Vec2 box = number->rectTransform().sizeDelta();
+    const engine::Vec2 half{std::min(box.x, letters * static_cast<float>(fontSize)) * 0.5f,
+                            static_cast<float>(fontSize) * 0.6f};
+    number->rectTransform().setAnchoredPosition(
+        InsideFight(Utils::GetRootboneScreenPosition(controler) + engine::Vec2{0, FloatTextHeightOffset},
+                    half, kFloatRise));
     if (auto* pop = number->getComponent<ReboundEffect>()) pop->isCriticalStrike = isCritical;
     number->gameObject().setActive(true);
     engine::Transform& t = number->transform();

@@ -35,7 +35,8 @@ std::string powerString(double shown, double decider) {
     const double value = Utils::FormatNumber(shown, unit);
     const auto& names = Utils::MoneyUnit();
     std::string text = Utils::RoundNumberString(value);
-    if (unit > 0 && static_cast<size_t>(unit - 1) < names.size()) text += names[static_cast<size_t>(unit - 1)];
+    if (unit > 0 && static_cast<size_t>(unit - 1) < names.size())
+        text += ExtensionLan::Lan(names[static_cast<size_t>(unit - 1)]);
     return text;
 }
 

@@ -32,6 +32,8 @@ TEST(CommandLine, AWrongLineSaysWhatIsWrongWithStatus2) {
         {"--headless --screenshot picture.png", "--screenshot needs the window (not --headless)"},
         {"--headless --frames 10 --seconds 5", "--seconds and --frames cannot be used together"},
         {"--headless --no-such-option", "--no-such-option"},
+        {"--headless --seed 1 --seed 2", "--seed is given more than once"},
+        {"--headless --data-dir=a --frames 3 --data-dir b", "--data-dir is given more than once"},
     };
     for (const Case& c : cases) {
         enginetest::TempFolder temp;
@@ -49,4 +51,14 @@ TEST(CommandLine, AValueGivenWithAnEqualsSignMayLookLikeAnOption) {
         runGameHeadless(temp.path(), "--headless --frames 2 --data-dir=" + (temp / "-data").string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::is_directory(temp / "-data" / "Save"));
+}
+
+TEST(CommandLine, TheHelpListsThePlayersOptionsAndNotTheTestHooks) {
+    enginetest::TempFolder temp;
+    const GameRun run = runGameHeadless(temp.path(), "--help");
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* shown : {"--headless", "--seconds", "--resources", "--screenshot", "--trace"})
+        EXPECT_NE(run.output.find(shown), std::string::npos) << shown << "\n" << run.output;
+    for (const char* hidden : {"--drag", "--save-loop"})
+        EXPECT_EQ(run.output.find(hidden), std::string::npos) << hidden << "\n" << run.output;
 }

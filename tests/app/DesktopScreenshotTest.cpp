@@ -194,6 +194,17 @@ TEST_F(DesktopScreenshot, ShowsTheFirstScreen) {
     EXPECT_FALSE(near(top->first, Rgb{0, 0, 0}, 2)) << "most of the picture is " << top->first;
 }
 
+// A resource folder named relative to where the game was started shows its pictures as an absolute one
+// does.
+TEST_F(DesktopScreenshot, ARelativeResourceFolderShowsItsPictures) {
+    const auto data = std::filesystem::relative(std::string(WUXIA_SOURCE_DIR) + "/data");
+    ASSERT_FALSE(data.empty());
+    run("--resources " + data.string());
+    if (withoutWindow) GTEST_SKIP() << "built without the desktop host";
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("outside the store"), std::string::npos) << output;
+}
+
 // The same run with a resource folder whose opening panel carries a test card over its first picture:
 // known shapes at known places check images, fills, masks and texts as drawn.
 TEST_F(DesktopScreenshot, DrawsImagesFillsMasksAndTexts) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -160,7 +161,7 @@ TEST(StartRefusal, AMissingFolderOrAnIncompleteTableEndsTheGameWithoutSaving) {
         std::function<void(const fs::path&)> spoil;  // of a copy of the shipped resources
         std::string message;
     } cases[] = {
-        {"no resource folder", [](const fs::path& r) { fs::remove_all(r); }, kConfigurationMissing},
+        {"no resource folder", [](const fs::path& r) { fs::remove_all(r); }, "\" does not exist"},
         {"no stage table", [](const fs::path& r) { fs::remove(r / "Config/Table/SceneLevelTable.csv"); },
          "\"Config/Table/SceneLevelTable\" is missing or holds no rows"},
         {"a stage table cut after its header",
@@ -192,4 +193,18 @@ TEST(StartRefusal, AMissingFolderOrAnIncompleteTableEndsTheGameWithoutSaving) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_EQ(folderContents(dataDir), before);
     }
+}
+
+TEST(StartRefusal, AResourceFolderThatDoesNotExistIsNamedInOneLine) {
+    enginetest::TempFolder temp;
+    const fs::path dataDir = temp / "data";
+    writeProgress(dataDir);
+    const auto before = folderContents(dataDir);
+    const GameRun run =
+        runGameHeadless(temp.path(), "--headless --frames 5 --resources no-such-folder --data-dir " + dataDir.string());
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("The resource folder \"no-such-folder\" does not exist"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_EQ(folderContents(dataDir), before);
 }

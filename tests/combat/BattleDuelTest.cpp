@@ -35,8 +35,8 @@ protected:
         return {hero, enemy};
     }
 
-    // The turns judged from now on, as "H" for a hero attack, "-<slot>" for a skipped empty slot and "E"
-    // for the enemy, until `count` are there.
+    // The turns judged from now on, as "H" for a hero attack, "-<slot>" for a skipped empty slot, "x<slot>"
+    // for a slot whose group skill is locked and "E" for the enemy, until `count` are there.
     std::vector<std::string> turns(std::size_t from, std::size_t count) {
         std::vector<std::string> out;
         auto collect = [&] {
@@ -49,6 +49,8 @@ protected:
                     out.push_back("E");
                 else if (e.text == "empty_slot")
                     out.push_back("-" + e.detail);
+                else if (e.text == "locked_skill")
+                    out.push_back("x" + e.detail);
                 else
                     out.push_back("H");
             }
@@ -101,12 +103,15 @@ TEST_F(BattleDuelTest, TurnsAlternateEmptySlotsPassAndAnExtraAttackKeepsTheSide)
         std::vector<int> slots;
         bool heroAgain, enemyAgain;
         std::vector<std::string> expected;
+        std::vector<int> lockedSlots = {};  // slots holding group B, whose first group skill has no star yet
     };
     const Case cases[] = {
         {"slots 0 and 2 of three", 3, {0, 2}, false, false, {"H", "E", "-1", "E", "H", "E", "H"}},
         {"the hero attacks twice", 1, {0}, true, false, {"H", "H", "E", "H", "E"}},
         {"the enemy attacks twice", 1, {0}, false, true, {"H", "E", "E", "H", "E"}},
         {"a hero without skills", 3, {}, false, false, {"E", "E", "E"}},
+        {"a locked group skill passes", 1, {}, false, false, {"x0", "E", "x0", "E"}, {0}},
+        {"a locked one beside a playable one", 3, {1}, false, false, {"x0", "E", "H", "E", "-2", "E", "x0"}, {0}},
     };
     for (const Case& c : cases) {
         auto [hero, enemy] = strongDuel();
@@ -114,6 +119,9 @@ TEST_F(BattleDuelTest, TurnsAlternateEmptySlotsPassAndAnExtraAttackKeepsTheSide)
         UIMgr::Instance()->FindUI<UI_Main>("UI_Main")->ui_Equipement->RefreshEquipSlotCount();
         SkillGroup* groupA = GameManager::Instance()->GetSkillGroup(SkillGroupData::GroupType::A);
         for (int slot : c.slots) hero->playerEquipGroup.emplace(slot, EquipGroup(1, groupA));
+        SkillGroup* groupB = GameManager::Instance()->GetSkillGroup(SkillGroupData::GroupType::B);
+        ASSERT_EQ(groupB->GetStarLevel(groupB->groupIndex), 0);
+        for (int slot : c.lockedSlots) hero->playerEquipGroup.emplace(slot, EquipGroup(1, groupB));
         if (c.heroAgain) hero->cBuffer()->lianjiRate = 100;
         if (c.enemyAgain) enemy->cBuffer()->lianjiRate = 100;
         const int before = battle().curBattleRoundCount();

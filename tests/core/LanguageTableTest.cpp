@@ -2,7 +2,9 @@
 // configuration text the loaders pass through it, must have an entry in data/Language/en.json.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -111,6 +113,10 @@ void collectDataTexts(const engine::Json& j, const std::string& parentMember, co
                 kLookedUpMembers.count(it.key()) || (parentMember == "disciple" && it.key() == "name");
             if (lookedUp && it->is_string() && !it->get<std::string>().empty())
                 uses.emplace(it->get<std::string>(), where + ": " + it.key());
+            else if (it.key() == "moneyUnit" && it->is_array())  // the names of the money's steps
+                for (const auto& unit : *it) {
+                    if (unit.is_string()) uses.emplace(unit.get<std::string>(), where + ": moneyUnit");
+                }
             else
                 collectDataTexts(*it, it.key(), where, uses);
         }
@@ -229,3 +235,33 @@ TEST(LanguageTable, EntriesAreUniqueAndKeepTheirPlaceholders) {
 }
 
 }  // namespace
+
+// One language on a screen: a template text in Chinese is a text the player reads before any code
+// writes it, so it goes through the lookup too. The boss banner's slots are written by the banner
+// before they show.
+TEST(LanguageTable, EveryChineseTemplateTextIsLookedUp) {
+    std::string plain;
+    const std::function<void(const engine::Json&, const std::string&)> walk = [&](const engine::Json& object,
+                                                                                const std::string& where) {
+        if (!object.is_object()) return;
+        bool lookedUp = false;
+        std::string text;
+        if (const auto components = object.find("components"); components != object.end() && components->is_array())
+            for (const auto& c : *components) {
+                if (!c.is_object()) continue;
+                lookedUp = lookedUp || c.value("type", "") == "LanText";
+                if (c.value("type", "") == "Text" && c.contains("text") && c["text"].is_string()) text = c["text"];
+            }
+        // Any letter past ASCII: Chinese, as the templates are written.
+        const bool chinese = std::any_of(text.begin(), text.end(), [](char ch) { return (ch & 0x80) != 0; });
+        if (chinese && !lookedUp) plain += "\n  \"" + text + "\"  (" + where + ": " + object.value("name", "?") + ")";
+        if (const auto children = object.find("children"); children != object.end() && children->is_array())
+            for (const auto& child : *children) walk(child, where);
+    };
+    for (const auto& file : fs::recursive_directory_iterator(kRoot / "data/Prefabs/UI")) {
+        if (file.path().extension() != ".json" || file.path().stem() == "TestCharEffect") continue;
+        const auto where = fs::relative(file.path(), kRoot).string();
+        if (const auto json = engine::parseJson(readFile(file.path()), where)) walk(*json, where);
+    }
+    EXPECT_TRUE(plain.empty()) << "Template texts that show without the language lookup (add a LanText):" << plain;
+}

@@ -248,7 +248,7 @@ TEST_F(SaveRecordsTest, AReplacedValueKeepsTheFileAsReadAside) {
 
     SaveDataMgr::DestroyInstance();
     std::string text = *golden;
-    for (const auto& [from, to] : {std::pair{R"("saveMoney":"100")", R"("saveMoney":"-5")"},
+    for (const auto& [from, to] : {std::pair{R"("saveMoney":"100")", R"("saveMoney":"abc")"},
                                    {R"("saveCoin":"0")", R"("saveCoin":"-1")"},
                                    {R"("maxPassedSceneLevel":1)", R"("maxPassedSceneLevel":26)"},
                                    {R"("buyLevel":1)", R"("buyLevel":4)"}}) {
@@ -258,7 +258,7 @@ TEST_F(SaveRecordsTest, AReplacedValueKeepsTheFileAsReadAside) {
     }
     writeSave("playerData.json", text);
     const auto p = load<Player>();
-    EXPECT_EQ(p->saveMoney, "0");
+    EXPECT_EQ(p->saveMoney, "100");  // a new game's money, as the warning says
     EXPECT_EQ(p->saveCoin, "0");
     EXPECT_EQ(p->maxPassedSceneLevel, 1);  // the fixture has 25 stage levels
     EXPECT_EQ(p->buyLevel, 1);             // and 3 buy levels

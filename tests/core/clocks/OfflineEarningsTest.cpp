@@ -32,8 +32,8 @@ TEST_F(OfflineEarningsTest, TimeAwayIsPaidUpToEightHoursFromStageLevelTwentyThre
         EXPECT_NEAR(awayFor(c.away), c.paid, 1) << c.away;
         game().SetGainOfflineMoney();  // collected
     }
-    // The three amounts above 100 asked for the panel (which a later issue builds) once each.
-    EXPECT_EQ(panelsAsked(), 3);
+    // The amounts above 100 asked for the panel, which these resources lack: reported once.
+    EXPECT_EQ(panelsAsked(), 1);
     EXPECT_TRUE(game().isShowOffline());
 }
 

@@ -112,6 +112,12 @@ TEST_F(UIMgrTest, MissingOrUnsafeTemplatesAreLoggedAndNotCached) {
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, std::string("Can't Find UI by Name = ") + name));
         EXPECT_FALSE(mgr().ContainUI(name));
     }
+    // Asked for again, every frame as a tutorial does, a missing template is not reported again.
+    log.clear();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(mgr().OpenUI<UIBase>("Nowhere"), nullptr);
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, "Can't Find UI by Name = Nowhere"));
+    EXPECT_EQ(mgr().OpenUI<UIBase>("Elsewhere"), nullptr);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Can't Find UI by Name = Elsewhere"));
     mgr().CloseUI("Nowhere", true);  // unknown names are ignored
     engine::Log::setEcho(true);
 }

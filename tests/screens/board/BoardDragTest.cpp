@@ -71,6 +71,24 @@ TEST_F(BoardDragTest, TheBuyButtonPutsATileOfTheBuyLevelIntoTheFirstEmptySlot) {
     expectBoard(storage, nulls(5));
 }
 
+TEST_F(BoardDragTest, AGainedBoxGoesIntoTheFirstEmptySlotAndAFullGridTakesNone) {
+    start({"A,1", "A,2"}, {});
+    GameManager::Instance()->GainBox(UI_Box::BoxType::SmallBox);
+    GameManager::Instance()->GainBox(UI_Box::BoxType::BigBox);
+    List storage = {"A,1", "A,2", "SmallBox", "BigBox"};
+    storage.resize(10, "Null");
+    EXPECT_EQ(game->storage().ToSaveData(), storage);
+    for (int slot = 4; slot < 10; ++slot) {
+        GameManager::Instance()->GainBox(UI_Box::BoxType::SmallBox);
+        storage[slot] = "SmallBox";
+    }
+    ASSERT_TRUE(game->storage().isFull());
+    game->harness->log().clear();
+    GameManager::Instance()->GainBox(UI_Box::BoxType::BigBox);
+    EXPECT_FALSE(game->harness->log().contains(engine::LogLevel::Error, "仓库满了"));
+    expectBoard(storage, nulls(5));
+}
+
 TEST_F(BoardDragTest, TwoEqualTilesMergeIntoTheNextLevelInTheTargetSlot) {
     // A saved list fills the slots from 0 on, whatever its gaps.
     start({"Null", "A,2", "Null", "A,2"}, {});

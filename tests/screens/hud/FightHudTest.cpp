@@ -81,7 +81,7 @@ TEST(FightHudTest, DamageNumbersReadAsTheAmountsAndCriticalsStandOut) {
     HudGame game;
     ASSERT_TRUE(game.booted);
     CControler* enemy = game.duel();
-    const std::string unit = config().moneyUnit.at(0);
+    const std::string unit = ExtensionLan::Lan(config().moneyUnit.at(0));  // "e4" in English
     struct Case {
         double damage;
         bool critical;

@@ -87,6 +87,11 @@ public:
         hero().playerEquipGroup.clear();
         battle.currentTargetEnemy = enemy;
         battle.BeginBattleRound(false);
+        // The battle camera over the middle of the duel, where it settles a moment into a fight.
+        if (engine::Camera* camera = engine::Camera::main()) {
+            const engine::Vec3 at = camera->transform().position();
+            camera->transform().setPosition({at.x, at.y, enemyZ / 2});
+        }
         main().ShowBar();
         frames(1);
         return enemy;

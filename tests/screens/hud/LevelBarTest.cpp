@@ -103,6 +103,25 @@ TEST(LevelBarTest, NearTheStartTheStripOnlyGrows) {
     EXPECT_EQ(strip(bar), expected(1, 13, -300));
 }
 
+// The strip ends at the last stage level: at the last but one the icon of the last level is the last
+// icon, and an advance to it adds none past it.
+TEST(LevelBarTest, TheStripEndsAtTheLastLevel) {
+    const int last = 300;
+    {
+        HudGame game(last - 1);
+        ASSERT_TRUE(game.booted);
+        ASSERT_EQ(GameConfigMgr::Instance()->MaxSceneLevel(), last);
+        UI_LevelBar& bar = *game.main().uiLevelBar;
+        EXPECT_EQ(strip(bar), expected(last - 6, 7, -500));
+        bar.LeftScroll();
+        game.seconds(1.2);
+        EXPECT_EQ(strip(bar), expected(last - 5, 6, -500));
+    }
+    HudGame game(last);
+    ASSERT_TRUE(game.booted);
+    EXPECT_EQ(strip(*game.main().uiLevelBar), expected(last - 5, 6, -500));
+}
+
 // After losing to the boss of level 10 and falling back to 9, the boss icon offers its challenge half
 // a second later; pressing it between fights does nothing, during a stage fight it lifts the block,
 // hides itself, and the next enemy death leads to the boss level.

@@ -64,9 +64,10 @@ TEST(PowerTextTest, AboveTenThousandThePowerShowsInUnits) {
     EXPECT_NEAR(main.curDisplayPower, 8800, 0.1);
     EXPECT_EQ(main.statusText->text(), powerLabel() + "8800");
     game.frames(3);  // 9440, 9952, 10361.6
-    EXPECT_EQ(main.statusText->text(), powerLabel() + Utils::RoundNumberString(1.03616) + Utils::MoneyUnit().at(0));
+    // The unit of ten thousand as the player's language writes it.
+    EXPECT_EQ(main.statusText->text(), powerLabel() + Utils::RoundNumberString(1.03616) + "e4");
     game.frames(120);
-    EXPECT_EQ(main.statusText->text(), powerLabel() + Utils::RoundNumberString(1.2) + Utils::MoneyUnit().at(0));
+    EXPECT_EQ(main.statusText->text(), powerLabel() + Utils::RoundNumberString(1.2) + "e4");
 }
 
 // The double-attack boost shows its multiplier beside the power.
@@ -113,8 +114,9 @@ TEST(PowerTextTest, TheRecommendedPowerNamesTheNextBossLevel) {
         game.frames(1);
         int unit = 0;
         const double value = Utils::FormatNumber(power, unit);
-        const std::string amount = power > 10000 ? Utils::RoundNumberString(value) + Utils::MoneyUnit().at(unit - 1)
-                                                 : Utils::GetNumberString(power, "0");
+        const std::string amount = power > 10000
+                                       ? Utils::RoundNumberString(value) + "e" + std::to_string(4 * unit)
+                                       : Utils::GetNumberString(power, "0");
         EXPECT_EQ(main.RefrencePowerText->text(),
                   TextFormat::Format(ExtensionLan::Lan("下个强敌推荐战力：{0}"), amount))
             << current;
@@ -140,9 +142,9 @@ TEST(PowerTextTest, ABossWithoutSkillsKeepsTheOldTextAndLogsOnce) {
     EXPECT_EQ(game.harness->log().count(engine::LogLevel::Error), errors + 1);
 }
 
-// The boss title spells four characters in cells 137.5 units wide, a quarter second apart in real
-// time, and goes when its time is up.
-TEST(PowerTextTest, TheBossTitleSpellsItsCharactersOneByOne) {
+// The boss title spells its English words ("Boss Fight") in cells as wide as the banner allows, a
+// quarter second apart in real time, each word small enough for its cell, and goes when its time is up.
+TEST(PowerTextTest, TheBossTitleSpellsItsWordsOneByOne) {
     HudGame game;
     ASSERT_TRUE(game.booted);
     engine::Time::setTimeScale(0.3f);
@@ -151,7 +153,12 @@ TEST(PowerTextTest, TheBossTitleSpellsItsCharactersOneByOne) {
         game.main().gameSceneOverlay->gameObject().getComponentInChildren<UI_CharEffect>();
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->title(), "强敌出现");
-    EXPECT_EQ(banner->getComponent<engine::GridLayoutGroup>()->cellSize().x, 137.5f);
+    EXPECT_EQ(banner->getComponent<engine::GridLayoutGroup>()->cellSize().x, 275.0f);
+    const auto* first = banner->gameObject().children()[0]->getComponent<engine::Text>();
+    const auto* second = banner->gameObject().children()[1]->getComponent<engine::Text>();
+    EXPECT_EQ(first->text(), "Boss");
+    EXPECT_EQ(second->text(), "Fight");
+    EXPECT_LE(second->fontSize() * 0.6f * 5, 275.0f);
     const auto shownChars = [&] {
         int n = 0;
         for (const auto& child : banner->gameObject().children()) n += child->activeSelf() ? 1 : 0;
@@ -163,7 +170,7 @@ TEST(PowerTextTest, TheBossTitleSpellsItsCharactersOneByOne) {
     game.frames(15);
     EXPECT_EQ(shownChars(), 2);
     game.frames(30);
-    EXPECT_EQ(shownChars(), 4);
+    EXPECT_EQ(shownChars(), 2);
     game.frames(60);
     EXPECT_TRUE(banner);
     game.frames(20);

@@ -236,7 +236,7 @@ TEST_F(MainScreenTest, TextsAndCountdownsFollowThePlayerAndTheClock) {
     start(30, {{"currentSceneLevel", 12}, {"buyLevel", 3}, {"saveMoney", "123456"}, {"storyShowCount", 2}});
     game->harness->frames(1);
     EXPECT_EQ(main().sceenLevelText->text(), "Stage 12");
-    EXPECT_EQ(main().moneytext->text(), "12.35" + Utils::MoneyUnit().at(0));
+    EXPECT_EQ(main().moneytext->text(), "12.35e4");  // ten thousands, as the English table writes them
     EXPECT_EQ(main().buyLevelText->text(), "Inner Power: Lv.3");
     const double cost = GameConfigMgr::Instance()->FindBuyData(3)->BuyCost;
     EXPECT_EQ(main().buyCostText->text(), Utils::GetNumberString(cost, "0"));

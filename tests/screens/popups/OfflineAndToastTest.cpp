@@ -90,6 +90,21 @@ TEST_F(OfflinePanelTest, DoublingPaysTwiceForAWatchedAdvertAndNothingForAFailedO
     EXPECT_NEAR(*engine::parseDouble(game->savedRecord()["saveMoney"].get<std::string>()), 1000 + 2 * earned, 1e-3);
 }
 
+TEST_F(OfflinePanelTest, AnAdvertNotReadySaysSoInTheToastAndTheOfferStays) {
+    start(2);
+    ASSERT_NE(panel(), nullptr);
+    adverts().setReady(false);
+    ASSERT_TRUE(game->input->click(kDouble));
+    ASSERT_TRUE(UI_Tips::Instance());
+    EXPECT_EQ(UI_Tips::Instance()->hint->text(), "The video is not ready yet");
+    game->harness->seconds(1);
+    EXPECT_TRUE(UI_Tips::Instance());
+    game->harness->seconds(0.7);
+    EXPECT_FALSE(UI_Tips::Instance());
+    EXPECT_DOUBLE_EQ(money(), 1000);
+    EXPECT_NE(panel(), nullptr);
+}
+
 TEST_F(OfflinePanelTest, BelowTheOpeningLevelOrAShortAbsenceNoPanelOpens) {
     start(2, 22);
     EXPECT_EQ(panel(), nullptr);
