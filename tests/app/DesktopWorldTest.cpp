@@ -187,6 +187,8 @@ TEST_F(DesktopBagTest, APurplePiecesDetailShowsItsCardEffectsAndButtons) {
     screen->keep("detail.png");
     EXPECT_GT(screen->colours(boxOf(detail->QualityBg->rectTransform())), 20);
     EXPECT_FALSE(detail->NowParamTexts[0]->text().empty());
+}
+
 TEST_F(DesktopWorldTest, TheRewardBoxDropsInPresentsACardAndLaysTenOutAndTheShopShowsItsRows) {
     engine::World& world = field.harness.world();
     reference.draw(world);
