@@ -128,9 +128,21 @@ TEST_F(BattleFlowTest, ABossLevelOpensTheRewardBoxAndTheNextLevelFollowsOnceTheP
     EXPECT_EQ(traced(Kind::Reward, "money").at(0).value, level5->RewardMoney);
     EXPECT_TRUE(seen(Kind::Effect, "TestCharEffect"));
     EXPECT_FALSE(UIMgr::Instance()->FindUI<UIBase>("UI_Reward")->gameObject().activeSelf());
-    // The next level's fight runs: enemies come and fall.
+    // The next level's fight runs once the skill that the box's fragments unlocked has been announced
+    // and taken: enemies come and fall.
     CombatTrace::Get().clear();
-    ASSERT_TRUE(runUntil([] { return seen(Kind::Death); }, 60));
+    bool announced = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const auto* pop = UIMgr::Instance()->FindUI<UIBase>("UI_NewSkill");
+            if (pop && pop->gameObject().activeSelf()) {
+                announced = true;
+                input.click("UI/UI_NewSkill/Card/uiGetButton");
+            }
+            return seen(Kind::Death);
+        },
+        60));
+    EXPECT_TRUE(announced);
     EXPECT_FALSE(battle().isPauseBattle());
 }
 

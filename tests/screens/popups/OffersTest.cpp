@@ -244,8 +244,10 @@ TEST_F(AdPopTest, TheStoryResetClearsTheCooldownAndOpensTheStory) {
     EXPECT_EQ(manager().GetStoryShowRestTime(), 0);
     EXPECT_EQ(game->savedRecord()["lastStoryShowTime"], "0");
     EXPECT_EQ(manager().GetMainAdCount(ADType::RESETSTORY), 1);
-    // The story panel is not in the game yet: the panel manager says so.
-    EXPECT_EQ(logged("Can't Find UI by Name = UI_Story"), 1);
+    // The story opens at once, on its step page.
+    const auto* story = UIMgr::Instance()->FindUI<UIBase>("UI_Story");
+    ASSERT_NE(story, nullptr);
+    EXPECT_TRUE(story->gameObject().activeSelf());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -292,7 +294,7 @@ TEST_F(RandomMoneyTest, LargeAmountsShowInUnitsOfTenThousandAndThePanelGoesWithT
     start(record);
     config().RandomMoneyRatio = 6250;
     ASSERT_NE(open(), nullptr);
-    EXPECT_EQ(panel()->MoneyText->text(), "2.5" + config().moneyUnit.at(0));
+    EXPECT_EQ(panel()->MoneyText->text(), "2.5e4");  // the English name of the unit of ten thousand
     EXPECT_EQ(panel()->counterText->text(),
               "Time left: " + Utils::GetTimeString(manager().GetRandomMoneyRestTime()));
     // A failed advert changes nothing; the offer runs out and takes the panel with it.

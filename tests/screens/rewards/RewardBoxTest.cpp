@@ -140,8 +140,14 @@ TEST_F(RewardBoxTest, TheBoxLandsIgnoringTapsThenTapsAndSecondsPresentEveryCardA
     EXPECT_EQ(group(Type::C).GetCurMat(1), 3);
     const auto saved = game->savedRecord()["playerSkillGroups"][1]["skillStarLevel"];
     EXPECT_EQ(saved[0].get<int>(), 1);
-    // The panel manager no longer counts the hidden box as the top panel: the fight runs again.
+    // The panel manager no longer counts the hidden box as the top panel, so the main screen announces
+    // the skill the fragments unlocked; once it is taken the fight runs again.
     EXPECT_NE(UIMgr::Instance()->TopUI.get(), box);
+    game->harness->frames(2);
+    const auto* announcement = UIMgr::Instance()->FindUI<UIBase>("UI_NewSkill");
+    ASSERT_TRUE(announcement && announcement->gameObject().activeSelf());
+    EXPECT_TRUE(paused());
+    ASSERT_TRUE(game->input->click("UI/UI_NewSkill/Card/uiGetButton"));
     game->harness->frames(2);
     EXPECT_FALSE(paused());
 }

@@ -360,7 +360,7 @@ TEST_F(SkillBookTest, TheTooltipsBackgroundFollowsTheSideItIsShownAt) {
     EXPECT_EQ(text(tip->atkText), "12");
     EXPECT_EQ(text(tip->effectText), "effect");
     tip->SetInfo("罗汉拳", 3, 123456, "effect");
-    EXPECT_EQ(text(tip->atkText), "12.35万");
+    EXPECT_EQ(text(tip->atkText), "12.35e4");  // the English name of the unit of ten thousand
     EXPECT_EQ(tip->rect(), engine::rectTransformOf(*made));
     tip->Hide();
     EXPECT_FALSE(made->activeSelf());
