@@ -109,8 +109,9 @@ TEST_F(LvPanelTest, WithoutARankRowOrAHeroTheTemplatesTextsStay) {
         const bool rankShown = c.rank < 10;
         EXPECT_EQ(panel->lvIcon->sprite() == engine::Resources::load<engine::Sprite>("Sprites/Rank/rank_0"),
                   !rankShown);
-        EXPECT_EQ(panel->lvDesText->text() == "初入江湖", !rankShown);
-        EXPECT_EQ(panel->statusText->text() == "攻击：0  血量：0", !c.hero);
+        // The template leaves both texts empty for the panel to write.
+        EXPECT_EQ(panel->lvDesText->text().empty(), !rankShown);
+        EXPECT_EQ(panel->statusText->text().empty(), !c.hero);
         game->harness->frames(2);
     }
 }
