@@ -73,8 +73,9 @@ TEST(CombatTraceTest, TheShippedGameKeepsNothingAndAFileGetsEveryLine) {
         if (toFile) ASSERT_TRUE(trace.writeTo(file.string()));
         engine::HeadlessHost host(app.world());
         app.start();
-        host.runUntil([] { return BattleManager::HasInstance() && BattleManager::Instance()->isUnderSingleBattle(); },
-                      60 * 60);
+        host.runUntil(
+            [] { return BattleManager::HasInstance() && BattleManager::Instance()->isUnderSingleBattle(); },
+            60 * 60);
         host.runSeconds(20);
         EXPECT_TRUE(trace.entries().empty());
         EXPECT_EQ(trace.active(), toFile);
