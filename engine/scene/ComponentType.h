@@ -34,6 +34,9 @@ struct ComponentType {
     bool hasUpdate = true;
     bool hasLateUpdate = true;
     bool hasFixedUpdate = true;
+    // A number of the class's own, counted from 0 in the order the classes are first named: the
+    // world's index of live components by class is a table on it.
+    std::size_t index = nextIndex();
 
     template <class T>
     static const ComponentType& of();
@@ -43,6 +46,7 @@ struct ComponentType {
     static std::string demangle(const char* mangled);
 
 private:
+    static std::size_t nextIndex();
     template <class T>
     static ComponentType& mutableOf();
     template <class T>

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -181,10 +182,20 @@ void World::hierarchyChanged(SceneObject& object) {
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->hierarchyChanged(*this, object);
 }
 
+size_t World::nextSearchIndex() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 void World::registerComponent(Component* c) {
     c->slot_ = components_.size();
     components_.push_back(c);
     ++liveComponents_;
+    const size_t index = c->type_->index;
+    if (byClass_.size() <= index) byClass_.resize(index + 1);
+    std::vector<Component*>& members = byClass_[index];
+    if (members.capacity() == 0) classesSeen_.push_back(index);
+    members.push_back(c);
 }
 
 void World::runCreation(Component* c) {
@@ -369,6 +380,11 @@ void World::finishComponent(Component& c) {
     if (c.slot_ < components_.size() && components_[c.slot_] == &c) {
         components_[c.slot_] = nullptr;
         --liveComponents_;
+        // The class's list is in creation order, so the component is found by its slot.
+        std::vector<Component*>& members = byClass_[c.type_->index];
+        const auto at = std::lower_bound(members.begin(), members.end(), c.slot_,
+                                         [](const Component* m, size_t slot) { return m->slot_ < slot; });
+        if (at != members.end() && *at == &c) members.erase(at);
     }
 }
 
