@@ -30,6 +30,11 @@ std::size_t ComponentType::nextIndex() {
     return next++;
 }
 
+std::size_t ComponentType::nextSearchIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 std::string ComponentType::demangle(const char* mangled) {
     int status = 0;
     char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);

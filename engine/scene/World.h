@@ -127,8 +127,16 @@ private:
     void deactivateSubtree(SceneObject& object);
     void queueStart(Component* c);
     void runStarts();
+    // The components of the classes that have a step of their own (per-frame, late, fixed), in creation
+    // order; destroyed ones become null until compacted. A pass walks only these.
+    struct StepList {
+        bool ComponentType::*has;
+        std::vector<Component*> members;
+        size_t holes = 0;
+    };
+    enum : size_t { kUpdateStep, kLateUpdateStep, kFixedUpdateStep };
     // One per-component pass of the frame: the step of every started, enabled and active component.
-    void runPass(void (Component::*step)(), bool ComponentType::*hasStep, const char* stepName);
+    void runPass(StepList& list, void (Component::*step)(), const char* stepName);
     void processDestroys();
     void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& c);
@@ -142,6 +150,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;  // creation order; destroyed ones become null until compacted
     size_t liveComponents_ = 0;
+    StepList stepLists_[3] = {{&ComponentType::hasUpdate, {}},
+                              {&ComponentType::hasLateUpdate, {}},
+                              {&ComponentType::hasFixedUpdate, {}}};
     // Live components by class (ComponentType::index), each in creation order.
     std::vector<std::vector<Component*>> byClass_;
     std::vector<size_t> classesSeen_;  // the classes that have had a component here, in first-seen order
@@ -155,7 +166,7 @@ private:
     mutable std::vector<ClassSearch> searches_;
     template <class T>
     const std::vector<size_t>& classesThatAre() const;
-    static size_t nextSearchIndex();
+
     // Enabled components not yet started; one found inactive leaves it and comes back when enabled.
     std::vector<Ref<Component>> pendingStart_;
     struct Starting {
@@ -184,7 +195,7 @@ private:
 
 template <class T>
 const std::vector<size_t>& World::classesThatAre() const {
-    static const size_t search = nextSearchIndex();
+    const size_t search = ComponentType::searchIndex<T>();
     if (searches_.size() <= search) searches_.resize(search + 1);
     ClassSearch& s = searches_[search];
     if (s.seen == classesSeen_.size() && s.undecided.empty()) return s.matching;
@@ -192,7 +203,7 @@ const std::vector<size_t>& World::classesThatAre() const {
     std::erase_if(s.undecided, [&](size_t index) {
         const std::vector<Component*>& members = byClass_[index];
         if (members.empty()) return false;
-        if (dynamic_cast<const T*>(members.front()))
+        if (members.front()->template is<T>())
             s.matching.insert(std::lower_bound(s.matching.begin(), s.matching.end(), index), index);
         return true;
     });
@@ -209,8 +220,7 @@ std::vector<T*> World::findComponents(bool includeInactive) const {
         filled += !members.empty();
         for (Component* c : members) {
             if (c->isDestroyPending() || !(includeInactive || c->isActiveAndEnabled())) continue;
-            if constexpr (std::is_base_of_v<Component, T>) out.push_back(static_cast<T*>(c));
-            else out.push_back(dynamic_cast<T*>(c));
+            out.push_back(c->template as<T>());
         }
     }
     // Components of several classes come back in creation order.
@@ -231,9 +241,7 @@ T* World::findComponent(bool includeInactive) const {
             first = c;
             break;
         }
-    if (!first) return nullptr;
-    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(const_cast<Component*>(first));
-    else return dynamic_cast<T*>(const_cast<Component*>(first));
+    return first ? const_cast<Component*>(first)->template as<T>() : nullptr;
 }
 
 template <class S>
