@@ -15,6 +15,7 @@
 namespace engine {
 
 class Collider;
+class PlaneCollider;
 class Rigidbody;
 
 class PhysicsSystem : public System {
@@ -36,9 +37,18 @@ public:
     void remove(Rigidbody& b);
 
 private:
+    // A solid collider of the fixed scenery, with what the step reads of it: nothing moves it within a
+    // step, so its place is read once.
+    struct Scenery {
+        Collider* collider;
+        const PlaneCollider* plane;  // an endless plane; otherwise a box or capsule taken as its world-axis box
+        Vec3 center;
+        Vec3 extents;  // the world-axis box's half sizes (not for a plane)
+        Vec3 normal;   // the plane's
+    };
     // The solid colliders of one step: the fixed scenery, and the shapes that move with each body.
     struct Contacts {
-        std::vector<Collider*> scenery;
+        std::vector<Scenery> scenery;
         std::unordered_map<const Rigidbody*, std::vector<Collider*>> own;
     };
     void stepBody(Rigidbody& body, float dt, const Contacts& contacts);
