@@ -6,7 +6,10 @@
 // defeats, money, inner power, the mean merge level of the equipped tiles and the stars of each
 // group skill, the table that the content's pacing is measured against (data/README.md).
 //
-//   scripted_player [--levels 300] [--hours 48] [--seed 1] [--every 10]
+//   scripted_player [--levels 300] [--hours 48] [--seed 1] [--every 10] [--save-to DIR]
+//
+// With --save-to the game quits at the end as a player's would (it saves) and its saves are copied to
+// DIR/Save (the benchmarks' later-game fixture is written so).
 //
 // With PLAYER_LOG set in the environment the game's log is echoed, and a stall prints the board.
 #include <unistd.h>
@@ -48,6 +51,7 @@ struct Settings {
     double hours = 48;
     std::uint64_t seed = 1;
     int every = 10;
+    std::string saveTo;
 };
 
 std::optional<Settings> parse(int argc, char** argv) {
@@ -59,6 +63,7 @@ std::optional<Settings> parse(int argc, char** argv) {
         else if (key == "--hours") s.hours = std::atof(value);
         else if (key == "--seed") s.seed = std::strtoull(value, nullptr, 10);
         else if (key == "--every") s.every = std::max(1, std::atoi(value));
+        else if (key == "--save-to") s.saveTo = value;
         else return std::nullopt;
     }
     return s;
@@ -287,7 +292,7 @@ double rowLevel(const UI_Main& main) {
 int main(int argc, char** argv) {
     const auto settings = parse(argc, argv);
     if (!settings) {
-        std::fprintf(stderr, "usage: scripted_player [--levels N] [--hours H] [--seed S] [--every N]\n");
+        std::fprintf(stderr, "usage: scripted_player [--levels N] [--hours H] [--seed S] [--every N] [--save-to DIR]\n");
         return 2;
     }
     engine::Log::setEcho(std::getenv("PLAYER_LOG") != nullptr);
@@ -356,6 +361,18 @@ int main(int argc, char** argv) {
                                 stars(SkillGroupData::GroupType::B).c_str(), stars(SkillGroupData::GroupType::C).c_str());
                     std::fflush(stdout);
                 }
+            }
+        }
+        if (!settings->saveTo.empty() && status == 0) {
+            app.quit();  // saves, and waits until the saves are on the disk
+            const fs::path to = fs::path(settings->saveTo) / "Save";
+            std::error_code error;
+            fs::create_directories(to, error);
+            for (const char* name : {"playerData.json", "additionData.json"})
+                if (!error) fs::copy_file(folder / "Save" / name, to / name, fs::copy_options::overwrite_existing, error);
+            if (error) {
+                std::fprintf(stderr, "cannot write the saves to %s: %s\n", to.c_str(), error.message().c_str());
+                status = 1;
             }
         }
     }
