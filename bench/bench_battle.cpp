@@ -9,7 +9,6 @@
 //   peak memory under 40 MB.
 // BM_HourOfGameTime is the same hour inside this process.
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 
 #include <chrono>
@@ -80,7 +79,8 @@ BENCHMARK(BM_HourOfGameTime)->Unit(benchmark::kSecond)->Iterations(1);
 void timeFightFrames(benchmark::State& state, const fs::path& folder, double goalMicroseconds) {
     NewGame game(folder);
     if (!game.host.runUntil(
-            [] { return BattleManager::HasInstance() && BattleManager::Instance()->isUnderSingleBattle(); }, 60 * 60))
+            [] { return BattleManager::HasInstance() && BattleManager::Instance()->isUnderSingleBattle(); },
+            60 * 60))
         state.SkipWithError("no duel began");
     for (auto _ : state) game.host.frame();
     state.counters["level"] = GameManager::Instance()->GetPlayerData()->currentSceneLevel;
@@ -107,7 +107,8 @@ void BM_FightFrame_Level300(benchmark::State& state) {
     for (const char* name : {"playerData.json", "additionData.json"}) {
         std::string text = engine::Files::readText(fixture / name).value_or("");
         if (text.empty()) state.SkipWithError("the level-300 fixture is missing");
-        text = std::regex_replace(text, std::regex(R"("lastOfflineTime":"[^"]*")"), R"("lastOfflineTime":"")");
+        text =
+            std::regex_replace(text, std::regex(R"("lastOfflineTime":"[^"]*")"), R"("lastOfflineTime":"")");
         engine::Files::writeText(folder / "Save" / name, text);
     }
     timeFightFrames(state, folder, 8);
@@ -121,8 +122,9 @@ void BM_HeadlessHour_Process(benchmark::State& state) {
     double seconds = 0;
     int won = 0, lost = 0;
     for (auto _ : state) {
-        const std::string command = std::string("'") + WUXIA_BINARY + "' --headless --seconds 3600 --seed 1 --data-dir '" +
-                                    (folder / "data").string() + "' > '" + (folder / "log.txt").string() + "' 2>&1";
+        const std::string command =
+            std::string("'") + WUXIA_BINARY + "' --headless --seconds 3600 --seed 1 --data-dir '" +
+            (folder / "data").string() + "' > '" + (folder / "log.txt").string() + "' 2>&1";
         const auto begin = std::chrono::steady_clock::now();
         const int status = std::system(command.c_str());
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();

@@ -363,3 +363,28 @@ TEST_F(SceneFixture, FindingByClassTakesSubclassesInCreationOrderAndOnlyTheLive)
     EXPECT_EQ(world.findComponents<Probe>(), expected);
     EXPECT_EQ(world.findComponents<Quiet>().size(), 1u);
 }
+
+TEST_F(SceneFixture, AfterManyDestroysTheSurvivorsStillStepInCreationOrder) {
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 120; ++i) {
+        probes.push_back(world.createObject("p").addComponent<Probe>());
+        probes.back()->label = std::to_string(i);
+    }
+    frame();
+    // Most go at once (their places are then dropped); one more goes in the middle of a later frame.
+    for (int i = 0; i < 120; ++i)
+        if (i % 40) world.destroy(&probes[i]->gameObject());
+    frame();
+    events.clear();
+    frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"0:update", "40:update", "80:update", "0:late", "40:late", "80:late"}));
+    world.destroy(&probes[40]->gameObject());
+    auto* added = world.createObject("q").addComponent<Probe>();
+    added->label = "added";
+    frame();
+    events.clear();
+    frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"0:update", "80:update", "added:update", "0:late", "80:late",
+                                                "added:late"}));
+    EXPECT_EQ(probes[0]->updates, 5);
+}
