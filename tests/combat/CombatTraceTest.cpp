@@ -70,7 +70,9 @@ TEST(CombatTraceTest, TheShippedGameKeepsNothingAndAFileGetsEveryLine) {
         const std::filesystem::path file = temp.path() / "trace.txt";
         CombatTrace& trace = app.world().system<CombatTrace>();
         EXPECT_FALSE(trace.active());
-        if (toFile) ASSERT_TRUE(trace.writeTo(file.string()));
+        if (toFile) {
+            ASSERT_TRUE(trace.writeTo(file.string()));
+        }
         engine::HeadlessHost host(app.world());
         app.start();
         host.runUntil(
@@ -79,7 +81,9 @@ TEST(CombatTraceTest, TheShippedGameKeepsNothingAndAFileGetsEveryLine) {
         host.runSeconds(20);
         EXPECT_TRUE(trace.entries().empty());
         EXPECT_EQ(trace.active(), toFile);
-        if (toFile) EXPECT_NE(readFile(file).find(" Hit Hero "), std::string::npos);
+        if (toFile) {
+            EXPECT_NE(readFile(file).find(" Hit Hero "), std::string::npos);
+        }
         app.quit();
     }
 }
