@@ -42,8 +42,8 @@ std::optional<Push> pushOutOfPlane(Vec3 n, Vec3 p0, Vec3 c, float reach, Vec3 mo
 
 // A shape against a fixed box or capsule, both taken as their world-axis boxes (centre and half sizes):
 // out through the face it came in by, or the nearest face when it was already inside.
-std::optional<Push> pushOutOfBounds(Vec3 sceneryCenter, Vec3 sceneryExtents, Vec3 shapeCenter, Vec3 shapeExtents,
-                                    Vec3 moved) {
+std::optional<Push> pushOutOfBounds(Vec3 sceneryCenter, Vec3 sceneryExtents, Vec3 shapeCenter,
+                                    Vec3 shapeExtents, Vec3 moved) {
     const Vec3 reach = sceneryExtents + shapeExtents;
     const Vec3 rel = shapeCenter - sceneryCenter;
     const Vec3 before = rel - moved;
@@ -84,25 +84,51 @@ void PhysicsSystem::remove(Rigidbody& b) {
     std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return !r || r.get() == &b; });
 }
 
+void PhysicsSystem::Contacts::clear() {
+    scenery.clear();
+    for (size_t i = 0; i < bodies; ++i) own[i].second.clear();
+    bodies = 0;
+}
+
+void PhysicsSystem::Contacts::addShape(const Rigidbody& body, Collider& shape) {
+    for (size_t i = 0; i < bodies; ++i)
+        if (own[i].first == &body) {
+            own[i].second.push_back(&shape);
+            return;
+        }
+    if (bodies == own.size()) own.emplace_back();
+    own[bodies].first = &body;
+    own[bodies].second.push_back(&shape);
+    ++bodies;
+}
+
+const std::vector<Collider*>* PhysicsSystem::Contacts::shapesOf(const Rigidbody& body) const {
+    for (size_t i = 0; i < bodies; ++i)
+        if (own[i].first == &body) return &own[i].second;
+    return nullptr;
+}
+
 void PhysicsSystem::fixedStep(World&, float dt) {
     // Who is scenery and which shapes move with which body does not change within a step: sort the
     // colliders once, so that a step costs bodies times scenery, not bodies times every collider.
-    Contacts contacts;
+    Contacts& contacts = contacts_;
+    contacts.clear();
     for (const auto& ref : colliders_) {
         Collider* c = ref.get();
         if (!c || c->isDestroyPending() || c->isTrigger || !c->isActiveAndEnabled()) continue;
         if (Rigidbody* attached = c->attachedRigidbody()) {
-            contacts.own[attached].push_back(c);
+            contacts.addShape(*attached, *c);
         } else if (const auto* plane = dynamic_cast<const PlaneCollider*>(c)) {
             contacts.scenery.push_back({c, plane, plane->worldCenter(), {}, plane->normal()});
         } else {
             contacts.scenery.push_back({c, nullptr, c->worldCenter(), c->boundsExtents(), {}});
         }
     }
-    const auto bodies = bodies_;
-    for (const auto& ref : bodies)
+    stepping_ = bodies_;
+    for (const auto& ref : stepping_)
         if (Rigidbody* body = ref.get(); body && !body->isDestroyPending() && body->isActiveAndEnabled())
             stepBody(*body, dt, contacts);
+    stepping_.clear();
 }
 
 void PhysicsSystem::stepBody(Rigidbody& body, float dt, const Contacts& contacts) {
@@ -124,13 +150,15 @@ void PhysicsSystem::stepBody(Rigidbody& body, float dt, const Contacts& contacts
 }
 
 void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, const Contacts& contacts) {
-    const auto found = contacts.own.find(&body);
-    if (found == contacts.own.end() || found->second.empty()) return;
-    const std::vector<Collider*>& own = found->second;
+    const std::vector<Collider*>* shapes = contacts.shapesOf(body);
+    if (!shapes || shapes->empty()) return;
+    const std::vector<Collider*>& own = *shapes;
     Transform& t = body.transform();
     // Moving the body changes where its shapes are, not their world-axis boxes (rotation and scale
     // stay); places are read again after each push.
-    std::vector<Vec3> extents, centers;
+    std::vector<Vec3>& extents = extents_;
+    std::vector<Vec3>& centers = centers_;
+    extents.clear();
     for (const Collider* shape : own) extents.push_back(shape->boundsExtents());
     Vec3 position{};
     bool placed = false;
@@ -144,9 +172,10 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, cons
                 placed = true;
             }
             const Vec3 moved = position - previousPosition;
-            const auto push = ground.plane
-                                  ? pushOutOfPlane(ground.normal, ground.center, centers[i], shape.reach(ground.normal), moved)
-                                  : pushOutOfBounds(ground.center, ground.extents, centers[i], extents[i], moved);
+            const auto push =
+                ground.plane ? pushOutOfPlane(ground.normal, ground.center, centers[i],
+                                              shape.reach(ground.normal), moved)
+                             : pushOutOfBounds(ground.center, ground.extents, centers[i], extents[i], moved);
             if (!push) continue;
             t.setPosition(position + withoutFrozenAxes(push->normal * push->depth, body.constraints));
             placed = false;
