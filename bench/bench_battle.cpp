@@ -1,12 +1,22 @@
-// The battle as the game plays it headless, from a new game on the shipped content: an hour of game
-// time with the fights running the whole time, reported as how many times faster than real time it
-// runs (target: 1000, aim 2000), and one frame of a running fight (target: under 0.5% of a 60 fps
-// frame, 83 us).
+// The battle as the game plays it headless, on the shipped content. The headline figures, each printed
+// with its goal beside it:
+// - BM_FightFrame_Stage: one frame of a running fight on the main screen (board, head-up display,
+//   fight) of a new game; goal 6 us.
+// - BM_FightFrame_Level300: the same on the saves of a player at stage level 300 (bench/fixtures,
+//   written by the scripted player); goal 8 us.
+// - BM_HeadlessHour_Process: the game binary itself run headless for an hour of game time, as a player
+//   runs it; goal under 1.8 s (2000 times real time) with the fights running the whole time, and its
+//   peak memory under 40 MB.
+// BM_HourOfGameTime is the same hour inside this process.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "app/GameApp.h"
@@ -32,10 +42,7 @@ fs::path newGameFolder() {
 }
 
 struct NewGame {
-    explicit NewGame(const fs::path& folder) : app(optionsFor(folder)), host(app.world()) {
-        CombatTrace::Get().setMemoryLimit(0);  // nothing kept in memory: the trace costs no growth
-        app.start();
-    }
+    explicit NewGame(const fs::path& folder) : app(optionsFor(folder)), host(app.world()) { app.start(); }
     GameApp app;
     engine::HeadlessHost host;
 };
@@ -68,22 +75,78 @@ void BM_HourOfGameTime(benchmark::State& state) {
 }
 BENCHMARK(BM_HourOfGameTime)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_FightFrame_Stage(benchmark::State& state) {
-    engine::Log::setEcho(false);
-    const fs::path folder = newGameFolder();
+// Frames of the running fight, timed one by one; the goal in microseconds beside the figure.
+void timeFightFrames(benchmark::State& state, const fs::path& folder, double goalMicroseconds) {
     NewGame game(folder);
     if (!game.host.runUntil(
-            [] { return BattleManager::HasInstance() && BattleManager::Instance()->isUnderSingleBattle(); }, 60 * 60))
+            [] { return BattleManager::HasInstance() && BattleManager::Instance()->isUnderSingleBattle(); },
+            60 * 60))
         state.SkipWithError("no duel began");
     for (auto _ : state) game.host.frame();
+    state.counters["level"] = GameManager::Instance()->GetPlayerData()->currentSceneLevel;
+    state.counters["components"] = static_cast<double>(game.app.world().componentCount());
+    state.counters["goal_us"] = goalMicroseconds;
     game.app.quit();
-    // Seconds per frame over a 60 fps frame, in percent.
-    state.counters["percent_of_60fps_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * (1.0 / 60) / 100,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }
+
+void BM_FightFrame_Stage(benchmark::State& state) {
+    engine::Log::setEcho(false);
+    timeFightFrames(state, newGameFolder(), 6);
+}
 BENCHMARK(BM_FightFrame_Stage)->Unit(benchmark::kMicrosecond);
+
+// The scripted player's saves at stage level 300, with the moment it left cleared so that no offline
+// earnings panel covers the main screen.
+void BM_FightFrame_Level300(benchmark::State& state) {
+    engine::Log::setEcho(false);
+    const fs::path folder = newGameFolder();
+    const fs::path fixture = fs::path(WUXIA_SOURCE_DIR) / "bench" / "fixtures" / "level300" / "Save";
+    fs::create_directories(folder / "Save");
+    for (const char* name : {"playerData.json", "additionData.json"}) {
+        std::string text = engine::Files::readText(fixture / name).value_or("");
+        if (text.empty()) state.SkipWithError("the level-300 fixture is missing");
+        text =
+            std::regex_replace(text, std::regex(R"("lastOfflineTime":"[^"]*")"), R"("lastOfflineTime":"")");
+        engine::Files::writeText(folder / "Save" / name, text);
+    }
+    timeFightFrames(state, folder, 8);
+}
+BENCHMARK(BM_FightFrame_Level300)->Unit(benchmark::kMicrosecond);
+
+// The binary as a player runs it: `wuxia-merge --headless --seconds 3600 --seed 1`, timed from outside;
+// its closing line says the fights ran, its peak memory comes from the system.
+void BM_HeadlessHour_Process(benchmark::State& state) {
+    const fs::path folder = newGameFolder();
+    double seconds = 0;
+    int won = 0, lost = 0;
+    for (auto _ : state) {
+        const std::string command =
+            std::string("'") + WUXIA_BINARY + "' --headless --seconds 3600 --seed 1 --data-dir '" +
+            (folder / "data").string() + "' > '" + (folder / "log.txt").string() + "' 2>&1";
+        const auto begin = std::chrono::steady_clock::now();
+        const int status = std::system(command.c_str());
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        if (status != 0) state.SkipWithError("the game did not end normally");
+        std::ifstream log(folder / "log.txt");
+        std::smatch m;
+        const std::regex closing(R"(After [0-9.]+ s: .*, ([0-9]+) won, ([0-9]+) lost)");
+        for (std::string line; std::getline(log, line);)
+            if (std::regex_search(line, m, closing)) won = std::stoi(m[1]), lost = std::stoi(m[2]);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    state.counters["seconds"] = seconds;
+    state.counters["goal_seconds"] = 1.8;
+    state.counters["times_real_time"] = 3600 / seconds;
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["goal_MB"] = 40;
+    state.counters["levels_won"] = won;
+    state.counters["levels_lost"] = lost;
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+BENCHMARK(BM_HeadlessHour_Process)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

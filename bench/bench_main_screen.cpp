@@ -1,4 +1,5 @@
-// One frame of the main screen: idle for a returning player, and busy (a full board merging under the
+// One frame of the main screen (the goal of the idle one, 3 us, printed beside it): idle for a returning
+// player, and busy (a full board merging under the
 // auto-merge boost, countdowns, red points, the level-up box); the shipped game started headless, left
 // alone until its opening animations are over, then timed frame by frame.
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@ void BM_MainScreenIdleFrame(benchmark::State& state) {
         game.host.runSeconds(10);
         for (auto _ : state) game.host.frame();
         state.counters["components"] = static_cast<double>(game.app.world().componentCount());
+        state.counters["goal_us"] = 3;
     }
     fs::remove_all(folder);
 }

@@ -9,10 +9,12 @@
 // skill and the equipment's attack and health multipliers, the table that the content's pacing is
 // measured against (data/README.md).
 //
-//   scripted_player [--levels 300] [--hours 48] [--seed 1] [--every 10] [--adverts 1]
+//   scripted_player [--levels 300] [--hours 48] [--seed 1] [--every 10] [--adverts 1] [--save-to DIR]
 //
 // With --adverts 1 the player also takes every advert offer (the simulated adverts finish): the boosts
 // whenever one has run out, random money and level-ups, the sign-in twice over and the revive.
+// With --save-to the game quits at the end as a player's would (it saves) and its saves are copied to
+// DIR/Save (the benchmarks' later-game fixture is written so).
 //
 // With PLAYER_LOG set in the environment the game's log is echoed, and a stall prints the board.
 #include <unistd.h>
@@ -71,6 +73,7 @@ struct Settings {
     std::uint64_t seed = 1;
     int every = 10;
     bool adverts = false;
+    std::string saveTo;
 };
 
 std::optional<Settings> parse(int argc, char** argv) {
@@ -83,6 +86,7 @@ std::optional<Settings> parse(int argc, char** argv) {
         else if (key == "--seed") s.seed = std::strtoull(value, nullptr, 10);
         else if (key == "--every") s.every = std::max(1, std::atoi(value));
         else if (key == "--adverts") s.adverts = std::atoi(value) != 0;
+        else if (key == "--save-to") s.saveTo = value;
         else return std::nullopt;
     }
     return s;
@@ -583,7 +587,7 @@ void writeSeedRecord(const fs::path& saves) {
 int main(int argc, char** argv) {
     const auto settings = parse(argc, argv);
     if (!settings) {
-        std::fprintf(stderr, "usage: scripted_player [--levels N] [--hours H] [--seed S] [--every N] [--adverts 0|1]\n");
+        std::fprintf(stderr, "usage: scripted_player [--levels N] [--hours H] [--seed S] [--every N] [--adverts 0|1] [--save-to DIR]\n");
         return 2;
     }
     engine::Log::setEcho(std::getenv("PLAYER_LOG") != nullptr);
@@ -666,6 +670,18 @@ int main(int argc, char** argv) {
                 }
             }
             std::fprintf(stderr, "story: %d steps read, %.0f coins\n", player.storySteps(), record->GetCoin());
+        }
+        if (!settings->saveTo.empty() && status == 0) {
+            app.quit();  // saves, and waits until the saves are on the disk
+            const fs::path to = fs::path(settings->saveTo) / "Save";
+            std::error_code error;
+            fs::create_directories(to, error);
+            for (const char* name : {"playerData.json", "additionData.json"})
+                if (!error) fs::copy_file(folder / "Save" / name, to / name, fs::copy_options::overwrite_existing, error);
+            if (error) {
+                std::fprintf(stderr, "cannot write the saves to %s: %s\n", to.c_str(), error.message().c_str());
+                status = 1;
+            }
         }
     }
     fs::remove_all(folder);

@@ -1,7 +1,9 @@
 // The fight's own record: every state switch, timeline event, hit, health change, hit-stop, time-scale
 // change, effect, sound, random draw, spawn and death, with the frame it happened in. Tests read it in
 // memory; the headless run can write it to a file, one line per event, so that two runs with one seed
-// can be compared byte for byte. One trace per world, made on first use.
+// can be compared byte for byte. One trace per world, made on first use. It records only while
+// something keeps it (a test's memory, a file): the game as it ships keeps nothing and an event costs a
+// test of a flag.
 #pragma once
 
 #include <cstdint>
@@ -52,8 +54,10 @@ public:
 
     const std::vector<Entry>& entries() const { return entries_; }
     void clear() { entries_.clear(); }
-    // Entries kept in memory at most; older ones are dropped (a file sink still gets every line).
+    // Entries kept in memory at most (none until asked); older ones are dropped (a file sink still gets
+    // every line).
     void setMemoryLimit(std::size_t limit) { memoryLimit_ = limit; }
+    static constexpr std::size_t kTestMemory = std::size_t{1} << 20;
     // Something keeps the events: memory or a file (otherwise an event costs nothing).
     bool active() const { return memoryLimit_ > 0 || file_ != nullptr; }
     // Writes every later event to the file as one line; false when it cannot be opened.
@@ -68,6 +72,6 @@ public:
 private:
     void record(Entry entry);
     std::vector<Entry> entries_;
-    std::size_t memoryLimit_ = 1u << 20;
+    std::size_t memoryLimit_ = 0;
     std::unique_ptr<std::ofstream> file_;
 };

@@ -4,9 +4,14 @@
 
 namespace engine {
 
+void SilentAudioBackend::record(Call call) {
+    if (calls_.size() >= kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls / 2);
+    calls_.push_back(std::move(call));
+}
+
 void SilentAudioBackend::play(AudioSourceId source, std::shared_ptr<const AudioClip> clip, float volume,
                               bool loop) {
-    calls_.push_back({Call::Kind::Play, source, clip ? clip->name() : std::string(), volume, loop});
+    record({Call::Kind::Play, source, clip ? clip->name() : std::string(), volume, loop});
     Source& s = sources_[source];
     s.volume = volume;
     s.loop = loop;
@@ -17,7 +22,7 @@ void SilentAudioBackend::play(AudioSourceId source, std::shared_ptr<const AudioC
 }
 
 void SilentAudioBackend::stop(AudioSourceId source) {
-    calls_.push_back({Call::Kind::Stop, source, {}, 0, false});
+    record({Call::Kind::Stop, source, {}, 0, false});
     if (auto it = sources_.find(source); it != sources_.end()) {
         it->second.main.reset();
         it->second.oneShots.clear();
@@ -26,20 +31,19 @@ void SilentAudioBackend::stop(AudioSourceId source) {
 
 void SilentAudioBackend::playOneShot(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
                                      float volume, float volumeScale) {
-    calls_.push_back(
-        {Call::Kind::OneShot, source, clip ? clip->name() : std::string(), volume, false, volumeScale});
+    record({Call::Kind::OneShot, source, clip ? clip->name() : std::string(), volume, false, volumeScale});
     Source& s = sources_[source];
     s.volume = volume;
     if (clip) s.oneShots.push_back({clip->name(), clip->length(), 0});
 }
 
 void SilentAudioBackend::setVolume(AudioSourceId source, float volume) {
-    calls_.push_back({Call::Kind::Volume, source, {}, volume, false});
+    record({Call::Kind::Volume, source, {}, volume, false});
     sources_[source].volume = volume;
 }
 
 void SilentAudioBackend::setLoop(AudioSourceId source, bool loop) {
-    calls_.push_back({Call::Kind::Loop, source, {}, 0, loop});
+    record({Call::Kind::Loop, source, {}, 0, loop});
     sources_[source].loop = loop;
 }
 
@@ -49,7 +53,7 @@ bool SilentAudioBackend::isPlaying(AudioSourceId source) const {
 }
 
 void SilentAudioBackend::release(AudioSourceId source) {
-    calls_.push_back({Call::Kind::Release, source, {}, 0, false});
+    record({Call::Kind::Release, source, {}, 0, false});
     sources_.erase(source);
 }
 

@@ -1,6 +1,7 @@
-// The headless backend: plays nothing, records every call, and keeps each source "playing" for its
-// clip's length in real time (a clip of unknown length plays until stopped; a one-shot of unknown
-// length ends at the next frame). Tests read calls() and the state of each source.
+// The headless backend: plays nothing, records the calls (the latest kKeptCalls at most, so a long run
+// does not fill memory), and keeps each source "playing" for its clip's length in real time (a clip of
+// unknown length plays until stopped; a one-shot of unknown length ends at the next frame). Tests read
+// calls() and the state of each source.
 #pragma once
 
 #include <map>
@@ -34,6 +35,8 @@ public:
     void release(AudioSourceId source) override;
     void update(float realDelta) override;
 
+    // At this many calls the older half is dropped.
+    static constexpr std::size_t kKeptCalls = 8192;
     const std::vector<Call>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
     // The clip the source plays now (not its one-shots); empty when none.
@@ -56,6 +59,7 @@ private:
         std::vector<Sound> oneShots;
     };
     const Source* find(AudioSourceId source) const;
+    void record(Call call);
 
     std::map<AudioSourceId, Source> sources_;
     std::vector<Call> calls_;

@@ -30,23 +30,22 @@ Vec3 unitAxis(int axis, float sign) {
     return {axis == 0 ? sign : 0.0f, axis == 1 ? sign : 0.0f, axis == 2 ? sign : 0.0f};
 }
 
-// A shape resting on an endless plane: only from the front side.
-std::optional<Push> pushOutOfPlane(const PlaneCollider& plane, const Collider& shape, Vec3 moved) {
-    const Vec3 n = plane.normal();
-    const Vec3 p0 = plane.worldCenter();
-    const Vec3 c = shape.worldCenter();
-    const float gap = Vec3::dot(c - p0, n) - shape.reach(n);
+// A shape (centred at c, reaching `reach` along the normal) resting on an endless plane: only from the
+// front side.
+std::optional<Push> pushOutOfPlane(Vec3 n, Vec3 p0, Vec3 c, float reach, Vec3 moved) {
+    const float gap = Vec3::dot(c - p0, n) - reach;
     if (gap >= 0) return std::nullopt;
     const bool wasInFront = Vec3::dot(c - moved - p0, n) >= 0 || Vec3::dot(c - p0, n) >= 0;
     if (!wasInFront) return std::nullopt;
     return Push{n, -gap};
 }
 
-// A shape against a fixed box or capsule, both taken as their world-axis boxes: out through the face it
-// came in by, or the nearest face when it was already inside.
-std::optional<Push> pushOutOfBounds(const Collider& scenery, const Collider& shape, Vec3 moved) {
-    const Vec3 reach = scenery.boundsExtents() + shape.boundsExtents();
-    const Vec3 rel = shape.worldCenter() - scenery.worldCenter();
+// A shape against a fixed box or capsule, both taken as their world-axis boxes (centre and half sizes):
+// out through the face it came in by, or the nearest face when it was already inside.
+std::optional<Push> pushOutOfBounds(Vec3 sceneryCenter, Vec3 sceneryExtents, Vec3 shapeCenter,
+                                    Vec3 shapeExtents, Vec3 moved) {
+    const Vec3 reach = sceneryExtents + shapeExtents;
+    const Vec3 rel = shapeCenter - sceneryCenter;
     const Vec3 before = rel - moved;
     for (int axis = 0; axis < 3; ++axis)
         if (std::fabs(component(rel, axis)) >= component(reach, axis)) return std::nullopt;  // apart
@@ -85,22 +84,51 @@ void PhysicsSystem::remove(Rigidbody& b) {
     std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return !r || r.get() == &b; });
 }
 
+void PhysicsSystem::Contacts::clear() {
+    scenery.clear();
+    for (size_t i = 0; i < bodies; ++i) own[i].second.clear();
+    bodies = 0;
+}
+
+void PhysicsSystem::Contacts::addShape(const Rigidbody& body, Collider& shape) {
+    for (size_t i = 0; i < bodies; ++i)
+        if (own[i].first == &body) {
+            own[i].second.push_back(&shape);
+            return;
+        }
+    if (bodies == own.size()) own.emplace_back();
+    own[bodies].first = &body;
+    own[bodies].second.push_back(&shape);
+    ++bodies;
+}
+
+const std::vector<Collider*>* PhysicsSystem::Contacts::shapesOf(const Rigidbody& body) const {
+    for (size_t i = 0; i < bodies; ++i)
+        if (own[i].first == &body) return &own[i].second;
+    return nullptr;
+}
+
 void PhysicsSystem::fixedStep(World&, float dt) {
     // Who is scenery and which shapes move with which body does not change within a step: sort the
     // colliders once, so that a step costs bodies times scenery, not bodies times every collider.
-    Contacts contacts;
+    Contacts& contacts = contacts_;
+    contacts.clear();
     for (const auto& ref : colliders_) {
         Collider* c = ref.get();
         if (!c || c->isDestroyPending() || c->isTrigger || !c->isActiveAndEnabled()) continue;
-        if (Rigidbody* attached = c->attachedRigidbody())
-            contacts.own[attached].push_back(c);
-        else
-            contacts.scenery.push_back(c);
+        if (Rigidbody* attached = c->attachedRigidbody()) {
+            contacts.addShape(*attached, *c);
+        } else if (const auto* plane = dynamic_cast<const PlaneCollider*>(c)) {
+            contacts.scenery.push_back({c, plane, plane->worldCenter(), {}, plane->normal()});
+        } else {
+            contacts.scenery.push_back({c, nullptr, c->worldCenter(), c->boundsExtents(), {}});
+        }
     }
-    const auto bodies = bodies_;
-    for (const auto& ref : bodies)
+    stepping_ = bodies_;
+    for (const auto& ref : stepping_)
         if (Rigidbody* body = ref.get(); body && !body->isDestroyPending() && body->isActiveAndEnabled())
             stepBody(*body, dt, contacts);
+    stepping_.clear();
 }
 
 void PhysicsSystem::stepBody(Rigidbody& body, float dt, const Contacts& contacts) {
@@ -122,19 +150,35 @@ void PhysicsSystem::stepBody(Rigidbody& body, float dt, const Contacts& contacts
 }
 
 void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, const Contacts& contacts) {
-    const auto found = contacts.own.find(&body);
-    if (found == contacts.own.end() || found->second.empty()) return;
-    const std::vector<Collider*>& own = found->second;
-    const std::vector<Collider*>& scenery = contacts.scenery;
+    const std::vector<Collider*>* shapes = contacts.shapesOf(body);
+    if (!shapes || shapes->empty()) return;
+    const std::vector<Collider*>& own = *shapes;
     Transform& t = body.transform();
-    for (Collider* ground : scenery) {
-        const auto* plane = dynamic_cast<const PlaneCollider*>(ground);
-        for (Collider* shape : own) {
-            const Vec3 moved = t.position() - previousPosition;
+    // Moving the body changes where its shapes are, not their world-axis boxes (rotation and scale
+    // stay); places are read again after each push.
+    std::vector<Vec3>& extents = extents_;
+    std::vector<Vec3>& centers = centers_;
+    extents.clear();
+    for (const Collider* shape : own) extents.push_back(shape->boundsExtents());
+    Vec3 position{};
+    bool placed = false;
+    for (const Scenery& ground : contacts.scenery) {
+        for (size_t i = 0; i < own.size(); ++i) {
+            const Collider& shape = *own[i];
+            if (!placed) {
+                position = t.position();
+                centers.clear();
+                for (const Collider* s : own) centers.push_back(s->worldCenter());
+                placed = true;
+            }
+            const Vec3 moved = position - previousPosition;
             const auto push =
-                plane ? pushOutOfPlane(*plane, *shape, moved) : pushOutOfBounds(*ground, *shape, moved);
+                ground.plane ? pushOutOfPlane(ground.normal, ground.center, centers[i],
+                                              shape.reach(ground.normal), moved)
+                             : pushOutOfBounds(ground.center, ground.extents, centers[i], extents[i], moved);
             if (!push) continue;
-            t.setPosition(t.position() + withoutFrozenAxes(push->normal * push->depth, body.constraints));
+            t.setPosition(position + withoutFrozenAxes(push->normal * push->depth, body.constraints));
+            placed = false;
             // The body stops against the surface: no bounce, no sinking.
             const float into = Vec3::dot(body.velocity, push->normal);
             if (into < 0) {
@@ -142,8 +186,8 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, cons
                 // Friction: the speed along the surface loses friction times the speed stopped.
                 const Vec3 along = v - push->normal * Vec3::dot(v, push->normal);
                 const float slide = along.length();
-                if (ground->friction > 0 && slide > 0) {
-                    const float kept = std::max(0.0f, slide + ground->friction * into) / slide;
+                if (ground.collider->friction > 0 && slide > 0) {
+                    const float kept = std::max(0.0f, slide + ground.collider->friction * into) / slide;
                     v = v - along * (1 - kept);
                 }
                 body.velocity = withoutFrozenAxes(v, body.constraints);

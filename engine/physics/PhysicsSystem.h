@@ -5,7 +5,7 @@
 
 #include <limits>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
@@ -15,6 +15,7 @@
 namespace engine {
 
 class Collider;
+class PlaneCollider;
 class Rigidbody;
 
 class PhysicsSystem : public System {
@@ -36,16 +37,35 @@ public:
     void remove(Rigidbody& b);
 
 private:
-    // The solid colliders of one step: the fixed scenery, and the shapes that move with each body.
+    // A solid collider of the fixed scenery, with what the step reads of it: nothing moves it within a
+    // step, so its place is read once.
+    struct Scenery {
+        Collider* collider;
+        const PlaneCollider*
+            plane;  // an endless plane; otherwise a box or capsule taken as its world-axis box
+        Vec3 center;
+        Vec3 extents;  // the world-axis box's half sizes (not for a plane)
+        Vec3 normal;   // the plane's
+    };
+    // The solid colliders of one step: the fixed scenery, and the shapes that move with each body (the
+    // first `bodies` entries of `own`, each body once). Kept from step to step so that its lists are
+    // reused.
     struct Contacts {
-        std::vector<Collider*> scenery;
-        std::unordered_map<const Rigidbody*, std::vector<Collider*>> own;
+        std::vector<Scenery> scenery;
+        std::vector<std::pair<const Rigidbody*, std::vector<Collider*>>> own;
+        size_t bodies = 0;
+        void clear();
+        void addShape(const Rigidbody& body, Collider& shape);
+        const std::vector<Collider*>* shapesOf(const Rigidbody& body) const;
     };
     void stepBody(Rigidbody& body, float dt, const Contacts& contacts);
     // Pushes the body out of the fixed scenery it entered since `previousPosition` and takes away its
     // speed into the surfaces it touches.
     void resolveContacts(Rigidbody& body, Vec3 previousPosition, const Contacts& contacts);
 
+    Contacts contacts_;
+    std::vector<Ref<Rigidbody>> stepping_;  // the bodies of the step under way
+    std::vector<Vec3> extents_, centers_;   // a contact pass's shapes' boxes and places
     Vec3 gravity_ = kDefaultGravity;
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<Rigidbody>> bodies_;

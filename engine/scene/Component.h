@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Ref.h"
@@ -44,6 +46,15 @@ public:
 
     template <class T>
     T* getComponent() const;
+    // Whether this component is a T; a cast is tried once per class and T, then remembered.
+    template <class T>
+    bool is() const;
+    // This component as a T, which it is.
+    template <class T>
+    T* as() {
+        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(this);
+        else return dynamic_cast<T*>(this);
+    }
 
     // Routines: C++20 coroutines owned by this component. They stop when the component is destroyed
     // or its object is deactivated.
@@ -96,6 +107,20 @@ private:
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     bool queuedForStart_ = false;
     size_t slot_ = 0;             // place in the world's creation-order list
+    size_t stepSlots_[3] = {};    // places in the world's lists of the steps the class has
 };
+
+template <class T>
+bool Component::is() const {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true;
+    } else {
+        const std::size_t search = ComponentType::searchIndex<T>();
+        std::vector<signed char>& known = type_->isA;
+        if (known.size() <= search) known.resize(search + 1, 0);
+        if (known[search] == 0) known[search] = dynamic_cast<const T*>(this) ? 1 : -1;
+        return known[search] > 0;
+    }
+}
 
 }  // namespace engine

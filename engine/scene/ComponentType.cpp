@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/base/Log.h"
@@ -22,6 +23,16 @@ const ComponentType* ComponentType::find(std::string_view name) {
 void ComponentType::registerNamed(ComponentType& type) {
     auto [it, inserted] = named().emplace(type.name, &type);
     if (!inserted && it->second != &type) Log::error("Component class registered twice: " + type.name);
+}
+
+std::size_t ComponentType::nextIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+std::size_t ComponentType::nextSearchIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 std::string ComponentType::demangle(const char* mangled) {

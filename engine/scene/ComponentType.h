@@ -34,6 +34,19 @@ struct ComponentType {
     bool hasUpdate = true;
     bool hasLateUpdate = true;
     bool hasFixedUpdate = true;
+    // A number of the class's own, counted from 0 in the order the classes are first named: the
+    // world's index of live components by class is a table on it.
+    std::size_t index = nextIndex();
+    // What searches by class learnt of this class: by the searched class's number (searchIndex<T>),
+    // 0 not yet asked, 1 a T, -1 not a T. Filled by Component::is.
+    mutable std::vector<signed char> isA{};
+
+    // A number for each class searched for (getComponent<T>, findComponents<T>), counted from 0.
+    template <class T>
+    static std::size_t searchIndex() {
+        static const std::size_t index = nextSearchIndex();
+        return index;
+    }
 
     template <class T>
     static const ComponentType& of();
@@ -43,6 +56,8 @@ struct ComponentType {
     static std::string demangle(const char* mangled);
 
 private:
+    static std::size_t nextIndex();
+    static std::size_t nextSearchIndex();
     template <class T>
     static ComponentType& mutableOf();
     template <class T>

@@ -110,7 +110,7 @@ T* SceneObject::addComponent(Args&&... args) {
 template <class T>
 T* SceneObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyPending()) return t;
+        if (!c->isDestroyPending() && c->template is<T>()) return c->template as<T>();
     return nullptr;
 }
 
@@ -118,7 +118,7 @@ template <class T>
 std::vector<T*> SceneObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyPending()) out.push_back(t);
+        if (!c->isDestroyPending() && c->template is<T>()) out.push_back(c->template as<T>());
     return out;
 }
 

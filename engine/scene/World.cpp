@@ -185,6 +185,16 @@ void World::registerComponent(Component* c) {
     c->slot_ = components_.size();
     components_.push_back(c);
     ++liveComponents_;
+    const size_t index = c->type_->index;
+    if (byClass_.size() <= index) byClass_.resize(index + 1);
+    std::vector<Component*>& members = byClass_[index];
+    if (members.capacity() == 0) classesSeen_.push_back(index);  // a class's first component here
+    members.push_back(c);
+    for (size_t k = 0; k < std::size(stepLists_); ++k)
+        if (StepList& list = stepLists_[k]; c->type_->*list.has) {
+            c->stepSlots_[k] = list.members.size();
+            list.members.push_back(c);
+        }
 }
 
 void World::runCreation(Component* c) {
@@ -279,12 +289,12 @@ void World::runStarts() {
     starting_ = nullptr;
 }
 
-void World::runPass(void (Component::*step)(), bool ComponentType::*hasStep, const char* stepName) {
-    // Components added during the pass wait for the next one; classes without the step are skipped.
-    const size_t n = components_.size();
+void World::runPass(StepList& list, void (Component::*step)(), const char* stepName) {
+    // Components added during the pass wait for the next one.
+    const size_t n = list.members.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->type_->*hasStep && runsSteps(c, c->started_, c->enabled_, *c->object_))
+        Component* c = list.members[i];
+        if (c && runsSteps(c, c->started_, c->enabled_, *c->object_))
             runGuarded(*c, stepName, [&] { (c->*step)(); });
     }
 }
@@ -308,16 +318,16 @@ void World::step(double realDelta) {
         fixedAccumulator_ -= fixedDt;
         clock_.setInFixedStep(true);
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->fixedStep(*this, fixedDt);
-        runPass(&Component::onFixedUpdate, &ComponentType::hasFixedUpdate, "fixed step");
+        runPass(stepLists_[kFixedUpdateStep], &Component::onFixedUpdate, "fixed step");
         clock_.setInFixedStep(false);
     }
     if (guard >= 16) fixedAccumulator_ = 0;
 
     runStarts();
-    runPass(&Component::onUpdate, &ComponentType::hasUpdate, "step");
+    runPass(stepLists_[kUpdateStep], &Component::onUpdate, "step");
     scheduler_.runDue(clock_.time());
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->afterRoutines(*this);
-    runPass(&Component::onLateUpdate, &ComponentType::hasLateUpdate, "late step");
+    runPass(stepLists_[kLateUpdateStep], &Component::onLateUpdate, "late step");
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->layout(*this);
     processDestroys();
     if (pendingScene_ >= 0) {
@@ -369,6 +379,16 @@ void World::finishComponent(Component& c) {
     if (c.slot_ < components_.size() && components_[c.slot_] == &c) {
         components_[c.slot_] = nullptr;
         --liveComponents_;
+        // The class's list is in creation order, so the component is found by its slot.
+        std::vector<Component*>& members = byClass_[c.type_->index];
+        const auto at = std::lower_bound(members.begin(), members.end(), c.slot_,
+                                         [](const Component* m, size_t slot) { return m->slot_ < slot; });
+        if (at != members.end() && *at == &c) members.erase(at);
+        for (size_t k = 0; k < std::size(stepLists_); ++k)
+            if (StepList& list = stepLists_[k]; c.type_->*list.has && list.members[c.stepSlots_[k]] == &c) {
+                list.members[c.stepSlots_[k]] = nullptr;
+                ++list.holes;
+            }
     }
 }
 
@@ -425,6 +445,12 @@ void World::processDestroys() {
         std::erase(components_, nullptr);
         for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
     }
+    for (size_t k = 0; k < std::size(stepLists_); ++k)
+        if (StepList& list = stepLists_[k]; list.members.size() > 64 && list.holes * 2 > list.members.size()) {
+            std::erase(list.members, nullptr);
+            for (size_t i = 0; i < list.members.size(); ++i) list.members[i]->stepSlots_[k] = i;
+            list.holes = 0;
+        }
 }
 
 }  // namespace engine

@@ -7,11 +7,13 @@
 // scene load.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -65,7 +67,8 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
     // An active object by name, or by path from a root when the text holds '/'.
     SceneObject* find(std::string_view nameOrPath) const;
-    // Every live component of a class, in creation order.
+    // Every live component of a class, in creation order. The world keeps its live components by class,
+    // so a search costs in proportion to the components of the classes that are a T, not to the world.
     template <class T>
     std::vector<T*> findComponents(bool includeInactive = false) const;
     template <class T>
@@ -124,8 +127,16 @@ private:
     void deactivateSubtree(SceneObject& object);
     void queueStart(Component* c);
     void runStarts();
+    // The components of the classes that have a step of their own (per-frame, late, fixed), in creation
+    // order; destroyed ones become null until compacted. A pass walks only these.
+    struct StepList {
+        bool ComponentType::*has;
+        std::vector<Component*> members;
+        size_t holes = 0;
+    };
+    enum : size_t { kUpdateStep, kLateUpdateStep, kFixedUpdateStep };
     // One per-component pass of the frame: the step of every started, enabled and active component.
-    void runPass(void (Component::*step)(), bool ComponentType::*hasStep, const char* stepName);
+    void runPass(StepList& list, void (Component::*step)(), const char* stepName);
     void processDestroys();
     void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& c);
@@ -139,6 +150,23 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;  // creation order; destroyed ones become null until compacted
     size_t liveComponents_ = 0;
+    StepList stepLists_[3] = {{&ComponentType::hasUpdate, {}},
+                              {&ComponentType::hasLateUpdate, {}},
+                              {&ComponentType::hasFixedUpdate, {}}};
+    // Live components by class (ComponentType::index), each in creation order.
+    std::vector<std::vector<Component*>> byClass_;
+    std::vector<size_t> classesSeen_;  // the classes that have had a component here, in first-seen order
+    // For each class searched for: the classes seen that are one (a class whose components were all
+    // gone when it was first checked waits in `undecided`).
+    struct ClassSearch {
+        size_t seen = 0;
+        std::vector<size_t> matching;
+        std::vector<size_t> undecided;
+    };
+    mutable std::vector<ClassSearch> searches_;
+    template <class T>
+    const std::vector<size_t>& classesThatAre() const;
+
     // Enabled components not yet started; one found inactive leaves it and comes back when enabled.
     std::vector<Ref<Component>> pendingStart_;
     struct Starting {
@@ -166,22 +194,54 @@ private:
 };
 
 template <class T>
+const std::vector<size_t>& World::classesThatAre() const {
+    const size_t search = ComponentType::searchIndex<T>();
+    if (searches_.size() <= search) searches_.resize(search + 1);
+    ClassSearch& s = searches_[search];
+    if (s.seen == classesSeen_.size() && s.undecided.empty()) return s.matching;
+    for (; s.seen < classesSeen_.size(); ++s.seen) s.undecided.push_back(classesSeen_[s.seen]);
+    std::erase_if(s.undecided, [&](size_t index) {
+        const std::vector<Component*>& members = byClass_[index];
+        if (members.empty()) return false;
+        if (members.front()->template is<T>())
+            s.matching.insert(std::lower_bound(s.matching.begin(), s.matching.end(), index), index);
+        return true;
+    });
+    return s.matching;
+}
+
+template <class T>
 std::vector<T*> World::findComponents(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : components_) {
-        if (!c || c->isDestroyPending()) continue;
-        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled())) out.push_back(t);
+    const std::vector<size_t>& classes = classesThatAre<T>();
+    size_t filled = 0;
+    for (size_t index : classes) {
+        const std::vector<Component*>& members = byClass_[index];
+        filled += !members.empty();
+        for (Component* c : members) {
+            if (c->isDestroyPending() || !(includeInactive || c->isActiveAndEnabled())) continue;
+            out.push_back(c->template as<T>());
+        }
     }
+    // Components of several classes come back in creation order.
+    if (filled > 1)
+        std::sort(out.begin(), out.end(), [](const T* a, const T* b) {
+            return static_cast<const Component*>(a)->slot_ < static_cast<const Component*>(b)->slot_;
+        });
     return out;
 }
 
 template <class T>
 T* World::findComponent(bool includeInactive) const {
-    for (Component* c : components_) {
-        if (!c || c->isDestroyPending()) continue;
-        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled())) return t;
-    }
-    return nullptr;
+    const Component* first = nullptr;
+    for (size_t index : classesThatAre<T>())
+        for (Component* c : byClass_[index]) {
+            if (first && c->slot_ > first->slot_) break;
+            if (c->isDestroyPending() || !(includeInactive || c->isActiveAndEnabled())) continue;
+            first = c;
+            break;
+        }
+    return first ? const_cast<Component*>(first)->template as<T>() : nullptr;
 }
 
 template <class S>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -60,9 +61,24 @@ bool inRange(int64_t ticks) {
 // daylight saving included.
 int64_t utcOffsetTicksAt(int64_t utcTicks) {
     const time_t t = static_cast<time_t>(floorDiv(utcTicks - DateTime::UnixEpochTicks, TicksPerSecond));
+    // The offset of one second under one zone setting stays what it was: the game asks for the same
+    // second several times a frame, and the system's conversion is dear.
+    struct Last {
+        time_t second = 0;
+        bool known = false;
+        bool zoneSet = false;
+        std::string zone;
+        int64_t offset = 0;
+    };
+    thread_local Last last;
+    const char* zone = std::getenv("TZ");
+    if (last.known && last.second == t && last.zoneSet == (zone != nullptr) && (!zone || last.zone == zone))
+        return last.offset;
     std::tm local{};
-    if (localtime_r(&t, &local) == nullptr) return 0;
-    return static_cast<int64_t>(timegm(&local) - t) * TicksPerSecond;
+    const int64_t offset =
+        localtime_r(&t, &local) == nullptr ? 0 : static_cast<int64_t>(timegm(&local) - t) * TicksPerSecond;
+    last = {t, true, zone != nullptr, zone ? zone : "", offset};
+    return offset;
 }
 
 // Local ticks to UTC ticks. The offset is looked up at the local reading taken as UTC, then again at the

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "FightField.h"
+#include "app/GameApp.h"
 #include "engine/TestEnv.h"
+#include "engine/host/HeadlessHost.h"
 
 namespace {
 
@@ -53,6 +55,49 @@ TEST(CombatTraceTest, OneSeedGivesOneTraceByteForByte) {
          {" State Enemy IdleState CommonHit2State", " Random Hero PlaySound 3 ", " HitStop Enemy begin - 0.1",
           " TimeScale - - - 0.3", " Event Enemy FloatStart - 0"})
         EXPECT_NE(first.find(expected), std::string::npos) << expected;
+}
+
+// The game as it ships keeps no trace however long it fights; a file, when asked, gets every line.
+TEST(CombatTraceTest, TheShippedGameKeepsNothingAndAFileGetsEveryLine) {
+    enginetest::TempFolder temp;
+    for (const bool toFile : {false, true}) {
+        AppOptions options;
+        options.headless = true;
+        options.seed = 1;
+        options.dataDir = (temp.path() / (toFile ? "file" : "none")).string();
+        options.resources = std::string(WUXIA_SOURCE_DIR) + "/data";
+        GameApp app(options);
+        const std::filesystem::path file = temp.path() / "trace.txt";
+        CombatTrace& trace = app.world().system<CombatTrace>();
+        EXPECT_FALSE(trace.active());
+        if (toFile) {
+            ASSERT_TRUE(trace.writeTo(file.string()));
+        }
+        engine::HeadlessHost host(app.world());
+        app.start();
+        host.runUntil(
+            [] { return BattleManager::HasInstance() && BattleManager::Instance()->isUnderSingleBattle(); },
+            60 * 60);
+        host.runSeconds(20);
+        EXPECT_TRUE(trace.entries().empty());
+        EXPECT_EQ(trace.active(), toFile);
+        if (toFile) {
+            EXPECT_NE(readFile(file).find(" Hit Hero "), std::string::npos);
+        }
+        app.quit();
+    }
+}
+
+// Memory keeps at most its limit: at the limit the older half goes.
+TEST(CombatTraceTest, MemoryKeepsAtMostItsLimit) {
+    CombatTrace& trace = CombatTrace::Get();
+    trace.setMemoryLimit(4);
+    for (int i = 0; i < 4; ++i) CombatTrace::Add(CombatTrace::Kind::Spawn, "Enemy " + std::to_string(i));
+    ASSERT_EQ(trace.entries().size(), 4u);
+    CombatTrace::Add(CombatTrace::Kind::Spawn, "Enemy 4");
+    ASSERT_EQ(trace.entries().size(), 3u);
+    EXPECT_EQ(trace.entries().front().subject, "Enemy 2");
+    EXPECT_EQ(trace.entries().back().subject, "Enemy 4");
 }
 
 }  // namespace

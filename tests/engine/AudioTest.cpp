@@ -238,3 +238,15 @@ TEST(AudioResources, ClipsLoadByPathAndTemplatesNameTheirSourceClip) {
 }
 
 }  // namespace
+
+// A long run keeps the latest calls only: at the limit the older half goes, the newest stays last.
+TEST_F(AudioTest, TheCallRecordKeepsTheLatestCallsOnly) {
+    const std::size_t limit = SilentAudioBackend::kKeptCalls;
+    for (int i = 0; silent->calls().size() < limit && i < 2 * static_cast<int>(limit); ++i)
+        source->setVolume(i % 2 ? 0.25f : 0.5f);
+    EXPECT_EQ(silent->calls().size(), limit);
+    source->playOneShot(clipOf("Upgrade", 0.5f), 0.8f);
+    EXPECT_EQ(silent->calls().size(), limit / 2 + 1);
+    EXPECT_EQ(silent->calls().back().kind, Kind::OneShot);
+    EXPECT_EQ(silent->calls().back().clip, "Upgrade");
+}

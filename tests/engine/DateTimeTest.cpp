@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "TestEnv.h"
 #include "engine/base/Log.h"
@@ -187,6 +188,19 @@ TEST(DateTime, LocalValuesStoreTheirUtcMomentAndReadBackInAnyZone) {
     const auto elsewhere = DateTime::fromBinary(stored);
     ASSERT_TRUE(elsewhere.has_value());
     EXPECT_EQ(elsewhere->ticks(), Jan2024);
+}
+
+// One second asked for again and again, the zone changing between: each answer is the zone's.
+TEST(DateTime, TheSameSecondFollowsEveryChangeOfZone) {
+    SKIP_WITHOUT_ZONE("Asia/Shanghai");
+    SKIP_WITHOUT_ZONE("Europe/Berlin");
+    const DateTime moment(Jan2024 + 1234567, DateTimeKind::Utc);
+    for (const auto& [zone, hour] : {std::pair{"UTC", 0}, std::pair{"Asia/Shanghai", 8}, std::pair{"UTC", 0},
+                                     std::pair{"Europe/Berlin", 1}, std::pair{"Asia/Shanghai", 8}}) {
+        ScopedTimeZone scoped(zone);
+        EXPECT_EQ(moment.toLocalTime().hour(), hour) << zone;
+        EXPECT_EQ(moment.toLocalTime().hour(), hour) << zone;
+    }
 }
 
 TEST(DateTime, LocalTimeAtTheStartOfTheCalendarWrapsAndComesBack) {

@@ -319,3 +319,72 @@ TEST_F(SceneFixture, SingleFrameEventsReachActiveComponents) {
     for (int i = 0; i < 60; ++i) frame();
     EXPECT_EQ(std::count(l->heard.begin(), l->heard.end(), "tick"), 1);
 }
+
+TEST_F(SceneFixture, FindingByClassTakesSubclassesInCreationOrderAndOnlyTheLive) {
+    class LoudProbe : public Probe {};
+    class LaterProbe : public Probe {};
+    class Quiet : public Component {};
+    auto* a = world.createObject("a").addComponent<LoudProbe>();
+    auto* b = world.createObject("b").addComponent<Probe>();
+    auto* c = world.createObject("c").addComponent<LoudProbe>();
+    world.createObject("d").addComponent<Quiet>();
+    EXPECT_EQ(world.findComponents<Probe>(), (std::vector<Probe*>{a, b, c}));
+    EXPECT_EQ(world.findComponents<LoudProbe>(), (std::vector<LoudProbe*>{a, c}));
+    EXPECT_EQ(world.findComponent<Probe>(), a);
+    EXPECT_EQ(world.findComponent<Component>(), a);
+
+    b->gameObject().setActive(false);
+    EXPECT_EQ(world.findComponents<Probe>(), (std::vector<Probe*>{a, c}));
+    EXPECT_EQ(world.findComponents<Probe>(true), (std::vector<Probe*>{a, b, c}));
+    world.destroy(&a->gameObject());
+    EXPECT_EQ(world.findComponent<Probe>(), c);
+    EXPECT_EQ(world.findComponent<Probe>(true), b);
+
+    // A class whose components were all gone when first searched for is found once it has one again.
+    world.destroy(&world.createObject("gone").addComponent<LaterProbe>()->gameObject());
+    EXPECT_EQ(world.findComponents<Probe>(true), (std::vector<Probe*>{b, c}));
+    auto* later = world.createObject("later").addComponent<LaterProbe>();
+    EXPECT_EQ(world.findComponents<Probe>(true), (std::vector<Probe*>{b, c, later}));
+    EXPECT_EQ(world.findComponent<LaterProbe>(), later);
+
+    // Many destroyed at once (the world then drops their places and renumbers the rest): the search
+    // still finds exactly the live ones, in creation order.
+    std::vector<Probe*> many;
+    for (int i = 0; i < 100; ++i) many.push_back(world.createObject("many").addComponent<Probe>());
+    for (int i = 0; i < 100; ++i)
+        if (i % 10) world.destroy(&many[i]->gameObject());
+    frame();
+    std::vector<Probe*> expected{c, later};
+    for (int i = 0; i < 100; i += 10) expected.push_back(many[i]);
+    EXPECT_EQ(world.findComponents<Probe>(), expected);
+    world.destroy(&many[50]->gameObject());
+    frame();
+    std::erase(expected, many[50]);
+    EXPECT_EQ(world.findComponents<Probe>(), expected);
+    EXPECT_EQ(world.findComponents<Quiet>().size(), 1u);
+}
+
+TEST_F(SceneFixture, AfterManyDestroysTheSurvivorsStillStepInCreationOrder) {
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 120; ++i) {
+        probes.push_back(world.createObject("p").addComponent<Probe>());
+        probes.back()->label = std::to_string(i);
+    }
+    frame();
+    // Most go at once (their places are then dropped); one more goes in the middle of a later frame.
+    for (int i = 0; i < 120; ++i)
+        if (i % 40) world.destroy(&probes[i]->gameObject());
+    frame();
+    events.clear();
+    frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"0:update", "40:update", "80:update", "0:late", "40:late", "80:late"}));
+    world.destroy(&probes[40]->gameObject());
+    auto* added = world.createObject("q").addComponent<Probe>();
+    added->label = "added";
+    frame();
+    events.clear();
+    frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"0:update", "80:update", "added:update", "0:late", "80:late",
+                                                "added:late"}));
+    EXPECT_EQ(probes[0]->updates, 5);
+}

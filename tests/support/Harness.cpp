@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "combat/trace/CombatTrace.h"
 #include "engine/time/StableClock.h"
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
@@ -18,6 +19,8 @@ GameHarness::GameHarness(Options options) {
     app.dataDir = dataDir_.string();
     app.resources = options.resources.empty() ? std::string(WUXIA_SOURCE_DIR) + "/data" : options.resources;
     app_ = std::make_unique<GameApp>(app);
+    // Tests read the fight's trace back from memory.
+    app_->world().system<CombatTrace>().setMemoryLimit(CombatTrace::kTestMemory);
     engine::StableClock::install(clock_);  // in the game's world, whose services die with it
     host_ = std::make_unique<engine::HeadlessHost>(app_->world(), options.step);
     // The device clock moves with the simulated real time.
