@@ -131,7 +131,7 @@ void BM_HeadlessHour_Process(benchmark::State& state) {
         if (status != 0) state.SkipWithError("the game did not end normally");
         std::ifstream log(folder / "log.txt");
         std::smatch m;
-        const std::regex closing(R"(After [0-9.]+ s: .*, ([0-9]+) won, ([0-9]+) lost)");
+        const std::regex closing(R"(After [0-9:]+ of game time: .*, ([0-9]+) won, ([0-9]+) lost)");
         for (std::string line; std::getline(log, line);)
             if (std::regex_search(line, m, closing)) won = std::stoi(m[1]), lost = std::stoi(m[2]);
     }
