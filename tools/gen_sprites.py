@@ -1205,6 +1205,19 @@ def recipe_note_paper(path, m):
     return card(path, 128, 64, PAPER, INK_GREYS[0], 4, 12, (20, 20, 20, 20))
 
 
+def recipe_skin_page(path, m):
+    """A page of the skin strip: a paper card with an ink rim and a pale ground under the standing figure."""
+    image, border = card(path, 160, 160, PAPER, INK_GREYS[1], 5, 16, (32, 32, 32, 32))
+    d = ImageDraw.Draw(image, "RGBA")
+    d.ellipse((34, 118, 126, 138), fill=rgb(PAPER_SHADE, 200))
+    return image, border
+
+
+def recipe_skin_select(path, m):
+    """The select button of the skin panel: a seal-red plate."""
+    return plate(path, SEAL)
+
+
 def recipe_banner(path, m):
     """A ribbon banner for the stage and result titles: a band with gold trims and swallow-tail ends; the
     ends are the nine-slice border, so the band stretches across the screen."""
@@ -1288,6 +1301,8 @@ RECIPES = [
     (r"Sprites/UI/badge_red(_wide)?$", recipe_badge),
     (r"Sprites/UI/banner_(stage|win|lose)$", recipe_banner),
     (r"Sprites/UI/note_paper$", recipe_note_paper),
+    (r"Sprites/UI/skin_page$", recipe_skin_page),
+    (r"Sprites/UI/skin_select$", recipe_skin_select),
 ]
 
 

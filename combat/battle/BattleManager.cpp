@@ -13,7 +13,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "features/skins/HeroSkinData.h"
+#include "features/skins/HeroSkins.h"
 #include "screens/main/UI_Main.h"
 
 REGISTER_COMPONENT(BattleManager)
@@ -31,16 +31,12 @@ void BattleManager::LoadHeroModel() {
     CControler* hero = playerCtl.get();
     if (!hero) return;
     const auto config = GameConfigMgr::Instance()->gameConfig();
-    const GameManager::AdditionSaveData* addition =
-        GameManager::HasInstance() ? GameManager::Instance()->GetAdditionData() : nullptr;
-    const int index = addition ? addition->curHeroSkinIndex : 0;
-    if (config && config->HeroSkinData && index >= 0 &&
-        index < static_cast<int>(config->HeroSkinData->HeroInfos.size()))
-        hero->LoadModel(config->HeroSkinData->HeroInfos[static_cast<std::size_t>(index)].HeroObject);
+    if (const HeroSkinData::HeroInfo* skin = HeroSkins::Worn())
+        hero->LoadModel(skin->HeroObject);
     else if (config && !config->PlayerDefaultModel.empty())
         hero->LoadModel(config->PlayerDefaultModel);
     else
-        engine::Log::error("No hero skin " + std::to_string(index) + "; the hero has no model");
+        engine::Log::error("No hero skins configured; the hero has no model");
     hero->SetCType(CControler::CType::Player);
 }
 

@@ -6,7 +6,6 @@
 #include "combat/fighter/CEquipment.h"
 #include "combat/fighter/CStatus.h"
 #include "core/GameManager.h"
-#include "core/config/GameConfigMgr.h"
 #include "core/fx/ObjPool.h"
 #include "core/save/AdditionSaveData.h"
 #include "core/text/ExtensionLan.h"
@@ -22,7 +21,7 @@
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/IdleAnimReceiver.h"
 #include "features/equipment/PackOrder.h"
-#include "features/skins/HeroSkinData.h"
+#include "features/skins/HeroSkins.h"
 
 REGISTER_COMPONENT(UI_Pack)
 
@@ -34,16 +33,10 @@ constexpr float kWornScale = 1.2110091f;
 constexpr float kGridMargin = 80;
 constexpr float kColumnPitch = 130;
 constexpr float kRowGap = 20;
-constexpr int kUiLayer = 5;
 constexpr int kIronPieces = 10;
 
 GameManager::AdditionSaveData* addition() {
     return GameManager::Instance()->GetAdditionData();
-}
-
-void setLayerDeep(engine::SceneObject& object, int layer) {
-    object.setLayer(layer);
-    for (int i = 0; i < object.childCount(); ++i) setLayerDeep(*object.child(i), layer);
 }
 
 // Replaces every handler of the button by `handler`.
@@ -97,33 +90,21 @@ void UI_Pack::SetUpHeroSkin() {
         }
     }
     heroObject = nullptr;
-    const auto config = GameConfigMgr::Instance()->gameConfig();
-    const auto* record = addition();
-    const auto& skins = config && config->HeroSkinData ? config->HeroSkinData->HeroInfos
-                                                       : std::vector<HeroSkinData::HeroInfo>{};
-    const int index = record ? record->curHeroSkinIndex : 0;
-    if (index < 0 || index >= static_cast<int>(skins.size())) {
-        engine::Log::warning("UI_Pack: no hero skin " + std::to_string(index));
+    const HeroSkinData::HeroInfo* worn = HeroSkins::Worn();
+    if (!worn) {
+        engine::Log::warning("UI_Pack: no hero skins configured");
         return;
     }
-    const HeroSkinData::HeroInfo& skin = skins[static_cast<size_t>(index)];
+    const HeroSkinData::HeroInfo& skin = *worn;
     if (engine::Text* name = HeroNameText.get()) name->setText(skin.heroName);
-    engine::SceneObject* model = engine::Resources::instantiate(skin.HeroObject, nullptr);
-    if (!model) {
-        engine::Log::warning("UI_Pack: no hero model " + skin.HeroObject);
-        return;
-    }
-    ShowModel(*model);
-    setLayerDeep(*model, kUiLayer);
+    engine::SceneObject* model =
+        HeroSkins::InstantiateOnUi(skin.HeroObject, heroParent ? heroParent->gameObject() : gameObject());
+    if (!model) return;
     if (auto* animator = model->getComponent<engine::Animator>()) {
         if (IdleController) animator->setRuntimeAnimatorController(IdleController);
         model->addComponent<IdleAnimReceiver>();
     }
     heroObject = model;
-}
-
-void UI_Pack::ShowModel(engine::SceneObject& model) {
-    model.setParent(heroParent ? &heroParent->gameObject() : &gameObject(), false);
 }
 
 void UI_Pack::PlayFreePose() {

@@ -89,8 +89,6 @@ protected:
 
 private:
     void PlayFreePose();
-    // Stands the hero model in the panel.
-    void ShowModel(engine::SceneObject& model);
     void ReturnCells(engine::RectTransform* group);
     engine::Image* SlotOf(int type) const;
 };

@@ -31,6 +31,7 @@
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/UI_EquipDetail.h"
 #include "features/equipment/UI_Pack.h"
+#include "features/skins/UI_HeroSkin.h"
 #include "screens/main/UI_Main.h"
 #include "screens/rewards/UI_Reward.h"
 #include "screens/shop/UI_Treasure.h"
@@ -187,6 +188,26 @@ TEST_F(DesktopBagTest, APurplePiecesDetailShowsItsCardEffectsAndButtons) {
     screen->keep("detail.png");
     EXPECT_GT(screen->colours(boxOf(detail->QualityBg->rectTransform())), 20);
     EXPECT_FALSE(detail->NowParamTexts[0]->text().empty());
+}
+
+TEST_F(DesktopBagTest, TheSkinPanelShowsTheHeroLargeAboveAStripOfSkinFigures) {
+    ASSERT_TRUE(game->input->click("UI/UI_Pack/Page/btnSelect"));
+    game->harness->seconds(1);  // the page in focus grows
+    auto* skins = UIMgr::Instance()->FindUI<UI_HeroSkin>("UI_HeroSkin");
+    ASSERT_TRUE(skins && skins->gameObject().activeSelf());
+    engine::World& world = game->harness->world();
+    screen->draw(world);
+    screen->keep("skins.png");
+    // The preview and each page's small figure draw over the paper.
+    engine::SceneObject& strip = skins->skinContent->gameObject();
+    ASSERT_EQ(strip.childCount(), 4);
+    engine::SceneObject& preview = skins->curHeroTransform->gameObject();
+    engine::SceneObject& small = *strip.child(1)->find("HeroTrans");
+    preview.setActive(false);
+    small.setActive(false);
+    reference->draw(world);
+    EXPECT_GT(screen->differing(*reference, boxOf(*skins->curHeroTransform)), 1500);
+    EXPECT_GT(screen->differing(*reference, boxOf(*strip.child(1)->getComponent<engine::RectTransform>())), 300);
 }
 
 TEST_F(DesktopWorldTest, TheRewardBoxDropsInPresentsACardAndLaysTenOutAndTheShopShowsItsRows) {

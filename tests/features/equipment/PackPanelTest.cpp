@@ -234,8 +234,12 @@ TEST_F(PackPanelTest, TheSkinButtonOpensTheSkinPanelByNameAndTheHeroTakesAFreePo
     openBag();
     EXPECT_TRUE(pack()->SkinRedpoint->activeSelf());
     pressBag("Page/btnSelect");
-    EXPECT_EQ(logged("Can't Find UI by Name = UI_HeroSkin"), 1);
+    auto* skins = UIMgr::Instance()->FindUI<UIBase>("UI_HeroSkin");
+    ASSERT_NE(skins, nullptr);
+    EXPECT_TRUE(skins->gameObject().activeSelf());
     EXPECT_FALSE(pack()->SkinRedpoint->activeSelf());
+    press("UI_HeroSkin/Page/backButton");
+    EXPECT_FALSE(skins->gameObject().activeSelf());
 
     engine::SceneObject* model = pack()->heroObject.get();
     ASSERT_NE(model, nullptr);
