@@ -3,8 +3,8 @@
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
 #include "combat/fighter/CStatus.h"
-#include "engine/scene/World.h"
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
 #include "features/equipment/EquipmentEffectSum.h"
 #include "features/school/SchoolManager.h"
 
@@ -36,8 +36,9 @@ std::vector<SchoolHelper::Effect> SchoolHelper::GetSchoolEffects() {
         for (const Effect& effect : config.skill) {
             if (effect.effectType == Type::Invalid) continue;
             effects.push_back(effect);
-            engine::Log::info(std::string("School Add effect => ") + std::string(engine::enumName(effect.effectType)) +
-                              " = " + (effect.effectParams.empty() ? std::string() : effect.effectParams[0]));
+            engine::Log::info(std::string("School Add effect => ") +
+                              std::string(engine::enumName(effect.effectType)) + " = " +
+                              (effect.effectParams.empty() ? std::string() : effect.effectParams[0]));
         }
     }
     return effects;

@@ -51,7 +51,8 @@ void SchoolManager::onCreate() {
     for (auto& disciple : data->disciple)
         if (!ExtensionLan::IsEmpty(disciple.name)) disciple.name = ExtensionLan::Lan(disciple.name);
     for (auto& mission : data->mission)
-        if (!ExtensionLan::IsEmpty(mission.missionName)) mission.missionName = ExtensionLan::Lan(mission.missionName);
+        if (!ExtensionLan::IsEmpty(mission.missionName))
+            mission.missionName = ExtensionLan::Lan(mission.missionName);
 }
 
 SchoolSavaData* SchoolManager::Save() {
@@ -61,7 +62,8 @@ SchoolSavaData* SchoolManager::Save() {
 }
 
 const DiscipleStaticData* SchoolManager::DiscipleConfig(int discipleIndex) const {
-    if (!data || discipleIndex < 0 || discipleIndex >= static_cast<int>(data->disciple.size())) return nullptr;
+    if (!data || discipleIndex < 0 || discipleIndex >= static_cast<int>(data->disciple.size()))
+        return nullptr;
     return &data->disciple[discipleIndex];
 }
 
@@ -79,7 +81,8 @@ const DiscipleSavaData* SchoolManager::SavedDisciple(int discipleIndex) const {
 
 const MissionSavaData* SchoolManager::SavedMission(int missionListIndex, int missionIndex) const {
     const SchoolSavaData* school = Save();
-    if (!school || missionListIndex < 0 || missionListIndex >= static_cast<int>(school->eachMissionInfo.size()))
+    if (!school || missionListIndex < 0 ||
+        missionListIndex >= static_cast<int>(school->eachMissionInfo.size()))
         return nullptr;
     const MissionSavaData& mission = school->eachMissionInfo[missionListIndex];
     return mission.missionIndex == missionIndex ? &mission : nullptr;
@@ -184,7 +187,8 @@ int SchoolManager::DisciplePower(int discipleIndex) const {
 
 int SchoolManager::MissionPower(int missionListIndex) const {
     const SchoolSavaData* school = Save();
-    if (!school || missionListIndex < 0 || missionListIndex >= static_cast<int>(school->eachMissionInfo.size()))
+    if (!school || missionListIndex < 0 ||
+        missionListIndex >= static_cast<int>(school->eachMissionInfo.size()))
         return 0;
     int power = 0;
     for (const int disciple : school->eachMissionInfo[missionListIndex].discipleIndexList)
@@ -207,7 +211,8 @@ bool SchoolManager::CanRecruit(int discipleIndex) const {
 
 SchoolManager::StartResult SchoolManager::BeginMission(int missionListIndex, const std::vector<int>& seats) {
     SchoolSavaData* school = Save();
-    if (!school || missionListIndex < 0 || missionListIndex >= static_cast<int>(school->eachMissionInfo.size()))
+    if (!school || missionListIndex < 0 ||
+        missionListIndex >= static_cast<int>(school->eachMissionInfo.size()))
         return StartResult::Refused;
     MissionSavaData& mission = school->eachMissionInfo[missionListIndex];
     const MissionStaticData* config = MissionConfig(mission.missionIndex);
@@ -243,7 +248,8 @@ SchoolManager::StartResult SchoolManager::BeginMission(int missionListIndex, con
 
 bool SchoolManager::CollectMission(int missionListIndex) {
     SchoolSavaData* school = Save();
-    if (!school || missionListIndex < 0 || missionListIndex >= static_cast<int>(school->eachMissionInfo.size()))
+    if (!school || missionListIndex < 0 ||
+        missionListIndex >= static_cast<int>(school->eachMissionInfo.size()))
         return false;
     const MissionSavaData mission = school->eachMissionInfo[missionListIndex];
     const MissionStaticData* config = MissionConfig(mission.missionIndex);
@@ -255,7 +261,8 @@ bool SchoolManager::CollectMission(int missionListIndex) {
         if (SkillGroup* group = game->GetSkillGroup(config->skillType_big))
             group->GainMat(config->skillType_small - 1, 1);
         else
-            engine::Log::warning("School mission " + std::to_string(mission.missionIndex) + " pays a skill of no group");
+            engine::Log::warning("School mission " + std::to_string(mission.missionIndex) +
+                                 " pays a skill of no group");
     }
     // The record may have been replaced while the item was paid (it saves): read it again.
     school = Save();
