@@ -989,6 +989,81 @@ def write_game_config(boxes):
 
 
 # ---------------------------------------------------------------------------------------------
+# The school: a roster of twelve disciples (the mission pool stops growing at twelve recruited) and
+# thirty missions, one for every place of the largest pool.
+
+DISCIPLES = [
+    ("李青", "Li Qing"), ("赵云飞", "Zhao Yunfei"), ("苏婉儿", "Su Wan'er"), ("韩冰", "Han Bing"),
+    ("柳如烟", "Liu Ruyan"), ("萧远", "Xiao Yuan"), ("秦岳", "Qin Yue"), ("白芷", "Bai Zhi"),
+    ("陆沉", "Lu Chen"), ("沈月", "Shen Yue"), ("顾长风", "Gu Changfeng"), ("叶孤城", "Ye Gucheng"),
+]
+MISSIONS = [
+    ("巡山", "Mountain Patrol"), ("采药", "Herb Gathering"), ("挑水", "Water Carrying"),
+    ("送信", "Letter Delivery"), ("护院", "Guarding the Manor"), ("寻猫", "Lost Cat"),
+    ("驱狼", "Driving off Wolves"), ("修桥", "Mending the Bridge"), ("捕鱼", "Fishing Trip"),
+    ("问路", "Scouting the Road"), ("护送商队", "Caravan Escort"), ("剿灭山贼", "Bandit Sweep"),
+    ("押镖", "Armed Escort"), ("夜探敌营", "Night Raid"), ("擂台比武", "Arena Bout"),
+    ("寻访名医", "Seeking a Healer"), ("追捕飞贼", "Chasing a Thief"), ("镇守关隘", "Holding the Pass"),
+    ("救援村庄", "Village Rescue"), ("清剿水寇", "River Pirates"), ("夺回秘籍", "Recovering a Manual"),
+    ("探查古墓", "Ancient Tomb"), ("护送公主", "Princess Escort"), ("围剿魔教", "Cult Siege"),
+    ("平定叛乱", "Quelling a Revolt"), ("远征西域", "Western Expedition"), ("破阵", "Breaking the Array"),
+    ("屠龙", "Dragon Slaying"), ("论剑华山", "Sword Summit"), ("武林大会", "Martial Conclave"),
+]
+SCHOOL_REFRESH_COOLDOWN = 3600
+SCHOOL_AD_CUT = 900  # one advert finishes the first mission (the school tutorial cuts it once)
+
+
+def disciple_skill(i):
+    group, place = "ABC"[i % 3], i % 4 + 1
+    kinds = [
+        [effect("AtkAddition", round(0.02 + 0.01 * i, 2))],
+        [effect("HpAddition", round(0.03 + 0.01 * i, 2))],
+        [effect("EnhanceSkillAtk", "%s,%d" % (group, place), round(0.1 + 0.02 * i, 2))],
+        [effect("EnhanceSkillHp", "%s,%d" % (group, place), round(0.1 + 0.02 * i, 2)),
+         effect("AtkAddition", 0.02)],
+    ]
+    return kinds[i % 4]
+
+
+def mission_item(j):
+    if j % 3 == 0:
+        return {"itemType": "None"}
+    if j % 3 == 1:
+        return {"itemType": "Skill", "skillType_big": "ABC"[(j // 3) % 3], "skillType_small": (j // 3) % 4 + 1}
+    return {"itemType": "Equip", "equipIdentity": equipment_id(min(j // 6, len(SETS) - 1), (j // 3) % 4),
+            "equipLevel": QUALITIES[min(4, j // 7)]}
+
+
+def write_school():
+    disciples = []
+    for i, (name, eng) in enumerate(DISCIPLES):
+        disciples.append({
+            "headicon": "", "unlockIcon": "", "name": tr(name, eng),
+            "initFighting": 30 + 20 * i, "addExp": 20 + 5 * i, "addFighting": 10 + 4 * i,
+            "recruitExp": 0 if i == 0 else int(sig(150 * 1.6 ** (i - 1), 2)),
+            "unlockSkillLevel": 2 + i // 3, "skill": disciple_skill(i),
+        })
+    missions = []
+    for j, (name, eng) in enumerate(MISSIONS):
+        mission = {
+            "missionName": tr(name, eng), "missionType": 1 + j // 10,
+            # Disciple 0 at level 1 has 30 + 10 power: just what the first mission needs.
+            "needFighting": int(sig(40 * 1.18 ** j, 2)),
+            "time": int(sig(600 * 1.12 ** j, 2)),
+            "addTotalExp": int(sig(20 * 1.2 ** j, 2)), "addExp": int(sig(10 * 1.17 ** j, 2)),
+            "missionPerson": 1 + j // 10,
+            "itemType": "None", "skillType_big": "A", "skillType_small": 1, "equipIdentity": "", "equipLevel": "White",
+        }
+        mission.update(mission_item(j))
+        missions.append(mission)
+    put_json("Config/School/SchoolData", {
+        "maximumDailyRefreshMissionCount": 3, "missionCutdownTime": SCHOOL_REFRESH_COOLDOWN,
+        "addMissionCount_minimum": 1, "addMissionCount_maximum": 3, "watchAdReduceTime": SCHOOL_AD_CUT,
+        "disciple": disciples, "mission": missions,
+    })
+
+
+# ---------------------------------------------------------------------------------------------
 
 def merge_english():
     path = "Language/en.json"
@@ -1015,6 +1090,7 @@ def generate():
     write_acupoints()
     write_skins()
     write_story()
+    write_school()
     write_game_config(write_shop())
     merge_english()
 
@@ -1071,9 +1147,10 @@ def main():
         pace_report()
         return 0
     check = "--check" in sys.argv[1:]
-    # Only the folders written here are swept for stale files; other configuration (school) is not ours.
+    # Only the folders written here are swept for stale files.
     generated_dirs = ["Config/" + d for d in ("Skills", "SkillGroup", "Enemy", "SpawnEnemy", "Reward", "Acupoint",
                                               "Equipment", "Unit", "Table", "Challenge", "Treasure", "HeroSkin")]
+    generated_dirs.append("Config/School")
     generated_dirs.append("Config/Story")
     stale = []
     for d in generated_dirs:

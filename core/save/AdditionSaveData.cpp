@@ -1,5 +1,7 @@
 #include "core/save/AdditionSaveData.h"
 
+#include <algorithm>
+
 #include "core/save/SaveRecordCheck.h"
 #include "features/school/SchoolManager.h"
 #include "tutorials/GuideManager.h"
@@ -66,25 +68,44 @@ void GameManager::AdditionSaveData::ValidateAfterLoad() {
     check.Moment("schoolData.cutdownBeginTime", school.cutdownBeginTime, false, "0");
     check.AtLeast("schoolData.totalExp", school.totalExp, 0, 0);
     check.AtLeast("schoolData.dailyRefreshMissionCount", school.dailyRefreshMissionCount, 0, 0);
-    const SchoolSavaData fresh = NewSchoolData();
-    if (check.Size("schoolData.discipleSavaData", school.discipleSavaData, fresh.discipleSavaData.size(),
-                   fresh.discipleSavaData)) {
-        for (auto& disciple : school.discipleSavaData) {
-            check.AtLeast("schoolData.discipleSavaData.level", disciple.level, 1, 1);
-            check.AtLeast("schoolData.discipleSavaData.exp", disciple.exp, 0, 0);
-            check.InRange("schoolData.discipleSavaData.state", disciple.state, 0, 2, 0);
-        }
+    // A roster that grew gets new-record entries for its new disciples; entries past a shorter roster
+    // are kept (and not read), so no change of the roster loses a disciple.
+    const size_t roster = SchoolManager::Instance()->DiscipleCount();
+    if (school.discipleSavaData.size() < roster) {
+        check.Warn("schoolData.discipleSavaData", "holds " + std::to_string(school.discipleSavaData.size()) +
+                                                      " entries for " + std::to_string(roster) +
+                                                      " disciples; new ones added");
+        school.discipleSavaData.resize(roster, DiscipleSavaData{1, 0, 0});
     }
-    const int disciples = static_cast<int>(school.discipleSavaData.size());
+    for (auto& disciple : school.discipleSavaData) {
+        check.AtLeast("schoolData.discipleSavaData.level", disciple.level, 1, 1);
+        check.AtLeast("schoolData.discipleSavaData.exp", disciple.exp, 0, 0);
+        check.InRange("schoolData.discipleSavaData.state", disciple.state, 0, 2, 0);
+    }
+    const int disciples = static_cast<int>(std::min(roster, school.discipleSavaData.size()));
     const int missions = static_cast<int>(SchoolManager::Instance()->MissionCount());
+    auto freeDisciples = [&](const MissionSavaData& mission) {
+        for (const int seat : mission.discipleIndexList)
+            if (seat >= 0 && seat < disciples && school.discipleSavaData[seat].state == 2)
+                school.discipleSavaData[seat].state = 1;
+    };
     std::erase_if(school.eachMissionInfo, [&](MissionSavaData& mission) {
-        bool bad = mission.missionIndex < 0 || (missions > 0 && mission.missionIndex >= missions) ||
-                   mission.missionState < 0 || mission.missionState > 1;
-        for (const int seat : mission.discipleIndexList) bad = bad || seat < 0 || seat >= disciples;
-        if (bad)
-            check.Warn("schoolData.eachMissionInfo", "holds mission " + std::to_string(mission.missionIndex));
-        else
-            check.Moment("schoolData.eachMissionInfo.missionBeginTime", mission.missionBeginTime, false, "0");
-        return bad;
+        const std::string name = "mission " + std::to_string(mission.missionIndex);
+        if (mission.missionIndex < 0 || (missions > 0 && mission.missionIndex >= missions) ||
+            mission.missionState < 0 || mission.missionState > 1) {
+            check.Warn("schoolData.eachMissionInfo", "holds " + name + " in state " +
+                                                         std::to_string(mission.missionState) +
+                                                         "; dropped and its disciples idle again");
+            freeDisciples(mission);
+            return true;
+        }
+        std::erase_if(mission.discipleIndexList, [&](int seat) {
+            if (seat >= 0 && seat < disciples) return false;
+            check.Warn("schoolData.eachMissionInfo", name + " holds disciple " + std::to_string(seat) +
+                                                         " of no roster place; it leaves the mission");
+            return true;
+        });
+        check.Moment("schoolData.eachMissionInfo.missionBeginTime", mission.missionBeginTime, false, "0");
+        return false;
     });
 }

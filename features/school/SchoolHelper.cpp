@@ -3,8 +3,10 @@
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
 #include "combat/fighter/CStatus.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "features/equipment/EquipmentEffectSum.h"
+#include "features/school/SchoolManager.h"
 
 namespace {
 
@@ -23,7 +25,23 @@ std::vector<SchoolHelper::Effect>& SchoolHelper::schoolEffects() {
 }
 
 std::vector<SchoolHelper::Effect> SchoolHelper::GetSchoolEffects() {
-    return {};
+    std::vector<Effect> effects;
+    const SchoolSavaData* school = SchoolManager::Save();
+    if (!school) return effects;
+    const SchoolManager* manager = SchoolManager::Instance();
+    for (size_t i = 0; i < manager->DiscipleCount() && i < school->discipleSavaData.size(); ++i) {
+        const DiscipleStaticData& config = manager->data->disciple[i];
+        const DiscipleSavaData& saved = school->discipleSavaData[i];
+        if (saved.state <= 0 || saved.level < config.unlockSkillLevel) continue;
+        for (const Effect& effect : config.skill) {
+            if (effect.effectType == Type::Invalid) continue;
+            effects.push_back(effect);
+            engine::Log::info(std::string("School Add effect => ") +
+                              std::string(engine::enumName(effect.effectType)) + " = " +
+                              (effect.effectParams.empty() ? std::string() : effect.effectParams[0]));
+        }
+    }
+    return effects;
 }
 
 void SchoolHelper::OnSchoolChange() {

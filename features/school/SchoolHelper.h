@@ -15,8 +15,8 @@ public:
     static std::vector<Effect>& schoolEffects();
     // Collects the effects again and hands the totals to the hero's status.
     static void OnSchoolChange();
-    // The effects of the recruited disciples whose level reached their skill-unlock level. The disciple
-    // table carries no effects yet, so none count.
+    // The effects of the recruited disciples (idle or on a mission) whose level reached their
+    // skill-unlock level, in roster order; Invalid effects are left out.
     static std::vector<Effect> GetSchoolEffects();
 
     static float GetTotalAtkAddtion();

@@ -30,6 +30,7 @@
 #include "screens/shop/TreasureData.h"
 #include "skills/moves/SkillMoves.h"
 #include "engine/TestEnv.h"
+#include "features/school/SchoolManager.h"
 #include "features/story/StoryDictionary.h"
 
 namespace {
@@ -837,6 +838,61 @@ TEST_F(ContentCheck, SkillMovesNameWhatExists) {
                                 "no clip " + inQuotes(clip));
                 }
             }
+    }
+    EXPECT_TRUE(p.empty()) << p.report();
+}
+
+// The school: a roster the mission pool can use (it stops growing at twelve recruited; more would
+// collapse it to the first mission), a mission for every place of the largest pool reached, seats the
+// dispatch dialog can show, items that exist, and what the school tutorial does: disciple 0 takes
+// mission 0 at once, one advert cut finishes it and a refresh is left for the day.
+TEST_F(ContentCheck, TheSchoolRosterMissionsAndTutorial) {
+    Problems p;
+    const std::string path = SchoolManager::kDataPath;
+    const auto school = engine::Resources::load<SchoolData>(path);
+    ASSERT_TRUE(school) << path << " is missing";
+    const int disciples = static_cast<int>(school->disciple.size());
+    const int missions = static_cast<int>(school->mission.size());
+    p.check(disciples >= 2 && disciples <= 12, path, "disciple", "holds " + std::to_string(disciples) +
+                                                                     " disciples instead of 2 to 12");
+    p.check(missions >= 30 && missions >= SchoolManager::MissionPoolSize(disciples), path, "mission",
+            "holds " + std::to_string(missions) + " missions, fewer than 30 or than the largest pool");
+    p.check(school->maximumDailyRefreshMissionCount >= 1, path, "maximumDailyRefreshMissionCount",
+            "no refresh a day");
+    p.check(school->missionCutdownTime > 0, path, "missionCutdownTime", "no cooldown");
+    p.check(school->addMissionCount_minimum >= 1, path, "addMissionCount_minimum", "a refresh may add nothing");
+    for (int i = 0; i < disciples; ++i) {
+        const auto& d = school->disciple[i];
+        const std::string field = "disciple[" + std::to_string(i) + "]";
+        p.check(!d.name.empty(), path, field + ".name", "empty");
+        p.check(d.addExp > 0 && d.addFighting > 0 && d.initFighting >= 0, path, field,
+                "levels cost nothing or add no power");
+        p.check(i == 0 || d.recruitExp >= school->disciple[i - 1].recruitExp, path, field + ".recruitExp",
+                "below the one before");
+        for (size_t e = 0; e < d.skill.size(); ++e)
+            checkEquipmentEffect(p, path, field + ".skill[" + std::to_string(e) + "]", d.skill[e]);
+    }
+    for (int j = 0; j < missions; ++j) {
+        const auto& m = school->mission[j];
+        const std::string field = "mission[" + std::to_string(j) + "]";
+        p.check(!m.missionName.empty(), path, field + ".missionName", "empty");
+        p.check(m.missionPerson >= 1 && m.missionPerson <= 3, path, field + ".missionPerson", "not 1 to 3 seats");
+        p.check(m.time > 0 && m.addTotalExp > 0 && m.addExp > 0, path, field, "takes no time or pays nothing");
+        if (m.itemType == ItemType::Equip)
+            checkFragment(p, path, field + ".equipIdentity", false, m.equipIdentity, m.equipLevel, 1);
+        if (m.itemType == ItemType::Skill) {
+            p.check(engine::enumIsValid(m.skillType_big), path, field + ".skillType_big", "no group");
+            checkFragment(p, path, field + ".skillType_small", false, "", m.equipLevel, m.skillType_small);
+        }
+    }
+    if (disciples > 0 && missions > 0) {
+        const auto& first = school->disciple[0];
+        const auto& mission = school->mission[0];
+        p.check(first.recruitExp == 0, path, "disciple[0].recruitExp", "the first disciple is not free");
+        p.check(first.initFighting + first.addFighting >= mission.needFighting, path, "mission[0].needFighting",
+                "disciple 0 at level 1 cannot take the first mission");
+        p.check(mission.time - school->watchAdReduceTime <= 0, path, "watchAdReduceTime",
+                "one advert does not finish the first mission");
     }
     EXPECT_TRUE(p.empty()) << p.report();
 }

@@ -17,6 +17,7 @@
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "features/school/SchoolManager.h"
 
 namespace {
 
@@ -280,6 +281,80 @@ TEST_F(SaveRecordsTest, AReplacedValueKeepsTheFileAsReadAside) {
     EXPECT_FALSE(SaveDataMgr::Instance()->SavePlayerData(*held));
     EXPECT_EQ(readSave("playerData.json"), text);
     EXPECT_TRUE(asides().empty());
+}
+
+// The school's record against the shipped roster: a record of another roster length or with faults is
+// repaired where it is read, with a warning per repair, and keeps every disciple it holds.
+class SchoolRecordTest : public SaveRecordsTest {
+protected:
+    void SetUp() override {
+        SaveRecordsTest::SetUp();
+        enginetest::useSourceResources("data");
+        roster = SchoolManager::Instance()->DiscipleCount();
+    }
+    std::shared_ptr<Addition> loadSchool(const std::string& school) {
+        writeSave("additionData.json", "0{\"schoolData\":" + school + "}");
+        return load<Addition>();
+    }
+
+    size_t roster = 0;
+};
+
+TEST_F(SchoolRecordTest, ARecordOfTheOldSixDiscipleRosterKeepsItsDisciplesAndGetsTheNewOnes) {
+    ASSERT_GT(roster, 6u);
+    const auto a = loadSchool(
+        R"({"totalExp":900,"discipleSavaData":[{"level":7,"exp":35,"state":2},{"level":3,"exp":0,"state":1},)"
+        R"({"level":2,"exp":5,"state":1},{"level":1,"exp":0,"state":0},{"level":1,"exp":0,"state":0},)"
+        R"({"level":4,"exp":12,"state":1}],)"
+        R"("eachMissionInfo":[{"isTask":true,"missionState":1,"missionIndex":2,"missionBeginTime":"0",)"
+        R"("discipleIndexList":[0]}]})");
+    const auto& disciples = a->schoolData->discipleSavaData;
+    ASSERT_EQ(disciples.size(), roster);
+    const int levels[] = {7, 3, 2, 1, 1, 4}, exps[] = {35, 0, 5, 0, 0, 12}, states[] = {2, 1, 1, 0, 0, 1};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(disciples[i].level, levels[i]);
+        EXPECT_EQ(disciples[i].exp, exps[i]);
+        EXPECT_EQ(disciples[i].state, states[i]);
+    }
+    for (size_t i = 6; i < roster; ++i) {
+        EXPECT_EQ(disciples[i].level, 1);
+        EXPECT_EQ(disciples[i].state, 0);  // new disciples are not recruited
+    }
+    EXPECT_EQ(a->schoolData->eachMissionInfo.size(), 1u);  // the running mission goes on
+    EXPECT_EQ(a->schoolData->totalExp, 900);
+    EXPECT_EQ(warnings("schoolData.discipleSavaData"), 1);
+}
+
+TEST_F(SchoolRecordTest, ALongerRecordKeepsItsExtraDisciples) {
+    std::string list;
+    for (size_t i = 0; i < roster + 2; ++i) list += std::string(i ? "," : "") + R"({"level":2,"state":1})";
+    const auto a = loadSchool(R"({"discipleSavaData":[)" + list + "]}");
+    EXPECT_EQ(a->schoolData->discipleSavaData.size(), roster + 2);
+    EXPECT_EQ(a->schoolData->discipleSavaData.back().level, 2);
+}
+
+TEST_F(SchoolRecordTest, ADamagedRecordLoadsWithAWarningPerRepair) {
+    const auto a = loadSchool(
+        R"({"discipleSavaData":[{"level":5,"state":2},{"level":2,"state":2},{"level":3,"state":2}],)"
+        R"("eachMissionInfo":[)"
+        R"({"isTask":true,"missionState":1,"missionIndex":999,"missionBeginTime":"0","discipleIndexList":[0]},)"
+        R"({"isTask":true,"missionState":1,"missionIndex":1,"missionBeginTime":"0","discipleIndexList":[-1,1,40]},)"
+        R"({"missionIndex":0,"missionBeginTime":"0"}]})");
+    const SchoolSavaData& school = *a->schoolData;
+    ASSERT_EQ(school.discipleSavaData.size(), roster);
+    EXPECT_EQ(school.discipleSavaData[0].state, 1);  // its mission is gone: idle again
+    EXPECT_EQ(school.discipleSavaData[0].level, 5);
+    EXPECT_EQ(school.discipleSavaData[1].state, 2);  // still on its mission
+    EXPECT_EQ(school.discipleSavaData[2].state, 2);  // on no mission the record names: left as read
+    ASSERT_EQ(school.eachMissionInfo.size(), 2u);
+    EXPECT_EQ(school.eachMissionInfo[0].missionIndex, 1);
+    EXPECT_EQ(school.eachMissionInfo[0].discipleIndexList, std::vector<int>{1});
+    EXPECT_EQ(school.eachMissionInfo[1].missionIndex, 0);
+    EXPECT_EQ(warnings("mission 999"), 1);
+    EXPECT_EQ(warnings("disciple -1"), 1);
+    EXPECT_EQ(warnings("disciple 40"), 1);
+    EXPECT_EQ(warnings("schoolData.discipleSavaData"), 1);
 }
 
 }  // namespace
