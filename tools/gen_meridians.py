@@ -18,12 +18,9 @@ PAPER = [0.98, 0.94, 0.85, 1]
 GOLD = [0.61, 0.48, 0.13, 1]
 WARN = [0.75, 0.15, 0.12, 1]
 # Where each line's points run over the body figure (fractions of the map, from the first point to the
-# last): the conception vessel up the front, the governing vessel up the back and over the head.
-CHANNELS = {
-    1: ((0.5, 0.30), (0.5, 0.42)), 2: ((0.5, 0.43), (0.5, 0.55)), 3: ((0.5, 0.56), (0.5, 0.68)),
-    4: ((0.5, 0.69), (0.5, 0.80)), 5: ((0.5, 0.30), (0.5, 0.50)), 6: ((0.5, 0.51), (0.5, 0.74)),
-    7: ((0.5, 0.75), (0.5, 0.97)),
-}
+# last): each map shows its line along the whole channel, the conception vessel up the front, the
+# governing vessel up the back and over the head.
+CHANNELS = {uid: ((0.5, 0.26), (0.5, 0.80)) if uid <= 4 else ((0.5, 0.26), (0.5, 0.95)) for uid in range(1, 8)}
 MAP_SIZE = (560, 900)
 
 
@@ -82,12 +79,12 @@ def panel():
     meditation = node("GainPowerPanel", [rect((0, -120), (960, 1300))], [
         node("HeroParent", [rect((0, 200), (600, 700))]),
         glow("PowerupGlow", [0.35, 0.65, 1, 1], 24, True),
-        label("RestTitleText", "", (-120, -240), (300, 60), 40, SOFT_INK, "MiddleRight"),
-        label("RestTimeText", "", (110, -240), (300, 60), 44, INK, "MiddleLeft"),
-        label("RestCountTitle", "今日剩余次数:", (-120, -310), (300, 60), 36, SOFT_INK, "MiddleRight"),
-        label("RestCountText", "", (110, -310), (300, 60), 40, INK, "MiddleLeft"),
-        label("GainPowerTitle", "每次获得真气:", (-120, -380), (300, 60), 36, SOFT_INK, "MiddleRight"),
-        label("GainPowerText", "", (110, -380), (300, 60), 40, GOLD, "MiddleLeft"),
+        label("RestTitleText", "", (-170, -240), (300, 60), 40, SOFT_INK, "MiddleRight"),
+        label("RestTimeText", "", (160, -240), (300, 60), 44, INK, "MiddleLeft"),
+        label("RestCountTitle", "今日剩余次数:", (-170, -310), (300, 60), 36, SOFT_INK, "MiddleRight"),
+        label("RestCountText", "", (160, -310), (300, 60), 40, INK, "MiddleLeft"),
+        label("GainPowerTitle", "每次获得真气:", (-170, -380), (300, 60), 36, SOFT_INK, "MiddleRight"),
+        label("GainPowerText", "", (160, -380), (300, 60), 40, GOLD, "MiddleLeft"),
         button(gp, "DoGainPowerButton", "打坐", (0, -520), (340, 120)),
         node("Skip", [rect((0, -520), (340, 120))],
              [button(gp + "Skip/", "SkipButton", "广告加速", (0, 0), (340, 120), "Sprites/UI/UI_button_blue")],
@@ -102,9 +99,9 @@ def panel():
         label("pointHpTitle", "血量:", (-200, -460), (160, 56), 36, SOFT_INK, "MiddleRight"),
         label("pointHpText", "", (90, -460), (400, 56), 36, INK, "MiddleLeft"),
         label("needPowerText", "", (0, -520), (500, 56), 36, GOLD),
-        button(ga, "gainPointButton", "打通", (0, -600), (340, 110), children=[red_mark("buttonRed", (150, 40))]),
-        label("unlockText", "", (0, -600), (700, 60), 38, WARN),
-        label("canGainText", "", (0, -670), (500, 50), 32, WARN),
+        button(ga, "gainPointButton", "打通", (0, -615), (340, 110), children=[red_mark("buttonRed", (150, 40))]),
+        label("unlockText", "", (0, -615), (700, 60), 38, WARN),
+        label("canGainText", "", (0, -690), (500, 50), 32, WARN),
     ], active=False)
     frame = node("Frame", [rect((0, 0), (1000, 1760)), image("Sprites/UI/UI_Skills_frame_0", PAPER, True)], [
         label("Title", "经脉", (0, -70), (600, 80), 56, INK, anchor=(0.5, 1)),
@@ -120,7 +117,7 @@ def panel():
         glow("PowerupActivateBlue", [0.4, 0.7, 1, 1], 0, False, 0.4, 40),
     ])
     overlay = node("Overlay", [rect((0, 60), (1000, 1000))], [
-        node("AcuPower", [rect((0, 640), (360, 80))], [
+        node("AcuPower", [rect((0, 430), (360, 80))], [
             node("icon", [rect((-120, 0), (72, 72)), image("Sprites/UI/icon_acupower")]),
             label("AcupowerText", "", (40, 0), (220, 70), 44, GOLD, "MiddleLeft"),
         ]),
@@ -181,8 +178,8 @@ def point_map(uid, count):
                            [node("Name", [rect((side * 110, 0), (170, 40)),
                                           text("", 24, INK, "MiddleLeft" if side > 0 else "MiddleRight")])]))
     figure = "Sprites/UI/meridian_body_back" if uid >= 5 else "Sprites/UI/meridian_body_front"
-    body = node("Body", [rect((0, -40), MAP_SIZE), image(figure, (1, 1, 1, 0.9))], points)
-    return node("Line_%02d" % uid, [rect((0, -40), MAP_SIZE), {"type": "UI_AcupointsInfo", "pointsImage": paths}],
+    body = node("Body", [rect((0, 0), MAP_SIZE), image(figure, (1, 1, 1, 0.9))], points)
+    return node("Line_%02d" % uid, [rect((0, -90), MAP_SIZE), {"type": "UI_AcupointsInfo", "pointsImage": paths}],
                 [body])
 
 
