@@ -51,7 +51,11 @@ def text(value, size, colour=INK, align="MiddleCenter"):
 
 
 def label(name, value, pos, size, font, colour=INK, align="MiddleCenter", anchor=(0.5, 0.5)):
-    return node(name, [rect(pos, size, anchor), text(value, font, colour, align)])
+    # A fixed caption goes through the language lookup; the texts the panel writes start empty.
+    components = [rect(pos, size, anchor), text(value, font, colour, align)]
+    if value:
+        components.append({"type": "LanText"})
+    return node(name, components)
 
 
 def button(path, name, caption, pos, size, sprite="Sprites/UI/UI_button_yellow", font=40, children=(),

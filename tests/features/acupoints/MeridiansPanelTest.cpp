@@ -312,6 +312,38 @@ TEST_F(MeridiansPanelTest, TheTotalsPageSumsTheHeroAndListsCompleteLinesOnly) {
     EXPECT_FALSE(shown(panel()->TotalPanel));
 }
 
+TEST_F(MeridiansPanelTest, ACompleteGatheringLineHalvesTheDayDoublesTheLengthAndGainsTwoAndAHalfTimes) {
+    start(100, {{1, last(1)}, {2, last(2)}, {3, last(3)}});
+    ASSERT_EQ(line(3).effectData.effectType, AcupointsData::EffectType::GainAcuEnhance);
+    open();
+    EXPECT_EQ(panel()->RestCountText->text(), std::to_string(config().DaylyGainAcuCount / 2));
+    EXPECT_EQ(panel()->RestTimeText->text(), Utils::GetTimeString(2 * config().GainAcuOnceDuration));
+    const double gain = std::nearbyint(2.5 * config().GetAcuPowerPerSecond() * config().GainAcuOnceDuration);
+    EXPECT_EQ(panel()->GainPowerText->text(), Utils::GetNumberString(gain, "0"));
+}
+
+TEST_F(MeridiansPanelTest, APlayersLineReadsItsPointsAndItsEffectOnlyWhenComplete) {
+    start(30);
+    using E = AcupointsData::EffectType;
+    // The shipped lines: 1 lengthens double attack, 5 strengthens it.
+    ASSERT_EQ(line(1).effectData.effectType, E::D_AtkDuration);
+    ASSERT_EQ(line(5).effectData.effectType, E::D_AtkMulti);
+    const PlayerAcupoint none{1, -1}, half{1, 1}, full{1, last(1)}, strongHalf{5, 0}, strongFull{5, last(5)};
+    EXPECT_FLOAT_EQ(none.GetAtkAddtion(), 0);
+    EXPECT_FLOAT_EQ(half.GetAtkAddtion(), line(1).acupoints[0].atkAddtion + line(1).acupoints[1].atkAddtion);
+    EXPECT_FALSE(half.isAllAcuUnlock());
+    EXPECT_TRUE(full.isAllAcuUnlock());
+    EXPECT_FLOAT_EQ(half.GetAtkDurationMulti(), 1);
+    EXPECT_FLOAT_EQ(full.GetAtkDurationMulti(), std::stof(line(1).effectData.effectParams[0]));
+    EXPECT_FLOAT_EQ(strongHalf.GetAtkMulti(), 2) << "an incomplete line keeps the plain double";
+    EXPECT_FLOAT_EQ(strongFull.GetAtkMulti(), std::stof(line(5).effectData.effectParams[0]));
+    EXPECT_EQ(full.GetGainAcuEnhance(), 0);
+    EXPECT_EQ(full.GetAcupoint(last(1) + 1), nullptr);
+    EXPECT_FALSE((PlayerAcupoint{99, 0}.Usable()));
+    EXPECT_FALSE((PlayerAcupoint{1, last(1) + 1}.Usable()));
+    EXPECT_TRUE(none.Usable());
+}
+
 TEST(MeridianEffectText, EachEffectHasItsText) {
     using E = AcupointsData::EffectType;
     struct Case {
