@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@
 #include "features/equipment/PlayerEquipment.h"
 #include "features/equipment/UI_EquipDetail.h"
 #include "features/equipment/UI_Pack.h"
+#include "features/acupoints/UI_Acupoints.h"
 #include "features/story/UI_Story.h"
 #include "screens/board/UI_Skill.h"
 #include "screens/hud/UI_LevelBar.h"
@@ -113,7 +115,7 @@ public:
         }
         useSkillBook();
         tendEquipment();
-        if (readStory()) return;
+        if (readStory() || tendMeridians()) return;
         if (takeOffer() || mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() ||
             retryBoss() || visitShop())
             return;
@@ -227,6 +229,48 @@ private:
         input_.click("UI/UI_Story/Card/btnEnd");
         host_.runSeconds(2.5);
         ++storySteps_;
+        return true;
+    }
+
+    // The meridians: collect a finished meditation, start the next while the day has some, and open
+    // points while the power pays for them, all on the panel by the pointer.
+    bool tendMeridians() {
+        GameManager* game = GameManager::Instance();
+        const auto config = GameConfigMgr::Instance()->gameConfig();
+        const GameManager::AdditionSaveData* record = game->GetAdditionData();
+        if (!config || !record || game->GetPlayerData()->maxPassedSceneLevel < config->unlockAcupointLevel)
+            return false;
+        const bool collect = record->inGainAcuPower && game->GetGainAcuRestTime() <= 0;
+        const bool start = !record->inGainAcuPower && record->gainAcuPowerCount < config->GetDayGainAcuCount();
+        if (!collect && !start && record->acuPower < nextPointCost_) return false;
+        input_.click(kMain + "BottomButtons/AcupointsButton");
+        host_.runSeconds(0.5);
+        const UI_Acupoints* panel = UIMgr::Instance()->FindUI<UI_Acupoints>("UI_Acupoints");
+        if (!panel || !panel->gameObject().activeSelf()) return false;
+        const std::string tab = "UI/UI_Acupoints/Frame/";
+        if (collect) {
+            input_.click(tab + "GainPowerPanel/GainButton");
+            host_.runSeconds(0.5);
+        }
+        if (!record->inGainAcuPower && record->gainAcuPowerCount < config->GetDayGainAcuCount()) {
+            input_.click(tab + "GainPowerPanel/DoGainPowerButton");
+            host_.runSeconds(0.25);
+        }
+        input_.click(tab + "GainAcuButton");
+        host_.runSeconds(0.25);
+        for (int i = 0; i < kTapsAtMost; ++i) {
+            const auto line = GameConfigMgr::Instance()->FindAcupointsData(panel->CurAcuUid());
+            const int point = panel->CurPointIndex();
+            nextPointCost_ = line && !game->AllAcupointsUnlock() && point < static_cast<int>(line->acupoints.size())
+                                 ? line->acupoints[static_cast<size_t>(point)].needMat
+                                 : std::numeric_limits<double>::infinity();
+            const bool usable = panel->gainPointButton && panel->gainPointButton->interactable();
+            if (!usable || record->acuPower < nextPointCost_) break;
+            input_.click(tab + "GainAcuPanel/gainPointButton");
+            host_.runSeconds(0.75);
+        }
+        input_.click(tab + "BackButton");
+        host_.runSeconds(0.25);
         return true;
     }
 
@@ -549,6 +593,8 @@ private:
     double lastShopVisit_ = -600;  // game time of the last visit to the shop
     int shopPresses_ = 0;
     int storySteps_ = 0;
+    // What the next meridian point costs, as the panel last offered it (none known at first).
+    double nextPointCost_ = 0;
     std::string lastBookState_;
 };
 

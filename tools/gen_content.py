@@ -737,7 +737,7 @@ def write_acupoints():
         put_json("Config/Acupoint/Acupoint_%02d" % uid, {
             "uid": uid, "totalName": name, "unlockSceneLevel": unlock,
             "effectData": {"effectType": kind, "effectParams": [param] if param else []},
-            "acupoints": acupoints, "acupointUI": "",
+            "acupoints": acupoints, "acupointUI": "Prefabs/UI/Acupoints/Line_%02d" % uid,
         })
 
 

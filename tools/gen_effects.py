@@ -62,6 +62,14 @@ def coin_orb():
     return {"name": "PowerOrbSmallYellow", "components": [glow, {"type": "EnemyDieEffect", "timeval": 0.3}]}
 
 
+def power_orb():
+    """An orb of collected acupoint power: a small blue glow that flies to the meridian panel's power icon."""
+    glow = {"type": "ParticleSystem", "duration": 1.0, "loop": True, "playOnAwake": True, "startLifetime": 0.3,
+            "startSpeed": 0.2, "startSize": 0.08, "startColor": [0.35, 0.65, 1, 1], "rateOverTime": 30,
+            "burstCount": 0, "maxParticles": 50}
+    return {"name": "PowerOrbSmallBlue", "components": [glow, {"type": "AcupointEffect", "timeval": 0.3}]}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name in NAMES:
@@ -70,6 +78,9 @@ def main():
             f.write("\n")
     with open(os.path.join(OUT, "PowerOrbSmallYellow.json"), "w", encoding="utf-8") as f:
         json.dump(coin_orb(), f, indent=1)
+        f.write("\n")
+    with open(os.path.join(OUT, "PowerOrbSmallBlue.json"), "w", encoding="utf-8") as f:
+        json.dump(power_orb(), f, indent=1)
         f.write("\n")
 
 

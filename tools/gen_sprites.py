@@ -1235,6 +1235,71 @@ def recipe_banner(path, m):
     return reduce(image, w, h), (60, 20, 60, 20)
 
 
+# The meridian panel: its tabs, the points of a line (closed, open, the next to open), the body figure the
+# points lie on (front for the conception vessel, back for the governing vessel) and the power icon.
+
+MERIDIAN_BLUE = "#3F7FD1"
+
+
+def recipe_meridian_tab(path, m):
+    return plate(path, MERIDIAN_BLUE if m.group(1) == "on" else INK_GREYS[2])
+
+
+def recipe_meridian_point(path, m):
+    """A point: a dull ink ring when closed, a filled blue bead when open, a gold bead with a halo next."""
+    size = 48
+    image, d = canvas(size, size)
+    s = size * SS
+    c = (s / 2, s / 2)
+    kind = m.group(1)
+    if kind == "closed":
+        disc(d, c, s * 0.3, rgb(PAPER_SHADE), rgb(INK_GREYS[1]), 3 * SS)
+    elif kind == "open":
+        disc(d, c, s * 0.34, rgb(MERIDIAN_BLUE), rgb(INK), 2 * SS)
+        disc(d, (s * 0.42, s * 0.4), s * 0.09, (255, 255, 255, 170))
+    else:
+        for k in range(4):
+            disc(d, c, s * (0.48 - 0.03 * k), rgb(GOLD, 40 + 30 * k))
+        disc(d, c, s * 0.3, rgb(GOLD), rgb(GOLD_DARK), 2 * SS)
+    return reduce(image, size, size), None
+
+
+def recipe_meridian_body(path, m):
+    """A seated figure in pale ink, facing the viewer or turned away, with the channel up its middle."""
+    w, h = 280, 450
+    image, d = canvas(w, h)
+    s_w, s_h = w * SS, h * SS
+    body = rgb(INK_GREYS[2], 150)
+    edge = rgb(INK_GREYS[1], 220)
+    cx = s_w / 2
+    disc(d, (cx, s_h * 0.12), s_w * 0.11, body, edge, 2 * SS)
+    d.rounded_rectangle((cx - s_w * 0.05, s_h * 0.18, cx + s_w * 0.05, s_h * 0.24), radius=SS * 4, fill=body)
+    d.polygon([(cx - s_w * 0.24, s_h * 0.24), (cx + s_w * 0.24, s_h * 0.24), (cx + s_w * 0.2, s_h * 0.72),
+               (cx - s_w * 0.2, s_h * 0.72)], fill=body, outline=edge)
+    for side in (-1, 1):
+        d.line([(cx + side * s_w * 0.23, s_h * 0.26), (cx + side * s_w * 0.34, s_h * 0.5),
+                (cx + side * s_w * 0.16, s_h * 0.68)], fill=edge, width=10 * SS, joint="curve")
+    d.ellipse((cx - s_w * 0.46, s_h * 0.66, cx + s_w * 0.46, s_h * 0.86), fill=body, outline=edge, width=2 * SS)
+    channel = rgb(MERIDIAN_BLUE, 150)
+    if m.group(1) == "front":
+        d.line([(cx, s_h * 0.7), (cx, s_h * 0.2)], fill=channel, width=3 * SS)
+    else:
+        d.line([(cx, s_h * 0.7), (cx, s_h * 0.06)], fill=channel, width=3 * SS)
+        d.arc((cx - s_w * 0.11, s_h * 0.01, cx + s_w * 0.11, s_h * 0.23), 180, 360, fill=channel, width=3 * SS)
+    return reduce(image, w, h), None
+
+
+def recipe_acupower(path, m):
+    """Acupoint power: a blue flame-shaped drop with a light core."""
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s * 0.6), s * 0.3, rgb(MERIDIAN_BLUE), rgb(INK), 2 * SS)
+    d.polygon([(s * 0.24, s * 0.52), (s / 2, s * 0.06), (s * 0.76, s * 0.52)], fill=rgb(MERIDIAN_BLUE))
+    disc(d, (s / 2, s * 0.62), s * 0.12, (220, 236, 255, 255))
+    return reduce(image, size, size), None
+
+
 RECIPES = [
     (r"Sprites/Skill/([ABC])([1-4])$", recipe_skill_icon),
     (r"Sprites/Skill/cell_bg_(\d)$", recipe_cell_bg),
@@ -1303,6 +1368,10 @@ RECIPES = [
     (r"Sprites/UI/note_paper$", recipe_note_paper),
     (r"Sprites/UI/skin_page$", recipe_skin_page),
     (r"Sprites/UI/skin_select$", recipe_skin_select),
+    (r"Sprites/UI/meridian_tab_(on|off)$", recipe_meridian_tab),
+    (r"Sprites/UI/meridian_point_(closed|open|next)$", recipe_meridian_point),
+    (r"Sprites/UI/meridian_body_(front|back)$", recipe_meridian_body),
+    (r"Sprites/UI/icon_acupower$", recipe_acupower),
 ]
 
 

@@ -13,6 +13,8 @@ public:
     FIELDS(engine::Component, timeval)
 
     int MarkNum() const { return markNum; }
+    // The icon the orb flies to, in place of the money icon.
+    void FlyTo(engine::SceneObject* icon) { moneyIcon_trans = icon; }
 
 protected:
     void onCreate() override;

@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "features/acupoints/UI_AcupointsInfo.h"
 #include "screens/popups/UI_SignIn.h"
 #include "screens/shop/FreeTreasureData.h"
 #include "screens/shop/TreasureData.h"
@@ -509,6 +510,14 @@ TEST_F(ContentCheck, AcupointsChallengeShopSkinsAndRanks) {
         for (size_t i = 0; i < line->acupoints.size(); ++i)
             p.check(line->acupoints[i].needMat > 0, path, "acupoints[" + std::to_string(i) + "].needMat",
                     "free point");
+        // The point map shows one image per point of its line.
+        const engine::SceneObject* map =
+            line->acupointUI.empty() ? nullptr : engine::Resources::loadTemplate(line->acupointUI);
+        const UI_AcupointsInfo* info = map ? map->getComponent<UI_AcupointsInfo>() : nullptr;
+        p.check(info && info->pointsImage.size() == line->acupoints.size() &&
+                    std::all_of(info->pointsImage.begin(), info->pointsImage.end(),
+                                [](const auto& image) { return bool(image); }),
+                path, "acupointUI", "a point map with one image per point");
         using E = AcupointsData::EffectType;
         const auto t = line->effectData.effectType;
         if (t != E::Invalid && t != E::TreasureAddition && t != E::GainAcuEnhance)

@@ -249,7 +249,7 @@ TEST_F(DeathPopTest, EachButtonOpensItsPanelAndClosesTheOffer) {
     for (const Case& c :
          {Case{"UI/UI_DeathPop/Card/DeathButton", "", true}, Case{cell("DoubleAttack"), "", true, "UI_AdPop"},
           Case{cell("BuyLevel"), "", true, "UI_Treasure"}, Case{cell("BuySkill"), "", true, "UI_Treasure"},
-          Case{cell("Acupoints"), "UI_Acupoints", false}, Case{cell("Equipment"), "", false, "UI_Pack"},
+          Case{cell("Acupoints"), "", false, "UI_Acupoints"}, Case{cell("Equipment"), "", false, "UI_Pack"},
           Case{cell("Challenge"), "UI_ChallengeManager", false}}) {
         start(50);
         UIBase::SetPressFeedback([&presses](engine::Button&) { ++presses; });

@@ -1,0 +1,5 @@
+#include "features/acupoints/AcupointEffect.h"
+
+#include "engine/scene/Registry.h"
+
+REGISTER_COMPONENT(AcupointEffect)
