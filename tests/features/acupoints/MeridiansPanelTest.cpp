@@ -52,6 +52,10 @@ protected:
             if (UIBase* top = UIMgr::Instance()->TopUI.get()) UIMgr::Instance()->CloseUI(top->Identity);
             game->harness->frames(1);
         }
+        setLines(lines, power);
+    }
+    // The saved lines and the power, with the hero's meridians restored from them.
+    void setLines(const std::vector<PlayerAcupoint>& lines, double power) {
         addition().playerAcupoints = lines;
         addition().acuPower = power;
         addition().gainAcuPowerCount = 0;
@@ -106,6 +110,7 @@ protected:
 };
 
 TEST_F(MeridiansPanelTest, TheLineAndPointOfferedFollowTheSavedLines) {
+    start(30);  // the configuration the cases read
     const int maxUid = GameConfigMgr::Instance()->MaxAcupointUid();
     struct Case {
         const char* what;
@@ -158,8 +163,9 @@ TEST_F(MeridiansPanelTest, TheLineAndPointOfferedFollowTheSavedLines) {
 }
 
 TEST_F(MeridiansPanelTest, APointOpensAtExactlyItsCostAndNotBelowIt) {
+    start(30);
     const double cost = line(1).acupoints[0].needMat;
-    start(30, {}, cost - 1);
+    setLines({}, cost - 1);
     open();
     ASSERT_TRUE(click(kMeridianTab));
     EXPECT_TRUE(shown(panel()->canGainText));
@@ -298,7 +304,8 @@ TEST_F(MeridiansPanelTest, NoMeditationsLeftLeaveTheStartButtonUntappable) {
 }
 
 TEST_F(MeridiansPanelTest, TheTotalsPageSumsTheHeroAndListsCompleteLinesOnly) {
-    start(300, {{1, last(1)}, {2, 1}, {99, 0}, {3, last(3)}});
+    start(300);
+    setLines({{1, last(1)}, {2, 1}, {99, 0}, {3, last(3)}}, 0);
     open();
     ASSERT_TRUE(click(kTotal));
     ASSERT_TRUE(shown(panel()->TotalPanel));
@@ -313,7 +320,8 @@ TEST_F(MeridiansPanelTest, TheTotalsPageSumsTheHeroAndListsCompleteLinesOnly) {
 }
 
 TEST_F(MeridiansPanelTest, ACompleteGatheringLineHalvesTheDayDoublesTheLengthAndGainsTwoAndAHalfTimes) {
-    start(100, {{1, last(1)}, {2, last(2)}, {3, last(3)}});
+    start(100);
+    setLines({{1, last(1)}, {2, last(2)}, {3, last(3)}}, 0);
     ASSERT_EQ(line(3).effectData.effectType, AcupointsData::EffectType::GainAcuEnhance);
     open();
     EXPECT_EQ(panel()->RestCountText->text(), std::to_string(config().DaylyGainAcuCount / 2));
