@@ -27,13 +27,12 @@
 #include "features/acupoints/PlayerAcupoint.h"
 #include "features/acupoints/UI_AcupointsInfo.h"
 #include "features/skins/HeroSkinData.h"
+#include "features/skins/HeroSkins.h"
 #include "screens/popups/UI_Tips.h"
 
 REGISTER_COMPONENT(UI_Acupoints)
 
 namespace {
-
-constexpr int kUiLayer = 5;
 
 GameManager::AdditionSaveData* addition() {
     return GameManager::Instance()->GetAdditionData();
@@ -69,11 +68,6 @@ void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 void setTappable(const engine::Ref<engine::Button>& button, bool tappable) {
     if (engine::Button* b = button.get()) b->setInteractable(tappable);
-}
-
-void setLayerDeep(engine::SceneObject& object, int layer) {
-    object.setLayer(layer);
-    for (int i = 0; i < object.childCount(); ++i) setLayerDeep(*object.child(i), layer);
 }
 
 std::string percent(float multiplier) {
@@ -206,29 +200,12 @@ bool UI_Acupoints::LineLocked() const {
 }
 
 void UI_Acupoints::SetUpHero() {
-    if (engine::RectTransform* parent = HeroParent.get()) {
-        engine::SceneObject& holder = parent->gameObject();
-        for (int i = holder.childCount() - 1; i >= 0; --i) {
-            engine::SceneObject* child = holder.child(i);
-            if (child->name().find("Light") == std::string::npos) world().destroy(child);
-        }
-    }
+    if (engine::RectTransform* parent = HeroParent.get()) HeroSkins::RemoveModels(parent->gameObject());
     heroModel_ = nullptr;
-    const auto configs = config();
-    const auto& skins = configs && configs->HeroSkinData ? configs->HeroSkinData->HeroInfos
-                                                         : std::vector<HeroSkinData::HeroInfo>{};
-    if (skins.empty() || !HeroParent) return;
-    const auto* record = addition();
-    const int worn = record ? record->curHeroSkinIndex : 0;
-    // A skin index outside the list stands the first skin.
-    const int index = worn >= 0 && worn < static_cast<int>(skins.size()) ? worn : 0;
-    engine::SceneObject* model = engine::Resources::instantiate(skins[static_cast<size_t>(index)].HeroObject,
-                                                                &HeroParent->gameObject());
-    if (!model) {
-        engine::Log::warning("UI_Acupoints: no hero model " + skins[static_cast<size_t>(index)].HeroObject);
-        return;
-    }
-    setLayerDeep(*model, kUiLayer);
+    const HeroSkinData::HeroInfo* worn = HeroSkins::Worn();
+    if (!worn || !HeroParent) return;
+    engine::SceneObject* model = HeroSkins::InstantiateOnUi(worn->HeroObject, HeroParent->gameObject());
+    if (!model) return;
     if (auto* animator = model->getComponent<engine::Animator>(); animator && AnimatorController)
         animator->setRuntimeAnimatorController(AnimatorController);
     heroModel_ = model;

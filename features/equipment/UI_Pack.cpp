@@ -82,13 +82,7 @@ void UI_Pack::Back() {
 // The hero
 
 void UI_Pack::SetUpHeroSkin() {
-    if (engine::RectTransform* parent = heroParent.get()) {
-        engine::SceneObject& holder = parent->gameObject();
-        for (int i = holder.childCount() - 1; i >= 0; --i) {
-            engine::SceneObject* child = holder.child(i);
-            if (child->name().find("Light") == std::string::npos) world().destroy(child);
-        }
-    }
+    if (engine::RectTransform* parent = heroParent.get()) HeroSkins::RemoveModels(parent->gameObject());
     heroObject = nullptr;
     const HeroSkinData::HeroInfo* worn = HeroSkins::Worn();
     if (!worn) {

@@ -68,4 +68,11 @@ engine::SceneObject* InstantiateOnUi(const std::string& model, engine::SceneObje
     return object;
 }
 
+void RemoveModels(engine::SceneObject& holder) {
+    for (int i = holder.childCount() - 1; i >= 0; --i) {
+        engine::SceneObject* child = holder.child(i);
+        if (child->name().find("Light") == std::string::npos) holder.world().destroy(child);
+    }
+}
+
 }  // namespace HeroSkins

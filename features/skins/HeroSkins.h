@@ -32,4 +32,7 @@ const HeroSkinData::HeroInfo* Worn();
 // (with a warning) when the model cannot be made.
 engine::SceneObject* InstantiateOnUi(const std::string& model, engine::SceneObject& parent);
 
+// Removes the models a panel stood under `holder`, keeping the lights placed beside them.
+void RemoveModels(engine::SceneObject& holder);
+
 }  // namespace HeroSkins
