@@ -34,6 +34,7 @@
 #include "combat/fighter/CControler.h"
 #include "combat/fighter/CEquipment.h"
 #include "combat/fighter/CStatus.h"
+#include "combat/fighter/CAcupoint.h"
 #include "core/GameManager.h"
 #include "core/config/BuyConfigTable.h"
 #include "core/config/GameConfigMgr.h"
@@ -673,7 +674,7 @@ int main(int argc, char** argv) {
             const BattleManager* battle = BattleManager::Instance();
             int defeatsSeen = 0, reported = 0;
             std::printf(
-                "level\tminutes\twins\tdefeats\tmoney\tinner\tmerge\tstarsA\tstarsB\tstarsC\tequipAtk\tequipH"
+                "level\tminutes\twins\tdefeats\tmoney\tinner\tmerge\tstarsA\tstarsB\tstarsC\tequipAtk\tequipHp\tmeridianAtk\tmeridianH"
                 "p\n");
             const double limit = settings->hours * 3600;
             double lastProgress = 0;
@@ -704,14 +705,17 @@ int main(int argc, char** argv) {
                 if (record->maxPassedSceneLevel >= reported + settings->every) {
                     reported = record->maxPassedSceneLevel / settings->every * settings->every;
                     const CEquipment* worn = GameManager::Instance()->HeroEquipment();
-                    std::printf("%d\t%.1f\t%d\t%d\t%.3g\t%d\t%.1f\t%s\t%s\t%s\t%.2f\t%.2f\n",
+                    const CAcupoint* meridians = GameManager::Instance()->HeroAcupoint();
+                    std::printf("%d\t%.1f\t%d\t%d\t%.3g\t%d\t%.1f\t%s\t%s\t%s\t%.2f\t%.2f\t%.2f\t%.2f\n",
                                 record->maxPassedSceneLevel, now / 60, battle->wins(), battle->defeats(),
                                 record->GetMoney(), record->buyLevel, rowLevel(*main),
                                 stars(SkillGroupData::GroupType::A).c_str(),
                                 stars(SkillGroupData::GroupType::B).c_str(),
                                 stars(SkillGroupData::GroupType::C).c_str(),
                                 worn ? worn->GetTotalAtkAddtion() : 1.0,
-                                worn ? worn->GetTotalHpAddtion() : 1.0);
+                                worn ? worn->GetTotalHpAddtion() : 1.0,
+                                meridians ? meridians->GetTotalAtkAddtion() : 1.0,
+                                meridians ? meridians->GetTotalHpAddtion() : 1.0);
                     std::fflush(stdout);
                 }
             }
