@@ -14,6 +14,7 @@
 #include "core/config/GameConfigMgr.h"
 #include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
+#include "core/ui/PanelControls.h"
 #include "core/ui/UIMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -51,19 +52,6 @@ const CStatus* heroStatus() {
     const CAcupoint* meridians = GameManager::Instance()->HeroAcupoint();
     const CControler* hero = meridians ? meridians->cControler() : nullptr;
     return hero ? hero->Status() : nullptr;
-}
-
-void setShown(engine::SceneObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-template <class T>
-void setShown(const engine::Ref<T>& component, bool shown) {
-    if (T* c = component.get()) c->gameObject().setActive(shown);
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->setText(value);
 }
 
 void setTappable(const engine::Ref<engine::Button>& button, bool tappable) {

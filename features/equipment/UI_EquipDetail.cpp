@@ -7,6 +7,7 @@
 #include "core/fx/AudioManager.h"
 #include "core/save/AdditionSaveData.h"
 #include "core/text/TextFormat.h"
+#include "core/ui/PanelControls.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -26,14 +27,6 @@ const std::string& nameOf(const PlayerEquipment& piece) {
     static const std::string none;
     const auto* setup = piece.qualitySetup();
     return setup ? setup->equipmentName : none;
-}
-
-void setShown(const engine::Component* c, bool shown) {
-    if (c) c->gameObject().setActive(shown);
-}
-
-void setText(engine::Text* text, const std::string& value) {
-    if (text) text->setText(value);
 }
 
 // A row's value: the first text among the label's children.

@@ -8,6 +8,7 @@
 #include "core/save/PlayerSaveData.h"
 #include "core/text/ExtensionLan.h"
 #include "core/text/TextFormat.h"
+#include "core/ui/PanelControls.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Prefs.h"
@@ -16,23 +17,6 @@
 REGISTER_COMPONENT(UI_Story)
 
 namespace {
-
-void setShown(engine::SceneObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-template <class T>
-void setShown(const engine::Ref<T>& control, bool shown) {
-    if (T* c = control.get()) c->gameObject().setActive(shown);
-}
-
-void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    setShown(object.get(), shown);
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->setText(value);
-}
 
 // The amount text of the coin reward: its first text, hidden ones included.
 engine::Text* amountText(const engine::Ref<engine::SceneObject>& coin) {

@@ -7,6 +7,7 @@
 #include "core/config/AwardConfig.h"
 #include "core/fx/SoundMgr.h"
 #include "core/save/PlayerSaveData.h"
+#include "core/ui/PanelControls.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -50,13 +51,6 @@ void mergeDraw(std::vector<RewardData>& entries, const RewardData& draw) {
         }
     }
     entries.push_back(draw);
-}
-
-void setShown(engine::Component* part, bool shown) {
-    if (part) part->gameObject().setActive(shown);
-}
-void setShown(engine::SceneObject* part, bool shown) {
-    if (part) part->setActive(shown);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/config/GameConfigMgr.h"
 #include "core/fx/AssetsManager.h"
 #include "core/save/PlayerSaveData.h"
+#include "core/ui/PanelControls.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
@@ -18,15 +19,6 @@ REGISTER_COMPONENT(UI_Reward_Item)
 
 namespace {
 
-void setShown(engine::Component* part, bool shown) {
-    if (part) part->gameObject().setActive(shown);
-}
-void setShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
-    if (engine::SceneObject* o = part.get()) o->setActive(shown);
-}
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->setText(value);
-}
 void play(const engine::Ref<engine::ParticleSystem>& effect) {
     if (engine::ParticleSystem* p = effect.get()) {
         p->gameObject().setActive(true);

@@ -12,6 +12,7 @@
 #include "core/save/PlayerSaveData.h"
 #include "core/text/ExtensionLan.h"
 #include "core/text/TextFormat.h"
+#include "core/ui/PanelControls.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
@@ -34,12 +35,6 @@ namespace {
 
 using AwardType = TreasureData::AwardType;
 
-void setShown(engine::SceneObject* part, bool shown) {
-    if (part) part->setActive(shown);
-}
-void setText(engine::Text* text, const std::string& value) {
-    if (text) text->setText(value);
-}
 void setButtonSprite(engine::Button* button, const AssetsManager::SpritePtr AssetsManager::*which) {
     const engine::Ref<AssetsManager>& assets = AssetsManager::Ins();
     engine::Image* image = button ? button->gameObject().getComponent<engine::Image>() : nullptr;

@@ -11,6 +11,7 @@
 #include "core/fx/AudioManager.h"
 #include "core/text/ExtensionLan.h"
 #include "core/text/TextFormat.h"
+#include "core/ui/PanelControls.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
@@ -25,10 +26,6 @@ REGISTER_COMPONENT(UI_SkillDetail)
 namespace {
 
 using Row = SkillGroupData::SingleSkillData;
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->setText(value);
-}
 
 // A value in plain decimal.
 std::string plain(double value) {
