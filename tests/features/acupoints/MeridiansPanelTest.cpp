@@ -1,24 +1,33 @@
 // The meridian panel on the shipped lines through the real main screen, tapped with the pointer: the line
-// and point it offers, opening a point at and below its cost, meditation with its adverts and orbs, the
-// totals page, and saved lines that the hero's meridians skip.
+// and point it offers, opening a point at and below its cost, meditation with its adverts and orbs, its
+// time across device-clock changes, a pause, a restart and the daily reset, the totals page, saved lines
+// that the hero's meridians skip, and what each completed line changes in the hero, the boosts, the
+// reward box and the fight.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 
 #include "combat/fighter/CAcupoint.h"
 #include "combat/fighter/CStatus.h"
+#include "combat/trace/CombatTrace.h"
 #include "core/DayRewardManager.h"
 #include "core/StoredMoment.h"
 #include "core/Utils.h"
+#include "core/config/AwardConfig.h"
 #include "core/config/GameConfigMgr.h"
 #include "core/save/AdditionSaveData.h"
 #include "engine/platform/AdvertSystem.h"
 #include "engine/platform/SimulatedAdvertService.h"
+#include "engine/time/StableClock.h"
 #include "features/acupoints/AcupointEffect.h"
 #include "features/acupoints/UI_Acupoints.h"
 #include "features/acupoints/UI_AcupointsInfo.h"
 #include "screens/board/BoardGame.h"
+#include "screens/rewards/UI_Reward.h"
+#include "support/RewardBoxTaps.h"
 
 namespace {
 
@@ -36,14 +45,20 @@ constexpr const char* kBack = "UI/UI_Acupoints/Frame/BackButton";
 
 class MeridiansPanelTest : public ::testing::Test {
 protected:
-    // A player at `level` with the saved lines `lines` and `power` acupoint power.
-    void start(int level, std::vector<PlayerAcupoint> lines = {}, double power = 0) {
+    // A player who has reached `level` (and fights at `fighting`, when given) with the saved lines `lines`
+    // and `power` acupoint power.
+    void start(int level, std::vector<PlayerAcupoint> lines = {}, double power = 0, int fighting = 0) {
         game.reset();  // a game still running would save over the record
         engine::Json record;
         record["maxPassedSceneLevel"] = level;
-        record["currentSceneLevel"] = level;
+        record["currentSceneLevel"] = fighting > 0 ? fighting : level;
         BoardGame::writeRecord(folder.path(), record);
         game = std::make_unique<BoardGame>(folder.path());
+        boot();
+        setLines(lines, power);
+    }
+    // Starts the game on the saved record and waits for the main screen, its first pop-ups put away.
+    void boot() {
         ASSERT_TRUE(game->start());
         ASSERT_TRUE(game->harness->host().runUntil(
             [] { return DayRewardManager::HasInstance() && DayRewardManager::Instance()->inited(); }, 600));
@@ -52,7 +67,6 @@ protected:
             if (UIBase* top = UIMgr::Instance()->TopUI.get()) UIMgr::Instance()->CloseUI(top->Identity);
             game->harness->frames(1);
         }
-        setLines(lines, power);
     }
     // The saved lines and the power, with the hero's meridians restored from them.
     void setLines(const std::vector<PlayerAcupoint>& lines, double power) {
@@ -98,6 +112,42 @@ protected:
     }
     static std::string ago(double seconds) {
         return std::to_string(StoredMoment::Parse(StoredMoment::Now())->addSeconds(-seconds).toBinary());
+    }
+    // Frames for that many seconds of real time (game time may run slower while the fight slows down).
+    void realSeconds(double seconds) { game->harness->frames(static_cast<int>(std::lround(seconds * 60))); }
+    // The time the meditation tab shows, in seconds.
+    static double shownTime() {
+        const std::string text = panel()->RestTimeText->text();
+        int h = 0, m = 0, s = 0;
+        if (std::sscanf(text.c_str(), "%d:%d:%d", &h, &m, &s) == 3) return h * 3600.0 + m * 60.0 + s;
+        if (std::sscanf(text.c_str(), "%d:%d", &m, &s) == 2) return m * 60.0 + s;
+        ADD_FAILURE() << "not a time: " << text;
+        return -1;
+    }
+    // Time passes (both device clocks move, no frame runs) until it is `at`, wall time of UTC+8.
+    void passUntil(engine::DateTime at) {
+        const double seconds = at.addHours(-8).secondsSince(engine::StableClock::utcNow());
+        ASSERT_GE(seconds, 0);
+        game->harness->deviceClock().advance(seconds);
+    }
+    // The saved lines of a player one point short of completing `uid`, every line before it complete.
+    static std::vector<PlayerAcupoint> onePointShortOf(int uid) {
+        std::vector<PlayerAcupoint> lines;
+        for (int before = 1; before < uid; ++before) lines.emplace_back(before, last(before));
+        lines.emplace_back(uid, last(uid) - 1);
+        return lines;
+    }
+    // Opens the last point of the line offered with the pointer and closes the panel once the next is
+    // offered.
+    void openLastPointAndClose(int uid) {
+        if (!panel()) open();
+        ASSERT_TRUE(click(kMeridianTab));
+        ASSERT_EQ(panel()->CurAcuUid(), uid);
+        ASSERT_EQ(panel()->CurPointIndex(), last(uid));
+        ASSERT_TRUE(click(kOpenPoint));
+        realSeconds(0.6);
+        ASSERT_TRUE(click(kBack));
+        game->harness->frames(1);
     }
     // The base gain of one meditation.
     static double baseGain() {
@@ -350,6 +400,270 @@ TEST_F(MeridiansPanelTest, APlayersLineReadsItsPointsAndItsEffectOnlyWhenComplet
     EXPECT_FALSE((PlayerAcupoint{99, 0}.Usable()));
     EXPECT_FALSE((PlayerAcupoint{1, last(1) + 1}.Usable()));
     EXPECT_TRUE(none.Usable());
+}
+
+TEST_F(MeridiansPanelTest, AMeditationsRestTimeIgnoresDeviceClockChangesAndRunsOnAcrossAPauseAndARestart) {
+    start(30);
+    const double length = config().GetGainAcuOnceDuration();
+    open();
+    ASSERT_TRUE(click(kStart));
+    realSeconds(10);
+    EXPECT_EQ(panel()->RestTitleText->text(), "剩余时间:");
+    EXPECT_NEAR(shownTime(), length - 10, 1);
+
+    // The player sets the device clock a day on, then a day back: the meditation is none the nearer.
+    auto& clock = game->harness->deviceClock();
+    clock.setWall(clock.wallNow().addDays(1));
+    game->harness->frames(2);
+    EXPECT_NEAR(shownTime(), length - 10, 1);
+    clock.setWall(clock.wallNow().addDays(-2));
+    game->harness->frames(2);
+    EXPECT_NEAR(shownTime(), length - 10, 1);
+    EXPECT_TRUE(shown(panel()->SkipButton));
+
+    // Away for 400 s: the meditation ran on.
+    game->harness->world().applicationPause(true);
+    clock.advance(400);
+    game->harness->world().applicationPause(false);
+    game->harness->frames(1);
+    EXPECT_NEAR(shownTime(), length - 410, 1);
+
+    // Closed, and started again 1000 s later (the new run's clocks are put there): the panel shows the
+    // same meditation, 1000 s further on.
+    const engine::DateTime left = engine::StableClock::utcNow();
+    game->harness->world().applicationQuit();
+    boot();
+    game->harness->deviceClock().advance(left.addSeconds(1000).secondsSince(engine::StableClock::utcNow()));
+    open();
+    EXPECT_TRUE(addition().inGainAcuPower);
+    EXPECT_EQ(panel()->RestTitleText->text(), "剩余时间:");
+    EXPECT_NEAR(shownTime(), length - 1410, 1);
+    EXPECT_FALSE(shown(panel()->DoGainPowerButton));
+    EXPECT_FALSE(shown(panel()->GainButton));
+    // The rest of it passes, and it is ready to collect.
+    game->harness->deviceClock().advance(length - 1410 + 2);
+    game->harness->frames(1);
+    EXPECT_EQ(panel()->RestTimeText->text(), "00:00");
+    ASSERT_TRUE(shown(panel()->GainButton));
+    ASSERT_TRUE(click(kCollect));
+    EXPECT_DOUBLE_EQ(addition().acuPower, baseGain());
+}
+
+TEST_F(MeridiansPanelTest, TheDailyResetGivesTheDaysMeditationsBackWhileOneRuns) {
+    start(30);
+    const int perDay = config().GetDayGainAcuCount();
+    const double length = config().GetGainAcuOnceDuration();
+    // 04:50 the next morning (UTC+8), ten minutes before the day turns.
+    const engine::DateTime today = engine::StableClock::utcNow().addHours(8);
+    passUntil(engine::DateTime(today.year(), today.month(), today.day(), 4, 50, 0).addDays(1));
+    realSeconds(5.1);  // the time source answers again: still the day before
+    addition().gainAcuPowerCount = perDay - 1;
+    open();
+    EXPECT_EQ(panel()->RestCountText->text(), "1");
+    ASSERT_TRUE(click(kStart));
+    game->harness->frames(1);
+    EXPECT_EQ(panel()->RestCountText->text(), "0");
+    EXPECT_FALSE(panel()->DoGainPowerButton->interactable());
+
+    game->harness->deviceClock().advance(600);
+    realSeconds(5.1);  // the next answer is past 05:00
+    EXPECT_EQ(panel()->RestCountText->text(), std::to_string(perDay));
+    EXPECT_TRUE(addition().inGainAcuPower);
+    EXPECT_EQ(panel()->RestTitleText->text(), "剩余时间:");
+    EXPECT_NEAR(shownTime(), length - 605, 2);
+    EXPECT_TRUE(shown(panel()->SkipButton));
+
+    // The running one is collected as usual, and the next one starts at once.
+    game->harness->deviceClock().advance(length);
+    game->harness->frames(1);
+    ASSERT_TRUE(click(kCollect));
+    EXPECT_DOUBLE_EQ(addition().acuPower, baseGain());
+    EXPECT_TRUE(panel()->DoGainPowerButton->interactable());
+    ASSERT_TRUE(click(kStart));
+    EXPECT_TRUE(addition().inGainAcuPower);
+    EXPECT_EQ(addition().gainAcuPowerCount, 1);
+}
+
+TEST_F(MeridiansPanelTest,
+       WithAGatheringLineCompleteFourOfEightMeditationsRunTwiceAsLongForTwoAndAHalfTimesTheGain) {
+    // 2.5 × 0.25 power a second × 4 s = 2.5 and × 12 s = 7.5: each to its even neighbour.
+    struct Case {
+        float length;
+        double gain;
+    };
+    start(100);  // the configuration the cases read
+    for (const Case& c : {Case{4, 2}, Case{12, 8}}) {
+        SCOPED_TRACE(c.length);
+        start(100, {{1, last(1)}, {2, last(2)}, {3, last(3)}});
+        config().AcuPowerPerSecond = 0.25;
+        config().GainAcuOnceDuration = c.length;
+        config().DaylyGainAcuCount = 8;
+        open();
+        EXPECT_EQ(panel()->RestCountText->text(), "4");
+        EXPECT_EQ(panel()->RestTimeText->text(), Utils::GetTimeString(2 * c.length));
+        EXPECT_EQ(panel()->GainPowerText->text(), Utils::GetNumberString(c.gain, "0"));
+        for (int i = 1; i <= 4; ++i) {
+            ASSERT_TRUE(click(kStart)) << i;
+            realSeconds(c.length + 0.5);
+            EXPECT_FALSE(shown(panel()->GainButton)) << "past the plain length, meditation " << i;
+            realSeconds(c.length);
+            ASSERT_TRUE(shown(panel()->GainButton)) << i;
+            ASSERT_TRUE(click(kCollect));
+            EXPECT_DOUBLE_EQ(addition().acuPower, i * c.gain);
+            EXPECT_EQ(panel()->RestCountText->text(), std::to_string(4 - i));
+        }
+        EXPECT_FALSE(panel()->DoGainPowerButton->interactable());
+        click(kStart);
+        EXPECT_FALSE(addition().inGainAcuPower);
+        EXPECT_EQ(addition().gainAcuPowerCount, 4);
+    }
+}
+
+// The extra units that a finished advert draws from a reward box.
+class MeridianLinesTest : public MeridiansPanelTest {
+protected:
+    double extraBoxUnits() {
+        auto award = std::make_shared<AwardConfig>();
+        award->showOtherReward = true;
+        award->dropCount = 2;
+        for (int star = 1; star <= 2; ++star) {
+            AwardConfig::LotteryData row;
+            row.GroupType = SkillGroupData::GroupType::A;
+            row.StarLevel = star;
+            row.AwardCount = 1;
+            award->Lottery.push_back(row);
+        }
+        UI_Reward* box = UIMgr::Instance()->OpenUI<UI_Reward>("UI_Reward");
+        if (!box) return -1;
+        box->ShowReward(award, [] {});
+        game->harness->seconds(2.4);
+        for (int i = 0; i < 40 && !box->ResultPage->activeSelf(); ++i) {
+            tapRewardBox(*game->input);
+            game->harness->seconds(0.35);
+        }
+        const size_t drawn = box->_rewardDatas.size();
+        adverts().setResult(engine::AdvertResult::Finished);
+        click("UI/UI_Reward/ResultPage/btnGetOther");
+        game->harness->seconds(0.5);
+        int units = 0;
+        for (size_t i = drawn; i < box->_rewardDatas.size(); ++i) units += box->_rewardDatas[i].rewardNum;
+        click("UI/UI_Reward/ResultPage/btnGet");
+        game->harness->seconds(1);
+        return units;
+    }
+    static const CStatus& status() { return *hero().cControler()->Status(); }
+};
+
+TEST_F(MeridianLinesTest, EachLineCompletedThroughThePanelRaisesTheHeroAndTakesEffectWhereItActs) {
+    using E = AcupointsData::EffectType;
+    const auto manager = [] { return GameManager::Instance(); };
+    struct Case {
+        int uid;
+        E effect;
+        std::function<void()> setUp;    // before the point opens
+        std::function<double()> probe;  // where the effect shows
+        double factor;                  // the probe after the line completes / before
+    };
+    const Case cases[] = {
+        {1, E::D_AtkDuration, [&] { manager()->SyncDoubleAttack(); },
+         [&] { return manager()->GetDoubleAttackRestTime(); }, 1.5},
+        {2, E::D_BonusDuration, [&] { manager()->SyncDoubleBonus(); },
+         [&] { return manager()->GetDoubleBonusRestTime(); }, 1.5},
+        {3, E::GainAcuEnhance, nullptr,
+         [&] {
+             if (!panel()) open();
+             click(kMeditationTab);
+             return std::stod(panel()->RestCountText->text());
+         },
+         0.5},
+        {4, E::AutoDuration, [&] { manager()->SyncAutoMerge(); },
+         [&] { return manager()->GetAutoMergeRestTime(); }, 2},
+        // The double attack, running, turns from twice the attack to three times.
+        {5, E::D_AtkMulti, [&] { manager()->SyncDoubleAttack(); }, [&] { return status().doubleMultiRate(); },
+         1.5},
+        {7, E::TreasureAddition, nullptr, [&] { return extraBoxUnits(); }, 1.5},
+    };
+    start(300);  // the configuration the cases read
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uid);
+        start(300, onePointShortOf(c.uid), line(c.uid).acupoints.back().needMat);
+        const AcupointsData::Acupoint point = line(c.uid).acupoints.back();
+        ASSERT_EQ(line(c.uid).effectData.effectType, c.effect);
+        if (c.setUp) c.setUp();
+        const double before = c.probe();
+        const float atk = status().acupoint_atk_addtion, hp = status().acupoint_hp_addtion;
+        openLastPointAndClose(c.uid);
+        EXPECT_FLOAT_EQ(status().acupoint_atk_addtion, atk + point.atkAddtion);
+        EXPECT_FLOAT_EQ(status().acupoint_hp_addtion, hp + point.hpAddtion);
+        ASSERT_EQ(addition().playerAcupoints.back().unlockIndex, last(c.uid));
+        EXPECT_NEAR(c.probe(), before * c.factor, 3) << "before: " << before;
+    }
+}
+
+// Two runs alike but for the last point of a line, opened in one and refused for want of one unit of
+// power in the other: the hero's next hit, the next kill's pay and his health in the next battle differ
+// by what the line changed.
+TEST_F(MeridianLinesTest, AFightAfterALineCompletesHitsPaysAndLastsWithTheNewMultipliers) {
+    using Kind = CombatTrace::Kind;
+    struct Observed {
+        float atk = 0, hp = 0;
+        double hit = 0, pay = 0, health = 0;
+    };
+    const auto run = [this](int uid, void (GameManager::*boost)(), bool opened) {
+        Observed seen;
+        const double cost = line(uid).acupoints.back().needMat;
+        start(300, onePointShortOf(uid), opened ? cost : cost - 1, /*fighting*/ 1);
+        if (boost) (GameManager::Instance()->*boost)();
+        open();
+        click(kMeridianTab);
+        click(kOpenPoint);
+        realSeconds(0.6);
+        EXPECT_EQ(addition().playerAcupoints.back().unlockIndex, opened ? last(uid) : last(uid) - 1);
+        seen.atk = status().acupoint_atk_addtion;
+        seen.hp = status().acupoint_hp_addtion;
+        CombatTrace::Get().clear();
+        click(kBack);
+        // The hero's health as the next battle begins: he is restored to his full health just before.
+        bool turned = false;
+        double health = 0;
+        for (int frames = 0; frames < 60 * 120 && !(seen.hit && seen.pay && seen.health); ++frames) {
+            game->harness->frames(1);
+            for (const auto& e : CombatTrace::Get().entries()) {
+                if (e.kind == Kind::Turn && e.subject == "Hero") turned = true;
+                if (turned && !seen.hit && e.kind == Kind::Hit && e.subject == "Hero" && e.detail != "fixed")
+                    seen.hit = e.value;
+                if (!seen.pay && e.kind == Kind::Reward && e.text == "money") seen.pay = e.value;
+                if (e.kind == Kind::Health && e.subject == "Hero") health = e.value;
+                if (!seen.health && e.kind == Kind::Result && e.text == "begin") seen.health = health;
+            }
+            CombatTrace::Get().clear();
+        }
+        EXPECT_GT(seen.hit, 0);
+        EXPECT_GT(seen.pay, 0);
+        EXPECT_GT(seen.health, 0);
+        return seen;
+    };
+    struct Case {
+        int uid;
+        void (GameManager::*boost)();
+        double boosted, paid;  // the running boost's gain in attack and health, and in pay
+    };
+    const Case cases[] = {
+        {1, nullptr, 1, 1},
+        {5, &GameManager::SyncDoubleAttack, 1.5, 1},  // double attack: three times, no more twice
+        {6, &GameManager::SyncDoubleBonus, 1, 1.5},   // double money: the same
+    };
+    start(300);  // the configuration the cases read
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uid);
+        const Observed without = run(c.uid, c.boost, false);
+        const Observed with = run(c.uid, c.boost, true);
+        EXPECT_GT(with.atk, without.atk);
+        EXPECT_GT(with.hp, without.hp);
+        EXPECT_NEAR(with.hit / without.hit, with.atk / without.atk * c.boosted, 1e-5);
+        EXPECT_NEAR(with.health / without.health, with.hp / without.hp * c.boosted, 1e-5);
+        EXPECT_NEAR(with.pay / without.pay, c.paid, 1e-9);
+    }
 }
 
 TEST(MeridianEffectText, EachEffectHasItsText) {
