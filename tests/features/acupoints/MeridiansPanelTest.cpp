@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "combat/fighter/CAcupoint.h"
 #include "combat/fighter/CStatus.h"
@@ -400,6 +401,60 @@ TEST_F(MeridiansPanelTest, APlayersLineReadsItsPointsAndItsEffectOnlyWhenComplet
     EXPECT_FALSE((PlayerAcupoint{99, 0}.Usable()));
     EXPECT_FALSE((PlayerAcupoint{1, last(1) + 1}.Usable()));
     EXPECT_TRUE(none.Usable());
+}
+
+TEST_F(MeridiansPanelTest, TheMeridianButtonIsLockedBelowItsLevelAndOpensThePanelFromIt) {
+    start(30);
+    const int unlock = config().unlockAcupointLevel;
+    for (const int level : {unlock - 1, unlock}) {
+        SCOPED_TRACE(level);
+        start(level);
+        config().isOpenGuide = true;  // the buttons follow the levels
+        UIMgr::Instance()->OpenUI<UI_Main>("UI_Main");
+        game->harness->frames(1);
+        ASSERT_TRUE(click(kButton));
+        if (level < unlock) {
+            EXPECT_EQ(notice(), "Meridians unlock after stage " + std::to_string(unlock - 1));
+            EXPECT_EQ(panel(), nullptr);
+        } else {
+            EXPECT_NE(panel(), nullptr);
+        }
+    }
+}
+
+TEST_F(MeridiansPanelTest, OnlyAFinishedAdvertSpeedsUpOrDoublesAndAnAdvertThatCannotShowAsksNothing) {
+    start(30);
+    open();
+    ASSERT_TRUE(click(kStart));
+    const auto tapWith = [this](const char* button, std::optional<engine::AdvertResult> end) {
+        adverts().setReady(end.has_value());
+        if (end) adverts().setResult(*end);
+        const bool hit = click(button);
+        game->harness->seconds(0.5);
+        return hit;
+    };
+    for (const auto end : {std::optional<engine::AdvertResult>{}, std::optional(engine::AdvertResult::Failed),
+                           std::optional(engine::AdvertResult::Skipped)}) {
+        SCOPED_TRACE(end ? std::string(engine::enumName(*end)) : "none ready");
+        ASSERT_TRUE(tapWith(kSkip, end));
+        EXPECT_EQ(addition().gainAcuFasterCount, 0);
+    }
+    ASSERT_TRUE(tapWith(kSkip, engine::AdvertResult::Finished));
+    EXPECT_EQ(addition().gainAcuFasterCount, 1);
+
+    addition().gainAcuPowerTime = ago(config().GetGainAcuOnceDuration() + 1);
+    game->harness->frames(1);
+    ASSERT_TRUE(shown(panel()->DoubleButton));
+    for (const auto end : {std::optional<engine::AdvertResult>{}, std::optional(engine::AdvertResult::Failed),
+                           std::optional(engine::AdvertResult::Skipped)}) {
+        SCOPED_TRACE(end ? std::string(engine::enumName(*end)) : "none ready");
+        ASSERT_TRUE(tapWith(kDouble, end));
+        EXPECT_TRUE(addition().inGainAcuPower);
+        EXPECT_DOUBLE_EQ(addition().acuPower, 0);
+    }
+    ASSERT_TRUE(tapWith(kDouble, engine::AdvertResult::Finished));
+    EXPECT_FALSE(addition().inGainAcuPower);
+    EXPECT_DOUBLE_EQ(addition().acuPower, 2 * baseGain());
 }
 
 TEST_F(MeridiansPanelTest, AMeditationsRestTimeIgnoresDeviceClockChangesAndRunsOnAcrossAPauseAndARestart) {
