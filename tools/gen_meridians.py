@@ -2,7 +2,8 @@
 """Writes the meridian panel's templates: data/Prefabs/UI/UI_Acupoints.json (the meditation and meridian
 tabs, the totals page, the glows found by name) and one point map per meridian line,
 data/Prefabs/UI/Acupoints/Line_<uid>.json: one image per point along the channel over the body figure,
-named as the line's acupointUI. The point counts come from the line configuration, so run it after
+named as the line's acupointUI; and the meditating hero's animator, data/Prefabs/Animator/MeditateHero.json.
+The point counts come from the line configuration, so run it after
 tools/gen_content.py. Run: python3 tools/gen_meridians.py
 """
 import glob
@@ -22,6 +23,13 @@ WARN = [0.75, 0.15, 0.12, 1]
 # governing vessel up the back and over the head.
 CHANNELS = {uid: ((0.5, 0.26), (0.5, 0.80)) if uid <= 4 else ((0.5, 0.26), (0.5, 0.95)) for uid in range(1, 8)}
 MAP_SIZE = (560, 900)
+# The hero of the meditation tab sits cross-legged, breathing slowly (the window's pose "meditate").
+MEDITATION_ANIMATOR = "Prefabs/Animator/MeditateHero"
+
+
+def meditation_animator():
+    return {"defaultState": "Meditate", "states": [{"name": "Meditate", "length": 4.0, "loop": True}],
+            "transitions": []}
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
@@ -81,7 +89,7 @@ def panel():
     gp = f + "GainPowerPanel/"
     ga = f + "GainAcuPanel/"
     meditation = node("GainPowerPanel", [rect((0, -120), (960, 1300))], [
-        node("HeroParent", [rect((0, 200), (600, 700))]),
+        node("HeroParent", [rect((0, 450), (800, 1200))]),  # a seated figure fills half its height
         glow("PowerupGlow", [0.35, 0.65, 1, 1], 24, True),
         label("RestTitleText", "", (-170, -240), (300, 60), 40, SOFT_INK, "MiddleRight"),
         label("RestTimeText", "", (160, -240), (300, 60), 44, INK, "MiddleLeft"),
@@ -157,7 +165,7 @@ def panel():
         "gainPointButton": ga + "gainPointButton", "unlockText": ga + "unlockText",
         "textColor": [0.2, 0.65, 0.25, 1], "canGainText": ga + "canGainText",
         "panelRed": f + "GainAcuButton/panelRed", "buttonRed": ga + "gainPointButton/buttonRed",
-        "HeroParent": gp + "HeroParent", "AnimatorController": "Prefabs/Animator/PackHero",
+        "HeroParent": gp + "HeroParent", "AnimatorController": MEDITATION_ANIMATOR,
         "TotalButton": f + "TotalButton", "CloseTotalButton": "TotalPanel/Card/CloseTotalButton",
         "TotalPanel": "TotalPanel", "TotalText": "TotalPanel/Card/TotalText",
         "PointEffectObject": "Overlay/PointEffectObject", "PowerIcon": "Overlay/AcuPower/icon",
@@ -196,6 +204,7 @@ def write(path, obj):
 
 def main():
     write(os.path.join(UI, "UI_Acupoints.json"), panel())
+    write(os.path.join(ROOT, "Prefabs", "Animator", "MeditateHero.json"), meditation_animator())
     for path in sorted(glob.glob(os.path.join(ROOT, "Config", "Acupoint", "Acupoint_*.json"))):
         with open(path, encoding="utf-8") as f:
             line = json.load(f)

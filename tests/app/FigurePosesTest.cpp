@@ -54,6 +54,7 @@ TEST_F(FigurePosesTest, EveryFightStateFindsItsMotion) {
         {"Float_up_loop", "float"}, {"float_top", "float"},    {"float_down", "fall"},
         {"float_land", "fall"},    {"fly_land", "fall"},       {"Lie_loop", "dead"},
         {"get_up", "getup"},       {"ukemi", "getup"},         {"die", "dead"},
+        {"Meditate", "meditate"},  // the meridian panel's seated hero
         {"", "idle"},              {"SomethingNew", "idle"},
     };
     for (const auto& [state, motion] : cases) EXPECT_EQ(poses.motionOf(state), motion) << state;

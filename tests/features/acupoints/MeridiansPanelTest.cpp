@@ -20,6 +20,7 @@
 #include "core/config/AwardConfig.h"
 #include "core/config/GameConfigMgr.h"
 #include "core/save/AdditionSaveData.h"
+#include "engine/anim/Animator.h"
 #include "engine/platform/AdvertSystem.h"
 #include "engine/platform/SimulatedAdvertService.h"
 #include "engine/time/StableClock.h"
@@ -280,7 +281,10 @@ TEST_F(MeridiansPanelTest, AMeditationStartsRunsOutIsSpedUpAndCollectsPlainOrDou
     EXPECT_EQ(panel()->RestTimeText->text(), Utils::GetTimeString(config().GetGainAcuOnceDuration()));
     EXPECT_EQ(panel()->RestCountText->text(), std::to_string(config().GetDayGainAcuCount()));
     EXPECT_EQ(panel()->GainPowerText->text(), Utils::GetNumberString(baseGain(), "0"));
-    EXPECT_NE(panel()->HeroModel(), nullptr) << "the hero sits in the meditation tab";
+    ASSERT_NE(panel()->HeroModel(), nullptr) << "the hero sits in the meditation tab";
+    const auto* animator = panel()->HeroModel()->getComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->currentStateName(), "Meditate");
 
     ASSERT_TRUE(click(kStart));
     EXPECT_TRUE(addition().inGainAcuPower);
