@@ -92,12 +92,14 @@ void SchoolManager::OnRecruitButtonDown(const DiscipleStaticData&, DiscipleSavaD
     // Prestige is a threshold: nothing is spent. The school's effects wait for the next level-up.
     saveData.state = 1;
     save();
+    RefreshDisciplePanel();
 }
 
 void SchoolManager::OnUpgradeButtonDown(const DiscipleStaticData& data, DiscipleSavaData& saveData) {
     saveData.exp -= data.addExp * saveData.level;
     saveData.level += 1;
     save();
+    RefreshDisciplePanel();
     SchoolHelper::OnSchoolChange();
 }
 

@@ -11,6 +11,7 @@
 #include "combat/fighter/CControler.h"
 #include "core/GDTAD.h"
 #include "core/GameManager.h"
+#include "core/StoredMoment.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/save/SaveDataMgr.h"
 #include "core/ui/UIMgr.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/InputInjector.h"
+#include "engine/ui/Text.h"
 #include "screens/board/UI_Skill.h"
 #include "screens/main/UI_Main.h"
 #include "support/Harness.h"
@@ -84,6 +86,19 @@ public:
     }
     std::vector<std::string> savedList(const char* member) const {
         return savedRecord()[member].get<std::vector<std::string>>();
+    }
+
+    // The text of the last notice pop-up shown, empty when none is.
+    std::string notice() const {
+        std::string text;
+        for (auto* t : harness->world().find("UI")->getComponentsInChildren<engine::Text>(true))
+            if (t->gameObject().parent() && t->gameObject().parent()->name().starts_with("SignPopups"))
+                text = t->text();
+        return text;
+    }
+    // A stored moment `seconds` before now.
+    static std::string ago(double seconds) {
+        return std::to_string(StoredMoment::Parse(StoredMoment::Now())->addSeconds(-seconds).toBinary());
     }
 
     // The resource folder, when not the shipped data/.
