@@ -51,6 +51,8 @@ public:
     float GetRefreshTaskRestTime() const;
     float GetTaskDurationTime(int missionListIndex, int missionIndex) const;
     float GetTaskRestTime(int missionListIndex, int missionIndex) const;
+    // The same rest for `elapsed` seconds since the mission began (the panels read the clock once a frame).
+    float TaskRestAfter(int missionListIndex, int missionIndex, double elapsed) const;
     int GetFreeDiscipleCount() const;
 
     // Starts the mission at that list index with the disciples of its seats (-1 an empty seat) when they

@@ -3,9 +3,13 @@
 // the row's place in the page.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/base/Reflect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -34,4 +38,14 @@ public:
 protected:
     void onCreate() override;
     void onUpdate() override;
+
+private:
+    // The time label's caption is looked up only when it changes.
+    void SetLabel(const char* caption);
+    const char* labelShown_ = nullptr;
+    // The mission's start as last read from its stored text (read again only when the text changes).
+    std::string beganText_;
+    std::optional<engine::DateTime> began_;
+    double secondsShown_ = -1;
+    std::string countdownShown_;
 };
