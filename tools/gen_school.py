@@ -25,7 +25,7 @@ SHADE = [0, 0, 0, 0.6]
 DISCIPLE_ROW = (940, 230)
 FREE_ROW = (820, 190)
 MISSION_ROW = (940, 250)
-HEAD = (110, 110)
+HEAD = (96, 96)
 
 
 def stretch():
@@ -90,7 +90,7 @@ def disciple_texts(w):
         label("Level_txt", "", (x + 340, 70), (220, 46), 30, SOFT_INK, "MiddleLeft"),
         label("Fighting_txt", "", (x + 110, 22), (220, 44), 30, GOLD, "MiddleLeft"),
         label("Info_txt", "", (x + 200, -48), (400, 90), 26, INK, "UpperLeft"),
-        label("UnlockLevel_txt", "", (-w / 2 + 90, -80), (170, 40), 24, WARN),
+        label("UnlockLevel_txt", "", (-w / 2 + 90, -84), (200, 34), 20, WARN),
     ]
 
 
@@ -98,8 +98,9 @@ def disciple_row():
     w, h = DISCIPLE_ROW
     right = w / 2 - 120
     kids = disciple_texts(w) + [
-        node("State", [rect((right, 70), (150, 50)), image("Sprites/UI/UI_Guild_person_free")],
-             [label("State_txt", "", (0, 0), (150, 50), 26, [1, 1, 1, 1])]),
+        # The badge, with its caption beside it.
+        node("State", [rect((right - 70, 70), (48, 48)), image("Sprites/UI/UI_Guild_person_free")],
+             [label("State_txt", "", (100, 0), (150, 44), 26, SOFT_INK, "MiddleLeft")]),
         label("ExpInfo_txt", "", (right, 12), (200, 44), 28, SOFT_INK),
         label("RecruitInfo_txt", "", (right, 12), (200, 44), 30, GOLD),
         button("", "Upgrade_btn", "升级", (right, -60), (190, 80), "Sprites/UI/UI_Guild_button_Gray", 34,
@@ -121,19 +122,21 @@ def head_icon():
     return node("HeadIcon_img", [rect((0, 0), HEAD), image("Sprites/UI/UI_Guild_icon_person", raycast=True),
                                  {"type": "Button", "interactable": False},
                                  {"type": "UI_Headicon"}],
-                [label("Text", "", (0, -70), (150, 34), 24, INK, rich=False)])
+                [label("Text", "", (0, -60), (140, 28), 22, INK, rich=False)])
 
 
-def mission_texts(path, w):
-    """What a mission row and the dispatch dialog's summary share: the name frame, the need and the time."""
+def mission_texts(w, time_caption=""):
+    """What a mission row and the dispatch dialog's summary share, down the left: the name frame, the need
+    and the time."""
+    left = -w / 2 + 20
     return [
-        node("MissionName", [rect((-w / 2 + 170, 80), (300, 70)), image("Sprites/UI/UI_Guild_frame_miss_2")],
+        node("MissionName", [rect((left + 150, 80), (300, 70)), image("Sprites/UI/UI_Guild_frame_miss_2")],
              [label("MissionName_txt", "", (0, 0), (280, 60), 36)]),
-        label("NeedTitle", "战力", (-w / 2 + 70, 14), (110, 44), 28, SOFT_INK, "MiddleLeft"),
-        label("NeedFighting_txt", "", (-w / 2 + 250, 14), (240, 44), 30, GOLD, "MiddleLeft"),
+        label("NeedTitle", "战力", (left + 90, 10), (180, 44), 26, SOFT_INK, "MiddleLeft"),
+        label("NeedFighting_txt", "", (left + 300, 10), (220, 44), 30, GOLD, "MiddleLeft"),
         # The duration while waiting and the countdown once started share one text; its label says which.
-        label("MissionTime_txt", "", (-w / 2 + 250, -40), (240, 44), 30, INK, "MiddleLeft",
-              children=[label("txt", "", (-180, 0), (140, 44), 28, SOFT_INK, "MiddleLeft")]),
+        label("MissionTime_txt", "", (left + 300, -45), (220, 44), 30, INK, "MiddleLeft",
+              children=[label("txt", time_caption, (-210, 0), (180, 44), 26, SOFT_INK, "MiddleLeft")]),
     ]
 
 
@@ -141,13 +144,14 @@ def mission_row():
     w, h = MISSION_ROW
     p = ""
     right = w / 2 - 120
-    kids = mission_texts(p, w) + [
-        node("Item_img", [rect((40, 60), (100, 100)), image(None)],
-             [label("Item_txt", "", (0, -66), (200, 34), 24, SOFT_INK)]),
-        seats((-30, -70), (340, 130)),
+    kids = mission_texts(w) + [
+        # The item's picture, its name beside it.
+        node("Item_img", [rect((-40, 75), (80, 80)), image(None)],
+             [label("Item_txt", "", (140, 0), (200, 34), 24, SOFT_INK, "MiddleLeft")]),
+        seats((75, -40), (320, 110)),
         button(p, "Dispatch_btn", "派遣", (right, -40), (190, 84), "Sprites/UI/UI_button_yellow", 36),
-        button(p, "ReduceTime_btn", "加速", (right, -40), (190, 84), "Sprites/UI/UI_button_blue", 34,
-               [node("Ad", [rect((-62, 0), (44, 44)), image("Sprites/UI/icon_ad")])], caption_pos=(22, 0),
+        button(p, "ReduceTime_btn", "加速", (right, -40), (190, 84), "Sprites/UI/UI_button_blue", 30,
+               [node("Ad", [rect((-68, 0), (40, 40)), image("Sprites/UI/icon_ad")])], caption_pos=(28, 0),
                active=False),
         button(p, "Get_btn", "领取", (right, -40), (190, 84), "Sprites/UI/UI_Guild_button_green", 36, active=False),
     ]
@@ -160,15 +164,16 @@ def mission_row():
 def dispatch_dialog():
     w = 900
     summary = node("UI_MissionItem", [rect((0, 470), (w, 330)), image("Sprites/UI/note_paper", ROW, True)],
-                   mission_texts("UI_MissionItem/", w)[0:4] + [
-                       seats((-100, -100), (420, 140)),
-                       button("UI_MissionItem/", "Begin_btn", "开始任务", (w / 2 - 150, -100), (240, 90),
+                   # No row reads the summary each frame: its time keeps the waiting caption.
+                   mission_texts(w, "任务时间") + [
+                       seats((40, -40), (320, 110)),
+                       button("UI_MissionItem/", "Begin_btn", "开始任务", (w / 2 - 130, -100), (240, 90),
                               "Sprites/UI/UI_button_yellow", 36),
                    ])
     card = node("Card", [rect((0, 0), (980, 1560)), image("Sprites/UI/UI_Skills_frame_0", PAPER, True)], [
         label("Title", "派遣弟子", (0, -70), (600, 80), 52, INK, anchor=(0.5, 1)),
         button("Card/", "Close_btn", "关闭", (-370, -70), (180, 86), "Sprites/UI/UI_button_gray", 34, anchor=(0.5, 1)),
-        label("FreeTitle", "空闲弟子", (0, 210), (400, 56), 36, SOFT_INK),
+        label("FreeTitle", "空闲弟子", (0, 125), (400, 56), 36, SOFT_INK),
     ])
     fields = {"type": "UI_ChooseDisciple", "begin_btn": "UI_MissionItem/Begin_btn", "close_btn": "Card/Close_btn"}
     return node("UI_ChooseDisciplePanel", [stretch(), image(None, SHADE, True), fields], [
