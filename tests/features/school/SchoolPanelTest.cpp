@@ -330,6 +330,58 @@ TEST_F(SchoolPanelTest, ADispatchSeatsUnseatsRefusesAndBeginsAtTheNeed) {
     for (const int d : seated) EXPECT_EQ(disciple(d).state, 2);
 }
 
+TEST_F(SchoolPanelTest, TheRefreshButtonFollowsTheDailyCountAndTheCooldown) {
+    start();
+    school().eachMissionInfo.clear();
+    open();
+    ASSERT_TRUE(click(kTaskTab));
+    const int daily = manager().data->maximumDailyRefreshMissionCount;
+    const double cooldown = static_cast<double>(manager().data->missionCutdownTime);
+    engine::Button& button = *panel()->refreshMission_btn;
+    struct Case {
+        const char* what;
+        int count;
+        bool running;
+        bool pressable, icon, countdown;
+    };
+    const Case cases[] = {
+        {"below the count, no cooldown", 0, false, true, false, false},
+        {"below the count, cooling down", daily - 1, true, true, true, true},
+        {"at the count, cooling down", daily, true, false, false, true},
+        {"at the count, cooled down", daily, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        school().dailyRefreshMissionCount = c.count;
+        school().cutdownBeginTime = c.running ? ago(10) : "0";
+        game->harness->frames(1);
+        EXPECT_EQ(button.interactable(), c.pressable) << c.what;
+        EXPECT_EQ(shown(button.gameObject().find("Image")), c.icon) << c.what;
+        EXPECT_EQ(shown(&panel()->cutdown_txt->gameObject()), c.countdown) << c.what;
+        if (c.countdown)
+            EXPECT_EQ(panel()->cutdown_txt->text(), Utils::GetTimeString(static_cast<float>(cooldown - 10)))
+                << c.what;
+    }
+    // A free refresh starts the cooldown and its missions get their rows at once, waiting.
+    school().dailyRefreshMissionCount = 0;
+    school().cutdownBeginTime = "0";
+    game->harness->frames(1);
+    tap(&button.gameObject());
+    const int added = static_cast<int>(school().eachMissionInfo.size());
+    EXPECT_GE(added, 1);
+    EXPECT_GT(manager().GetRefreshTaskRestTime(), 0);
+    EXPECT_EQ(school().dailyRefreshMissionCount, 0);
+    ASSERT_EQ(panel()->MissionContent()->gameObject().childCount(), added);
+    for (int k = 0; k < added; ++k) {
+        EXPECT_TRUE(shown(in(missionRow(k), "Dispatch_btn"))) << k;
+        EXPECT_EQ(missionRow(k)->getComponent<UI_MissionItem>()->missionListIndex, k);
+    }
+    // Reopening lands on the disciple page.
+    ASSERT_TRUE(click(kBack));
+    open();
+    EXPECT_TRUE(shown(panel()->disciplePanel.get()));
+    EXPECT_FALSE(shown(panel()->missionPanel.get()));
+}
+
 TEST_F(SchoolPanelTest, ACountdownShortenedByAnAdvertThenCollected) {
     start();
     const MissionStaticData m = table(0);
