@@ -480,6 +480,16 @@ TEST_F(SchoolPanelTest, AnEquipmentAwardReachesTheBag) {
     ASSERT_TRUE(click(kConfirmAward));
     ASSERT_EQ(bag.size(), before + 1);
     EXPECT_EQ(bag.back(), piece.ToSaveString());
+    // The prestige flies as coins, the piece as iron, and both flights end.
+    const auto flying = [](const char* icon) {
+        int n = 0;
+        for (const auto& c : panel()->gameObject().children()) n += c->name() == icon;
+        return n;
+    };
+    EXPECT_EQ(flying("CoinEffect"), UI_AwardInfo::FlightIcons);
+    EXPECT_EQ(flying("SteelEffect"), UI_AwardInfo::FlightIcons);
+    game->harness->seconds(3);
+    EXPECT_EQ(flying("CoinEffect") + flying("SteelEffect"), 0);
 
     restart();
     const auto& saved = GameManager::Instance()->GetAdditionData()->shortageEquipments;
