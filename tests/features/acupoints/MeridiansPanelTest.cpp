@@ -8,7 +8,6 @@
 
 #include "combat/fighter/CAcupoint.h"
 #include "combat/fighter/CStatus.h"
-#include "core/DayRewardManager.h"
 #include "core/StoredMoment.h"
 #include "core/Utils.h"
 #include "core/config/GameConfigMgr.h"
@@ -44,14 +43,7 @@ protected:
         record["currentSceneLevel"] = level;
         BoardGame::writeRecord(folder.path(), record);
         game = std::make_unique<BoardGame>(folder.path());
-        ASSERT_TRUE(game->start());
-        ASSERT_TRUE(game->harness->host().runUntil(
-            [] { return DayRewardManager::HasInstance() && DayRewardManager::Instance()->inited(); }, 600));
-        game->harness->frames(2);
-        for (int i = 0; i < 5 && UIMgr::Instance()->TopUI.get() != game->main(); ++i) {
-            if (UIBase* top = UIMgr::Instance()->TopUI.get()) UIMgr::Instance()->CloseUI(top->Identity);
-            game->harness->frames(1);
-        }
+        ASSERT_TRUE(game->startOnMainScreen());
         setLines(lines, power);
     }
     // The saved lines and the power, with the hero's meridians restored from them.

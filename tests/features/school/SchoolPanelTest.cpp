@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "combat/fighter/CStatus.h"
-#include "core/DayRewardManager.h"
 #include "core/StoredMoment.h"
 #include "core/Utils.h"
 #include "core/fx/AssetsManager.h"
@@ -58,16 +57,7 @@ protected:
         game->stop();
         boot();
     }
-    void boot() {
-        ASSERT_TRUE(game->start());
-        ASSERT_TRUE(game->harness->host().runUntil(
-            [] { return DayRewardManager::HasInstance() && DayRewardManager::Instance()->inited(); }, 600));
-        game->harness->frames(2);
-        for (int i = 0; i < 5 && UIMgr::Instance()->TopUI.get() != game->main(); ++i) {
-            if (UIBase* top = UIMgr::Instance()->TopUI.get()) UIMgr::Instance()->CloseUI(top->Identity);
-            game->harness->frames(1);
-        }
-    }
+    void boot() { ASSERT_TRUE(game->startOnMainScreen()); }
     void open() {
         ASSERT_TRUE(click(kButton));
         ASSERT_NE(panel(), nullptr);

@@ -9,6 +9,7 @@
 
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
+#include "core/DayRewardManager.h"
 #include "core/GDTAD.h"
 #include "core/GameManager.h"
 #include "core/StoredMoment.h"
@@ -60,6 +61,19 @@ public:
         });
         input = std::make_unique<engine::InputInjector>(harness->host());
         return booted;
+    }
+    // Starts, waits for the time service's first answer (the day's reset) and closes what opened over
+    // the main screen at once (the sign-in, the offline earnings), so that a panel test begins on it.
+    bool startOnMainScreen() {
+        if (!start()) return false;
+        const bool answered = harness->host().runUntil(
+            [] { return DayRewardManager::HasInstance() && DayRewardManager::Instance()->inited(); }, 600);
+        harness->frames(2);
+        for (int i = 0; i < 5 && UIMgr::Instance()->TopUI.get() != main(); ++i) {
+            if (UIBase* top = UIMgr::Instance()->TopUI.get()) UIMgr::Instance()->CloseUI(top->Identity);
+            harness->frames(1);
+        }
+        return answered;
     }
     void stop() {
         input.reset();
