@@ -19,6 +19,7 @@
 // With PLAYER_LOG set in the environment the game's log is echoed, and a stall prints the board.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -48,12 +49,17 @@
 #include "engine/platform/Files.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/StableClock.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/InputInjector.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/PlayerEquipment.h"
 #include "features/equipment/UI_EquipDetail.h"
 #include "features/equipment/UI_Pack.h"
 #include "features/acupoints/UI_Acupoints.h"
+#include "features/school/SchoolManager.h"
+#include "features/school/UI_ChooseDisciple.h"
+#include "features/school/UI_SchoolMain.h"
 #include "features/story/UI_Story.h"
 #include "screens/board/UI_Skill.h"
 #include "screens/hud/UI_LevelBar.h"
@@ -116,7 +122,7 @@ public:
         }
         useSkillBook();
         tendEquipment();
-        if (readStory() || tendMeridians()) return;
+        if (readStory() || tendMeridians() || tendSchool()) return;
         if (takeOffer() || mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() ||
             retryBoss() || visitShop())
             return;
@@ -273,6 +279,146 @@ private:
         input_.click(tab + "BackButton");
         host_.runSeconds(0.25);
         return true;
+    }
+
+    // The school, every two minutes of play once it opens: name it, recruit whom the prestige allows,
+    // raise the levels the experience pays for, collect finished missions, send the strongest idle
+    // disciples on the waiting missions they can win, and draw new missions while few wait; all on the
+    // panel by the pointer.
+    bool tendSchool() {
+        const auto config = GameConfigMgr::Instance()->gameConfig();
+        const double now = host_.world().clock().time();
+        if (!config || GameManager::Instance()->GetPlayerData()->maxPassedSceneLevel < config->unlockSchoolLevel ||
+            now - lastSchoolVisit_ < 120)
+            return false;
+        lastSchoolVisit_ = now;
+        input_.click(kMain + "BottomButtons/SchoolButton");
+        host_.runSeconds(0.5);
+        UI_SchoolMain* panel = UIMgr::Instance()->FindUI<UI_SchoolMain>("UI_SchoolMain");
+        if (!panel || !panel->gameObject().activeSelf()) return false;
+        const std::string root = "UI/UI_SchoolMain/";
+        if (panel->schoolNamePanel && panel->schoolNamePanel->activeInHierarchy()) {
+            input_.click(root + "SchoolNamePanel/Card/schoolName_if");
+            input_.type("青云门");
+            input_.click(root + "SchoolNamePanel/Card/confirm_btn");
+            host_.runSeconds(0.25);
+        }
+        for (int i = 0; i < kTapsAtMost; ++i) {
+            engine::SceneObject* button = nullptr;
+            for (const auto& row : panel->GetDiscipleList())
+                for (const char* name : {"Recruit_btn", "Upgrade_btn"})
+                    if (engine::SceneObject* b = row ? row->findDeep(name) : nullptr; !button && tappable(b)) button = b;
+            if (!button) break;
+            tapInList(*button);
+        }
+        input_.click(root + "Frame/task_btn");
+        host_.runSeconds(0.25);
+        for (int i = 0; i < kTapsAtMost; ++i) {
+            engine::SceneObject* get = firstTappable(panel->MissionContent(), "Get_btn");
+            if (!get) break;
+            tapInList(*get);
+            input_.click(root + "AwardInfoPanel/Card/Confirm_btn");
+            host_.runSeconds(0.5);
+        }
+        dispatchMissions(*panel);
+        const SchoolSavaData* school = SchoolManager::Save();
+        const SchoolManager* rules = SchoolManager::Instance();
+        const auto waiting = [school] {
+            return std::count_if(school->eachMissionInfo.begin(), school->eachMissionInfo.end(),
+                                 [](const MissionSavaData& m) { return m.missionState == 0; });
+        };
+        // A refresh past the day's count asks for an advert: only a player who takes adverts presses it.
+        if (school && rules->data && waiting() < 6 && tappable(panel->refreshMission_btn ? &panel->refreshMission_btn->gameObject() : nullptr) &&
+            (adverts_ || school->dailyRefreshMissionCount < rules->data->maximumDailyRefreshMissionCount)) {
+            input_.click(root + "Frame/MissionPanel/refreshMission_btn");
+            host_.runSeconds(0.5);
+            dispatchMissions(*panel);
+        }
+        input_.click(root + "Frame/back_btn");
+        host_.runSeconds(0.25);
+        return true;
+    }
+    static bool tappable(const engine::SceneObject* o) {
+        const auto* button = o ? o->getComponent<engine::Button>() : nullptr;
+        return button && o->activeInHierarchy() && button->interactable();
+    }
+    static engine::SceneObject* firstTappable(const engine::RectTransform* content, const char* name) {
+        for (int k = 0; content && k < content->gameObject().childCount(); ++k)
+            if (engine::SceneObject* b = content->gameObject().child(k)->findDeep(name); tappable(b)) return b;
+        return nullptr;
+    }
+    // A tap on a row's widget, once its list has been scrolled to show the row.
+    void tapInList(const engine::SceneObject& widget) {
+        engine::SceneObject* row = widget.parent();
+        while (row && row->parent() && !row->parent()->getComponent<engine::GridLayoutGroup>()) row = row->parent();
+        auto* list = row ? row->getComponentInParent<engine::ScrollRect>() : nullptr;
+        const auto* grid = row && row->parent() ? row->parent()->getComponent<engine::GridLayoutGroup>() : nullptr;
+        if (list && grid && list->content() && list->viewport()) {
+            const float pitch = grid->cellSize().y + grid->spacing().y;
+            const float room = list->content()->rect().height - list->viewport()->rect().height;
+            if (room > 0) list->setVerticalNormalizedPosition(1 - std::clamp(row->siblingIndex() * pitch / room, 0.f, 1.f));
+            host_.runFrames(1);
+        }
+        input_.clickAt(engine::InputInjector::screenPointOf(widget));
+        host_.runSeconds(0.25);
+    }
+    // Each waiting mission that the idle disciples can win: the strongest are seated until the power
+    // suffices, then it begins.
+    void dispatchMissions(UI_SchoolMain& panel) {
+        SchoolManager* rules = SchoolManager::Instance();
+        const std::string dialog = "UI/UI_SchoolMain/UI_ChooseDisciplePanel/";
+        for (int tries = 0; tries < kTapsAtMost; ++tries) {
+            const SchoolSavaData* school = SchoolManager::Save();
+            if (!school) return;
+            std::vector<int> idle;
+            for (int d = 0; d < static_cast<int>(school->discipleSavaData.size()); ++d)
+                if (school->discipleSavaData[static_cast<size_t>(d)].state == 1) idle.push_back(d);
+            std::stable_sort(idle.begin(), idle.end(),
+                             [rules](int a, int b) { return rules->DisciplePower(a) > rules->DisciplePower(b); });
+            int chosenRow = -1;
+            std::vector<int> team;
+            for (int k = 0; k < static_cast<int>(school->eachMissionInfo.size()) && chosenRow < 0; ++k) {
+                const MissionSavaData& m = school->eachMissionInfo[static_cast<size_t>(k)];
+                const MissionStaticData* config = rules->MissionConfig(m.missionIndex);
+                if (m.missionState != 0 || !config) continue;
+                team.clear();
+                int power = 0;
+                for (const int d : idle) {
+                    if (power >= config->needFighting || static_cast<int>(team.size()) >= config->missionPerson) break;
+                    team.push_back(d);
+                    power += rules->DisciplePower(d);
+                }
+                if (power >= config->needFighting && !team.empty()) chosenRow = k;
+            }
+            engine::RectTransform* content = panel.MissionContent();
+            if (chosenRow < 0 || !content || chosenRow >= content->gameObject().childCount()) return;
+            engine::SceneObject* dispatch = content->gameObject().child(chosenRow)->findDeep("Dispatch_btn");
+            if (!tappable(dispatch)) return;
+            tapInList(*dispatch);
+            const UI_ChooseDisciple* chooser =
+                panel.chooseDisciplePanel ? panel.chooseDisciplePanel->gameObject().getComponent<UI_ChooseDisciple>() : nullptr;
+            if (!chooser) return;
+            for (const int d : team) {
+                const std::string& name = rules->DiscipleConfig(d)->name;
+                engine::RectTransform* free = chooser->FreeContent();
+                for (int r = 0; free && r < free->gameObject().childCount(); ++r) {
+                    engine::SceneObject* row = free->gameObject().child(r);
+                    const auto* label = row->findDeep("Name_txt") ? row->findDeep("Name_txt")->getComponent<engine::Text>() : nullptr;
+                    if (label && label->text() == name) {
+                        tapInList(*row->findDeep("Name_txt"));
+                        break;
+                    }
+                }
+            }
+            input_.click(dialog + "UI_MissionItem/Begin_btn");
+            host_.runSeconds(0.25);
+            // Refused after all (should the seats not have taken): the dialog is closed, nothing more tried.
+            if (panel.chooseDisciplePanel) {
+                input_.click(dialog + "Card/Close_btn");
+                host_.runSeconds(0.25);
+                return;
+            }
+        }
     }
 
     // With adverts: an offer of the main screen that is there to take.
@@ -594,6 +740,7 @@ private:
     double lastShopVisit_ = -600;  // game time of the last visit to the shop
     int shopPresses_ = 0;
     int storySteps_ = 0;
+    double lastSchoolVisit_ = -120;  // game time of the last visit to the school
     // What the next meridian point costs, as the panel last offered it (none known at first).
     double nextPointCost_ = 0;
     std::string lastBookState_;
@@ -675,7 +822,7 @@ int main(int argc, char** argv) {
             int defeatsSeen = 0, reported = 0;
             std::printf(
                 "level\tminutes\twins\tdefeats\tmoney\tinner\tmerge\tstarsA\tstarsB\tstarsC\tequipAtk\tequipHp\tmeridianAtk\tmeridianH"
-                "p\n");
+                "p\tschoolAtk\tschoolHp\n");
             const double limit = settings->hours * 3600;
             double lastProgress = 0;
             int lastLevel = record->maxPassedSceneLevel;
@@ -706,7 +853,9 @@ int main(int argc, char** argv) {
                     reported = record->maxPassedSceneLevel / settings->every * settings->every;
                     const CEquipment* worn = GameManager::Instance()->HeroEquipment();
                     const CAcupoint* meridians = GameManager::Instance()->HeroAcupoint();
-                    std::printf("%d\t%.1f\t%d\t%d\t%.3g\t%d\t%.1f\t%s\t%s\t%s\t%.2f\t%.2f\t%.2f\t%.2f\n",
+                    const CControler* hero = battle->playerCtl.get();
+                    const CStatus* status = hero ? hero->Status() : nullptr;
+                    std::printf("%d\t%.1f\t%d\t%d\t%.3g\t%d\t%.1f\t%s\t%s\t%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n",
                                 record->maxPassedSceneLevel, now / 60, battle->wins(), battle->defeats(),
                                 record->GetMoney(), record->buyLevel, rowLevel(*main),
                                 stars(SkillGroupData::GroupType::A).c_str(),
@@ -715,11 +864,19 @@ int main(int argc, char** argv) {
                                 worn ? worn->GetTotalAtkAddtion() : 1.0,
                                 worn ? worn->GetTotalHpAddtion() : 1.0,
                                 meridians ? meridians->GetTotalAtkAddtion() : 1.0,
-                                meridians ? meridians->GetTotalHpAddtion() : 1.0);
+                                meridians ? meridians->GetTotalHpAddtion() : 1.0,
+                                status ? status->school_atk_addtion : 1.0f, status ? status->school_hp_addtion : 1.0f);
                     std::fflush(stdout);
                 }
             }
             std::fprintf(stderr, "story: %d steps read, %.0f coins\n", player.storySteps(), record->GetCoin());
+            if (const SchoolSavaData* school = SchoolManager::Save()) {
+                std::string levels;
+                for (const DiscipleSavaData& d : school->discipleSavaData)
+                    if (d.state != 0) levels += (levels.empty() ? "" : "/") + std::to_string(d.level);
+                std::fprintf(stderr, "school: prestige %d, disciples recruited at levels %s, %zu missions listed\n",
+                             school->totalExp, levels.c_str(), school->eachMissionInfo.size());
+            }
         }
         if (!settings->saveTo.empty() && status == 0) {
             app.quit();  // saves, and waits until the saves are on the disk

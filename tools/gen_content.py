@@ -1038,7 +1038,8 @@ def write_school():
     disciples = []
     for i, (name, eng) in enumerate(DISCIPLES):
         disciples.append({
-            "headicon": "", "unlockIcon": "", "name": tr(name, eng),
+            "headicon": "Sprites/Head/Disciple_%02d" % i, "unlockIcon": "Sprites/Head/Disciple_%02d_grey" % i,
+            "name": tr(name, eng),
             "initFighting": 30 + 20 * i, "addExp": 20 + 5 * i, "addFighting": 10 + 4 * i,
             "recruitExp": 0 if i == 0 else int(sig(150 * 1.6 ** (i - 1), 2)),
             "unlockSkillLevel": 2 + i // 3, "skill": disciple_skill(i),

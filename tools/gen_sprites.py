@@ -1300,6 +1300,56 @@ def recipe_acupower(path, m):
     return reduce(image, size, size), None
 
 
+
+# The school: its tabs, and a portrait per disciple of the roster, in colour once recruited and in pale
+# grey while not yet.
+
+SCHOOL_TAB = "#9C3B2E"
+DISCIPLE_ROBES = ("#2F6F9F", "#C2562B", "#8E55C8", "#4E8A4A", "#B0457A", "#3F5F7F", "#7A5230", "#5DAA5A",
+                  "#2B2B33", "#6C7FD1", "#A07A20", "#9C3B2E")
+
+
+def recipe_school_tab(path, m):
+    return plate(path, SCHOOL_TAB if m.group(1) == "on" else INK_GREYS[2])
+
+
+def recipe_disciple_head(path, m):
+    """A disciple: a round portrait, the robe's collar in the disciple's colour, the hair in a bun or a
+    band by turns; the grey picture is the same face washed out."""
+    i = int(m.group(1))
+    grey = bool(m.group(2))
+    r = rng("Sprites/Head/Disciple_%02d" % i)
+    size = 96
+    image, d = canvas(size, size)
+    s = size * SS
+    robe = rgb(DISCIPLE_ROBES[i % len(DISCIPLE_ROBES)])
+    disc(d, (s / 2, s / 2), s * 0.48, rgb(GOLD_DARK))
+    disc(d, (s / 2, s / 2), s * 0.44, rgb(PAPER_SHADE))
+    d.pieslice((s * 0.16, s * 0.7, s * 0.84, s * 1.2), 180, 360, fill=robe, outline=rgb(INK), width=2 * SS)
+    d.polygon([(s * 0.42, s * 0.72), (s * 0.5, s * 0.84), (s * 0.58, s * 0.72)], fill=rgb(PAPER))
+    skin = mix("#EBCBA5", "#C08A5C", r.uniform(0, 0.6))
+    d.ellipse((s * 0.32, s * 0.3, s * 0.68, s * 0.76), fill=skin, outline=rgb(INK), width=2 * SS)
+    eye_y = s * (0.52 + r.uniform(-0.02, 0.02))
+    for ex in (0.43, 0.57):
+        d.line([(s * (ex - 0.04), eye_y), (s * (ex + 0.04), eye_y)], fill=rgb(INK), width=2 * SS)
+        d.line([(s * (ex - 0.05), eye_y - s * 0.06), (s * (ex + 0.05), eye_y - s * 0.07)], fill=rgb(INK),
+               width=2 * SS)
+    d.line([(s * 0.46, s * 0.66), (s * 0.54, s * 0.66)], fill=rgb(SEAL_DARK), width=2 * SS)
+    d.pieslice((s * 0.3, s * 0.2, s * 0.7, s * 0.58), 180, 360, fill=rgb(INK))
+    if i % 2 == 0:
+        disc(d, (s / 2, s * 0.18), s * 0.09, rgb(INK))
+        d.line([(s * 0.4, s * 0.16), (s * 0.6, s * 0.2)], fill=robe, width=2 * SS)
+    else:
+        d.rectangle((s * 0.3, s * 0.33, s * 0.7, s * 0.37), fill=robe)
+    image = reduce(image, size, size)
+    if grey:
+        alpha = image.getchannel("A")
+        washed = Image.blend(image.convert("L").convert("RGB"), Image.new("RGB", image.size, (235, 235, 235)), 0.45)
+        image = washed.convert("RGBA")
+        image.putalpha(alpha)
+    return image, None
+
+
 RECIPES = [
     (r"Sprites/Skill/([ABC])([1-4])$", recipe_skill_icon),
     (r"Sprites/Skill/cell_bg_(\d)$", recipe_cell_bg),
@@ -1372,6 +1422,8 @@ RECIPES = [
     (r"Sprites/UI/meridian_point_(closed|open|next)$", recipe_meridian_point),
     (r"Sprites/UI/meridian_body_(front|back)$", recipe_meridian_body),
     (r"Sprites/UI/icon_acupower$", recipe_acupower),
+    (r"Sprites/UI/school_tab_(on|off)$", recipe_school_tab),
+    (r"Sprites/Head/Disciple_(\d\d)(_grey)?$", recipe_disciple_head),
 ]
 
 

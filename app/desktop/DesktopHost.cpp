@@ -132,6 +132,8 @@ bool DesktopHost::create() {
     }
     engine::Screen::setSize(screenWidth_, screenHeight_);
     if (!createScreenTexture()) return false;
+    // Text entry (and an input method) is on only while an input field is being edited.
+    SDL_StopTextInput();
 
     fonts_ = std::make_unique<FontSet>(ttfStarted_ ? locateInterfaceFont() : std::nullopt);
     texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
@@ -228,6 +230,7 @@ int DesktopHost::run() {
             scripted_ ? kScriptedStep : static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
         last = now;
         world.step(realDelta);
+        followTextEntry();
         drawAndPresent(frames, screenshotTaken, exitCode, frameStart);
         if (world.quitRequested() && world.startFailure().empty()) break;
         if (scripted_ && frames >= options.frames) break;
@@ -405,6 +408,24 @@ void DesktopHost::windowChange(WindowChange change) {
     // A scripted run goes on whatever the window manager does with the window.
     if (scripted_ || !visibility_->apply(change)) return;
     if (mixer_) mixer_->pauseAll(visibility_->paused());
+}
+
+void DesktopHost::followTextEntry() {
+    const std::optional<engine::Rect> field = engine::EventSystem::of(app_.world()).editedFieldScreenRect();
+    if (!field) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    int outW = 0, outH = 0;
+    SDL_GetWindowSize(window_, &outW, &outH);
+    const Letterbox box = Letterbox::fit(outW, outH, screenWidth_, screenHeight_);
+    const engine::Vec2 topLeft = box.toWindow({field->xMin(), field->yMax()}, screenWidth_, screenHeight_);
+    const engine::Vec2 bottomRight = box.toWindow({field->xMax(), field->yMin()}, screenWidth_, screenHeight_);
+    SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                  static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
+    // The candidates of an input method open below the field.
+    SDL_SetTextInputRect(&rect);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }
 
 void DesktopHost::pointer(PointerPhase phase, float windowX, float windowY) {

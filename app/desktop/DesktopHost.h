@@ -57,6 +57,8 @@ private:
     void showStartFailure(int& frames, bool& screenshotTaken, int& exitCode);
     // Draws, writes the --frames screenshot when due, presents and counts the frame.
     void drawAndPresent(int& frames, bool& screenshotTaken, int& exitCode, Uint64 frameStart);
+    // Text entry is on while an input field is edited, placed over it for an input method's candidates.
+    void followTextEntry();
     void pointer(PointerPhase phase, float windowX, float windowY);
     void wheel(float windowX, float windowY, float pixels);
     void gamePointer(engine::World& world, PointerPhase phase, engine::Vec2 screen);

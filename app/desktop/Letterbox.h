@@ -37,6 +37,12 @@ struct Letterbox {
         const float v = std::clamp((windowY - y) / height, 0.0f, 1.0f);
         return {u * screenWidth, (1 - v) * screenHeight};
     }
+
+    // The window pixel over a screen point (the way back of toScreen).
+    engine::Vec2 toWindow(engine::Vec2 screen, int screenWidth, int screenHeight) const {
+        if (screenWidth <= 0 || screenHeight <= 0) return {static_cast<float>(x), static_cast<float>(y)};
+        return {x + screen.x / screenWidth * width, y + (1 - screen.y / screenHeight) * height};
+    }
 };
 
 }  // namespace desktop

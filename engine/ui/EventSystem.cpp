@@ -1,8 +1,13 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
 
@@ -172,6 +177,23 @@ void EventSystem::pressKey(UiKey key) {
             field->submit();
             break;
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::optional<Rect> EventSystem::editedFieldScreenRect() const {
+    SceneObject* s = selected_.get();
+    const InputField* field = s ? s->getComponent<InputField>() : nullptr;
+    if (!field || !field->isFocused() || !field->isActiveAndEnabled()) return std::nullopt;
+    const RectTransform* rt = rectTransformOf(*s);
+    const Canvas* canvas = canvasOf(*s);
+    if (!rt || !canvas) return std::nullopt;
+    const Rect local = rt->rect();
+    const Vec2 a = canvas->rootCanvas().worldToScreen(s->transform().transformPoint({local.xMin(), local.yMin(), 0}));
+    const Vec2 b = canvas->rootCanvas().worldToScreen(s->transform().transformPoint({local.xMax(), local.yMax(), 0}));
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
 }
 
 }  // namespace engine

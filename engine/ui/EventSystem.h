@@ -16,9 +16,11 @@
 // the last control pressed (null after a press on anything else).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Rect.h"
 #include "engine/scene/World.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -48,6 +50,9 @@ public:
     RaycastResult raycast(Vec2 screen) const;
 
     SceneObject* currentSelectedGameObject() const { return selected_.get(); }
+    // The screen rectangle of the input field being edited, if one is: where a host opens its text
+    // entry (and an input method its candidates) and stops it again once it is nothing.
+    std::optional<Rect> editedFieldScreenRect() const;
     void setSelectedGameObject(SceneObject* object);
 
     bool isPointerPressed() const { return pressed_; }

@@ -30,11 +30,16 @@ void save() {
     if (GameManager::HasInstance()) GameManager::Instance()->Save();
 }
 
-// The rest of a span that began at a stored moment, kept within 0 .. the span.
-float restOf(double span, const std::string& since, std::string_view member) {
-    const double rest = span - StoredMoment::SecondsSince(since, member);
+// The rest of a span after `elapsed` seconds, kept within 0 .. the span.
+float restAfter(double span, double elapsed) {
+    const double rest = span - elapsed;
     if (rest < 0) return 0;
     return static_cast<float>(rest > span ? span : rest);
+}
+
+// The rest of a span that began at a stored moment.
+float restOf(double span, const std::string& since, std::string_view member) {
+    return restAfter(span, StoredMoment::SecondsSince(since, member));
 }
 
 }  // namespace
@@ -92,12 +97,14 @@ void SchoolManager::OnRecruitButtonDown(const DiscipleStaticData&, DiscipleSavaD
     // Prestige is a threshold: nothing is spent. The school's effects wait for the next level-up.
     saveData.state = 1;
     save();
+    RefreshDisciplePanel();
 }
 
 void SchoolManager::OnUpgradeButtonDown(const DiscipleStaticData& data, DiscipleSavaData& saveData) {
     saveData.exp -= data.addExp * saveData.level;
     saveData.level += 1;
     save();
+    RefreshDisciplePanel();
     SchoolHelper::OnSchoolChange();
 }
 
@@ -155,6 +162,11 @@ float SchoolManager::GetTaskDurationTime(int missionListIndex, int missionIndex)
     if (!mission || !config || !data) return 0;
     const std::int64_t duration = config->time - data->watchAdReduceTime * mission->watchAdCount;
     return static_cast<float>(duration);
+}
+
+float SchoolManager::TaskRestAfter(int missionListIndex, int missionIndex, double elapsed) const {
+    if (!SavedMission(missionListIndex, missionIndex)) return 0;
+    return restAfter(GetTaskDurationTime(missionListIndex, missionIndex), elapsed);
 }
 
 float SchoolManager::GetTaskRestTime(int missionListIndex, int missionIndex) const {

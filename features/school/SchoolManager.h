@@ -6,11 +6,21 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/MonoSinglton.h"
 #include "features/school/SchoolData.h"
 #include "features/school/SchoolSavaData.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class SceneObject;
+struct Sprite;
+class Text;
+}  // namespace engine
 
 class SchoolManager : public MonoSinglton<SchoolManager> {
 public:
@@ -41,6 +51,8 @@ public:
     float GetRefreshTaskRestTime() const;
     float GetTaskDurationTime(int missionListIndex, int missionIndex) const;
     float GetTaskRestTime(int missionListIndex, int missionIndex) const;
+    // The same rest for `elapsed` seconds since the mission began (the panels read the clock once a frame).
+    float TaskRestAfter(int missionListIndex, int missionIndex, double elapsed) const;
     int GetFreeDiscipleCount() const;
 
     // Starts the mission at that list index with the disciples of its seats (-1 an empty seat) when they
@@ -62,6 +74,28 @@ public:
 
     const DiscipleStaticData* DiscipleConfig(int discipleIndex) const;
     const MissionStaticData* MissionConfig(int missionIndex) const;
+
+    // The panels' drawing (the shown school panel's rows and the dispatch dialog).
+    // Fills a disciple row; a free row (the dispatch dialog's) gets the name, level, power and effects.
+    void SetDiscipleData(engine::SceneObject& item, int discipleIndex, bool isFreeDisciple);
+    // The effect lines of a disciple: label and value, each line ending in a line break.
+    std::string GetSkillInfo(int discipleIndex) const;
+    void SetMissionData(engine::SceneObject& item, int missionListIndex);
+    // The item a mission pays: its picture (hidden for none) and, for a skill, its name.
+    void ShowMissionItem(engine::Image* image, engine::Text* caption, int missionIndex) const;
+    // On the shown school panel: the name and prestige, then the page.
+    void RefreshDisciplePanel();
+    void RefreshMissionPanel();
+    // A one-column grid content tall enough for `count` rows.
+    static void SetContentSize(engine::RectTransform* content, int count);
+    static void ChangeButtonImage(engine::Button* btn, std::shared_ptr<const engine::Sprite> sprite);
+
+    // The dispatch dialog: opened over the school panel for a waiting mission, then filled.
+    void OnDispatchButtonDown(int missionListIndex, int missionIndex);
+    void RefreshChooseDisciplePanel(int missionListIndex, int missionIndex);
+    void RefreshFreeDisciplePanel(int missionListIndex);
+    // A free row was tapped: the disciple takes the first empty seat.
+    void OnDiscipleItemDown(int missionListIndex, int discipleIndex, engine::SceneObject* freeDiscipleItem);
 
 protected:
     void onCreate() override;

@@ -51,4 +51,11 @@ TEST(Letterbox, WindowPixelsBecomeScreenPointsFromTheLowerLeft) {
     const Letterbox half = Letterbox::fit(360, 640, 720, 1280);
     EXPECT_FLOAT_EQ(half.toScreen(180, 160, 720, 1280).x, 360);
     EXPECT_FLOAT_EQ(half.toScreen(180, 160, 720, 1280).y, 960);
+
+    // And back: a screen point lies under the window pixel it came from (the text entry's place).
+    for (const engine::Vec2 pixel : {engine::Vec2{280, 0}, engine::Vec2{640, 640}, engine::Vec2{999, 1279}}) {
+        const engine::Vec2 there = box.toWindow(box.toScreen(pixel.x, pixel.y, 720, 1280), 720, 1280);
+        EXPECT_FLOAT_EQ(there.x, pixel.x);
+        EXPECT_FLOAT_EQ(there.y, pixel.y);
+    }
 }

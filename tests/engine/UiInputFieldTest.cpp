@@ -94,6 +94,21 @@ TEST_F(InputFieldTest, TypingThroughTheEventSystemEndsWithReturn) {
     EXPECT_EQ(changes, (std::vector<std::string>{"峨眉😀", "峨眉", "峨眉派"}));
 }
 
+TEST_F(InputFieldTest, TheEditedFieldsScreenRectIsKnownOnlyWhileItIsEdited) {
+    EventSystem& events = EventSystem::of(world);
+    EXPECT_FALSE(events.editedFieldScreenRect());
+    ASSERT_TRUE(input.click("UI/Name"));
+    const std::optional<Rect> area = events.editedFieldScreenRect();
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(area->contains(InputInjector::screenPointOf(*world.find("UI/Name"))));
+    EXPECT_GT(area->width, area->height);
+    // What an input method commits arrives as typed text.
+    input.type("青城");
+    EXPECT_EQ(field->text(), "青城");
+    input.key(UiKey::Return);
+    EXPECT_FALSE(events.editedFieldScreenRect());
+}
+
 TEST_F(InputFieldTest, PressingElsewhereEndsTheEdit) {
     image("Elsewhere", nullptr, {100, 100}, {0, 400});
     input.click("UI/Name");

@@ -14,7 +14,6 @@
 #include "combat/fighter/CAcupoint.h"
 #include "combat/fighter/CStatus.h"
 #include "combat/trace/CombatTrace.h"
-#include "core/DayRewardManager.h"
 #include "core/StoredMoment.h"
 #include "core/Utils.h"
 #include "core/config/AwardConfig.h"
@@ -60,16 +59,7 @@ protected:
         setLines(lines, power);
     }
     // Starts the game on the saved record and waits for the main screen, its first pop-ups put away.
-    void boot() {
-        ASSERT_TRUE(game->start());
-        ASSERT_TRUE(game->harness->host().runUntil(
-            [] { return DayRewardManager::HasInstance() && DayRewardManager::Instance()->inited(); }, 600));
-        game->harness->frames(2);
-        for (int i = 0; i < 5 && UIMgr::Instance()->TopUI.get() != game->main(); ++i) {
-            if (UIBase* top = UIMgr::Instance()->TopUI.get()) UIMgr::Instance()->CloseUI(top->Identity);
-            game->harness->frames(1);
-        }
-    }
+    void boot() { ASSERT_TRUE(game->startOnMainScreen()); }
     // The saved lines and the power, with the hero's meridians restored from them.
     void setLines(const std::vector<PlayerAcupoint>& lines, double power) {
         addition().playerAcupoints = lines;

@@ -9,8 +9,10 @@
 
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
+#include "core/DayRewardManager.h"
 #include "core/GDTAD.h"
 #include "core/GameManager.h"
+#include "core/StoredMoment.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/save/SaveDataMgr.h"
 #include "core/ui/UIMgr.h"
@@ -19,6 +21,7 @@
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/InputInjector.h"
+#include "engine/ui/Text.h"
 #include "screens/board/UI_Skill.h"
 #include "screens/main/UI_Main.h"
 #include "support/Harness.h"
@@ -59,6 +62,19 @@ public:
         input = std::make_unique<engine::InputInjector>(harness->host());
         return booted;
     }
+    // Starts, waits for the time service's first answer (the day's reset) and closes what opened over
+    // the main screen at once (the sign-in, the offline earnings), so that a panel test begins on it.
+    bool startOnMainScreen() {
+        if (!start()) return false;
+        const bool answered = harness->host().runUntil(
+            [] { return DayRewardManager::HasInstance() && DayRewardManager::Instance()->inited(); }, 600);
+        harness->frames(2);
+        for (int i = 0; i < 5 && UIMgr::Instance()->TopUI.get() != main(); ++i) {
+            if (UIBase* top = UIMgr::Instance()->TopUI.get()) UIMgr::Instance()->CloseUI(top->Identity);
+            harness->frames(1);
+        }
+        return answered;
+    }
     void stop() {
         input.reset();
         harness.reset();
@@ -84,6 +100,19 @@ public:
     }
     std::vector<std::string> savedList(const char* member) const {
         return savedRecord()[member].get<std::vector<std::string>>();
+    }
+
+    // The text of the last notice pop-up shown, empty when none is.
+    std::string notice() const {
+        std::string text;
+        for (auto* t : harness->world().find("UI")->getComponentsInChildren<engine::Text>(true))
+            if (t->gameObject().parent() && t->gameObject().parent()->name().starts_with("SignPopups"))
+                text = t->text();
+        return text;
+    }
+    // A stored moment `seconds` before now.
+    static std::string ago(double seconds) {
+        return std::to_string(StoredMoment::Parse(StoredMoment::Now())->addSeconds(-seconds).toBinary());
     }
 
     // The resource folder, when not the shipped data/.
