@@ -162,7 +162,7 @@ def enemy_info(root):
                     [skill_cell(p + name + "/", "Skill%d" % i, -380 + 190 * i) for i in range(5)])
 
     def head(name, x):
-        return node(name, [rect((x, -96), (140, 140), (0.5, 1)), image(None, raycast=True),
+        return node(name, [rect((x, -116), (140, 140), (0.5, 1)), image(None, raycast=True),
                            {"type": "Button", "interactable": True, "targetGraphic": p + name}])
 
     fields = {"type": "UI_ChallengeEnemyInfo", "Enemy1": p + "Enemy1", "Enemy2": p + "Enemy2",
@@ -171,10 +171,10 @@ def enemy_info(root):
               "Enemy2Skills": [p + "EnemyInfo2/Skill%d" % i for i in range(5)],
               "HealthText": p + "HealthText", "ui_SkillDetailDes": p + "EnemyTip"}
     return node("EnemyInfo", [rect((0, -47.5), (1040, 380), (0.5, 1), pivot=(0.5, 1)),
-                              image("Sprites/UI/note_paper", (1, 1, 1, 0.94), True), fields], [
-        label("Title", "本关敌人", (-250, -30), (300, 44), 30, SOFT_INK, anchor=(0.5, 1)),
+                              image("Sprites/UI/note_paper", (1, 1, 1, 1), True), fields], [
+        label("Title", "本关敌人", (-350, -26), (300, 40), 26, SOFT_INK, anchor=(0.5, 1)),
         head("Enemy1", -430), head("Enemy2", -270),
-        label("HealthText", "", (200, -96), (560, 60), 40, WARN, "MiddleLeft", anchor=(0.5, 1)),
+        label("HealthText", "", (200, -116), (560, 60), 40, WARN, "MiddleLeft", anchor=(0.5, 1)),
         details("EnemyInfo1"), details("EnemyInfo2"),
         tooltip("EnemyTip", p),
     ])
@@ -182,7 +182,7 @@ def enemy_info(root):
 
 def mode():
     b = "Board/"
-    slot = lambda i, tag: node(str(i), [rect((0, 0), (CELL, CELL)), image("Sprites/UI/board_slot_open", raycast=True)],
+    slot = lambda i, tag: node(str(i), [rect((0, 0), (CELL, CELL)), image("Sprites/UI/board_slot_open", (0.86, 0.8, 0.7, 1), raycast=True)],
                                tag=tag)
     using = [node("Using%d" % g, [rect((0, 0), (CELL + 24, CELL + 24)), image("Sprites/Challenge/using_%s" % c)],
                   active=False) for g, c in enumerate("ABC")]

@@ -177,13 +177,14 @@ void UI_ChallengeMode::SetCurrentUseEquip(int slot) {
     engine::RectTransform* effect = UsingSlotEffects[which < UsingSlotEffects.size() ? which : 0].get();
     const engine::RectTransform* at = ui_Equipement->equipSlots[static_cast<size_t>(slot)].get();
     if (!effect || !at) return;
+    // Hidden and shown again, so that it plays from the start; shown before it is placed, since a
+    // hidden rectangle is not placed.
+    effect->gameObject().setActive(false);
+    effect->gameObject().setActive(true);
     const engine::Vec3 p = at->transform().position();
     effect->transform().setPosition({p.x, p.y, effect->transform().position().z});
     const engine::Vec3 local = effect->transform().localPosition();
     effect->transform().setLocalPosition({local.x, local.y, -10});
-    // Hidden and shown again, so that it plays from the start.
-    effect->gameObject().setActive(false);
-    effect->gameObject().setActive(true);
 }
 
 void UI_ChallengeMode::ShowSkillDetail(const std::string& name, int star, double attack,

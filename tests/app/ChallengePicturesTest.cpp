@@ -3,10 +3,13 @@
 // set the pictures are written there to be looked at.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #if WUXIA_HAVE_DESKTOP
 
 #include "../features/challenge/ChallengeGame.h"
 #include "SoftwareScreen.h"
+#include "features/challenge/UI_ChallengeEnemyInfo.h"
 
 namespace {
 
@@ -50,11 +53,28 @@ TEST_F(ChallengePicturesTest, AChallengeFightRunsAboveTheCoveredBoard) {
     start(50, {}, {{{3, 2, 1, 0}, {2, 1, 0, 0}, {1, 0, 0, 0}}});
     enterStage(1);
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(drag(gridSlot(i), rowSlot(i)));
+    // Before the fight: the stage's enemies over it.
+    game->harness->frames(2);
+    screen.draw(game->harness->world());
+    screen.keep("challenge-stage.png");
+    EXPECT_TRUE(fight()->ui_challengeEnemyInfo->Enemy1->gameObject().activeSelf());
     press(battleButton);
     game->harness->seconds(4);
     ASSERT_TRUE(BattleManager::Instance()->isUnderGroupBattle());
     screen.draw(game->harness->world());
     screen.keep("challenge-fight.png");
+    // The in-use mark stands over the row slot the hero plays.
+    for (const auto& effect : fight()->UsingSlotEffects)
+        if (effect->gameObject().activeSelf()) {
+            const SDL_Rect mark = boxOf(effect->gameObject());
+            bool over = false;
+            for (const auto& slot : fight()->ui_Equipement->equipSlots) {
+                const SDL_Rect box = boxOf(slot->gameObject());
+                over = over || (std::abs((mark.x + mark.w / 2) - (box.x + box.w / 2)) <= 2 &&
+                                std::abs((mark.y + mark.h / 2) - (box.y + box.h / 2)) <= 2);
+            }
+            EXPECT_TRUE(over);
+        }
     // The cover shows over the row and the grid.
     const engine::SceneObject& cover = fight()->LockFrame->gameObject();
     ASSERT_TRUE(cover.activeSelf());

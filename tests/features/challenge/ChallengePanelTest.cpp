@@ -152,7 +152,11 @@ TEST_F(ChallengePanelTest, AFightCoversTheBoardMarksTheSlotInUseAndAWinPaysOnePi
     // The hero's turns mark the slot it plays, in its group's colour.
     for (int i = 0; i < 40 && !fight()->UsingSlotEffects[0]->gameObject().activeSelf(); ++i)
         game->harness->seconds(0.25);
-    EXPECT_TRUE(fight()->UsingSlotEffects[0]->gameObject().activeSelf());
+    ASSERT_TRUE(fight()->UsingSlotEffects[0]->gameObject().activeSelf());
+    const engine::Vec3 mark = fight()->UsingSlotEffects[0]->transform().position();
+    const engine::Vec3 slot0 = fight()->ui_Equipement->equipSlots[0]->transform().position();
+    EXPECT_NEAR(mark.x, slot0.x, 1e-3);
+    EXPECT_NEAR(mark.y, slot0.y, 1e-3);
     ASSERT_FALSE(fight()->resultPending());
 
     const size_t bag = bagSize();
