@@ -246,7 +246,15 @@ TEST_F(ChallengePanelTest, AfterTheFifthWinTheBoxOpensOnceThenTheNextMapIfLevelO
     for (const Case c : {Case{80, 1}, Case{79, 0}}) {
         SCOPED_TRACE(c.level);
         start(c.level, {4});
-        winStage(5);
+        enterStage(5);
+        press(battleButton);
+        endFight(true);
+        press("UI_ChallengeWin/Card/BtnGet");
+        // While the fifth win waits to be recorded the box only shows its description.
+        press(stageButton(6));
+        EXPECT_EQ(shown<UIBase>("UI_Reward"), nullptr);
+        EXPECT_EQ(progress()[0], 4);
+        game->harness->seconds(0.6);
         EXPECT_EQ(progress()[0], 5);
         for (int s = 1; s <= 5; ++s) EXPECT_TRUE(wonMark(s)) << s;
         EXPECT_EQ(markerOn(), "Box");
