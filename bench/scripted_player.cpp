@@ -47,6 +47,7 @@
 #include "engine/base/Random.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Screen.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/StableClock.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -60,6 +61,8 @@
 #include "features/school/SchoolManager.h"
 #include "features/school/UI_ChooseDisciple.h"
 #include "features/school/UI_SchoolMain.h"
+#include "features/challenge/UI_ChallengeManager.h"
+#include "features/challenge/UI_ChallengeMode.h"
 #include "features/story/UI_Story.h"
 #include "screens/board/UI_Skill.h"
 #include "screens/hud/UI_LevelBar.h"
@@ -109,6 +112,140 @@ constexpr int kTapsAtMost = 40;
 std::string storageSlot(int i) { return kMain + "BoardArea/Storage/" + std::to_string(i); }
 std::string equipSlot(int i) { return kMain + "BoardArea/EquipRow/" + std::to_string(i); }
 
+// The challenge, at every tenth stage level once it opens, entered by the pointer during a stage fight:
+// the first map left to play is chosen on the map list, its next stages fought with the five skills of
+// the highest stars until one is lost, and a map's box opened once its five stages are won. The stage
+// level at which each stage first fell is kept for the table at the end.
+class ChallengePlayer {
+public:
+    ChallengePlayer(engine::InputInjector& input, engine::HeadlessHost& host) : input_(input), host_(host) {}
+
+    // True when the player went into the challenge (the main screen is on top again afterwards).
+    bool visit() {
+        const auto* record = GameManager::Instance()->GetPlayerData();
+        const auto config = GameConfigMgr::Instance()->gameConfig();
+        const int L = record->maxPassedSceneLevel;
+        if (!config || L < config->unlockChallengeLevel || L < nextVisit_) return false;
+        if (!BattleManager::Instance()->isUnderGroupBattle()) return false;
+        nextVisit_ = (L / 10 + 1) * 10;
+        input_.click(kMain + "BottomButtons/ChallengeButton");
+        host_.runSeconds(0.5);
+        if (const auto* maps = shownPanel<UI_ChallengeManager>("UI_ChallengeManager")) {
+            playMaps(*maps, L);
+            input_.click("UI/UI_ChallengeManager/Frame/BtnBack");
+            host_.runSeconds(1);
+        }
+        return true;
+    }
+
+    // One row per map: where it opens and the stage level at which each stage first fell.
+    void report() const {
+        std::printf("\nchallenge map\topens at\tstage 1\tstage 2\tstage 3\tstage 4\tstage 5\tprogress\n");
+        const auto& maps = GameConfigMgr::Instance()->ChallengeDatas;
+        for (size_t m = 0; m < maps.size(); ++m) {
+            std::printf("%zu\t%d", m + 1, maps[m].unlockLevel);
+            for (size_t s = 0; s < 5; ++s) {
+                const int level = m < fell_.size() ? fell_[m][s] : 0;
+                level ? std::printf("\t%d", level) : std::printf("\t-");
+            }
+            std::printf("\t%d\n", UI_ChallengeManager::Progress(static_cast<int>(m)));
+        }
+    }
+
+private:
+    template <class T>
+    static const T* shownPanel(const char* name) {
+        const T* panel = UIMgr::Instance()->FindUI<T>(name);
+        return panel && panel->gameObject().activeSelf() ? panel : nullptr;
+    }
+
+    void playMaps(const UI_ChallengeManager& maps, int L) {
+        const auto& all = GameConfigMgr::Instance()->ChallengeDatas;
+        for (int round = 0; round < 12; ++round) {
+            int m = 0;
+            while (m < static_cast<int>(all.size()) && UI_ChallengeManager::Progress(m) >= 6) ++m;
+            if (m >= static_cast<int>(all.size()) || !UI_ChallengeManager::CanChoose(m)) return;
+            if (maps.CurMapIndex() != m) {
+                const std::string item = "UI/UI_ChallengeManager/Frame/MapList/MapGroup/Map_" + std::to_string(m);
+                // A map beyond the screen's edge is dragged into view first.
+                const float width = static_cast<float>(engine::Screen::width());
+                for (int i = 0; i < 4; ++i) {
+                    const auto at = input_.screenPointOf(item);
+                    if (!at || at->x < width * 0.9f) break;
+                    input_.dragBetween({width * 0.7f, at->y}, {width * 0.2f, at->y}, 10);
+                    host_.runSeconds(0.5);
+                }
+                input_.click(item);
+                host_.runSeconds(0.3);
+                if (maps.CurMapIndex() != m) return;
+            }
+            const int r = UI_ChallengeManager::Progress(m);
+            if (r == 5) {
+                openBox();
+                continue;
+            }
+            if (!fight(m, r, L)) return;
+        }
+    }
+
+    void openBox() {
+        input_.click("UI/UI_ChallengeManager/Frame/ChallengeGroup/Box");
+        host_.runSeconds(0.5);
+        for (int i = 0; i < 60; ++i) {
+            auto* box = UIMgr::Instance()->FindUI<UI_Reward>("UI_Reward");
+            if (!box || !box->gameObject().activeSelf()) break;
+            if (engine::Button* next = box->NextTap()) input_.clickAt(engine::InputInjector::screenPointOf(next->gameObject()));
+            host_.runSeconds(0.5);
+        }
+        host_.runSeconds(1);
+    }
+
+    // The stage r + 1 of map m; true when it was won.
+    bool fight(int m, int r, int L) {
+        input_.click("UI/UI_ChallengeManager/Frame/ChallengeGroup/Stage" + std::to_string(r + 1));
+        host_.runSeconds(0.3);
+        const UI_ChallengeMode* panel = shownPanel<UI_ChallengeMode>("UI_ChallengeMode");
+        if (!panel || !panel->ui_Shortage) return false;
+        // The five tiles of the highest stars, in the grid's order among equals.
+        std::vector<int> slots;
+        for (const auto& [slot, tile] : panel->ui_Shortage->shortageSkills)
+            if (tile) slots.push_back(slot);
+        std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) {
+            return panel->ui_Shortage->SkillAt(a)->Level > panel->ui_Shortage->SkillAt(b)->Level;
+        });
+        for (size_t k = 0; k < slots.size() && k < 5; ++k) {
+            input_.drag("UI/UI_ChallengeMode/Board/Storage/" + std::to_string(slots[k]),
+                        "UI/UI_ChallengeMode/Board/EquipRow/" + std::to_string(k), 6);
+            host_.runSeconds(0.1);
+        }
+        input_.click("UI/UI_ChallengeMode/Board/BtnBattle");
+        for (double t = 0; t < 600; t += 0.5) {
+            if (shownPanel<UIBase>("UI_ChallengeWin") || shownPanel<UIBase>("UI_ChallengeLose")) break;
+            host_.runSeconds(0.5);
+        }
+        if (shownPanel<UIBase>("UI_ChallengeWin")) {
+            if (fell_.size() <= static_cast<size_t>(m)) fell_.resize(static_cast<size_t>(m) + 1);
+            if (!fell_[static_cast<size_t>(m)][static_cast<size_t>(r)]) fell_[static_cast<size_t>(m)][static_cast<size_t>(r)] = L;
+            input_.click("UI/UI_ChallengeWin/Card/BtnGet");
+            host_.runSeconds(1);
+            return true;
+        }
+        // A fight that does not end in ten minutes is given up.
+        if (!shownPanel<UIBase>("UI_ChallengeLose")) {
+            input_.click("UI/UI_ChallengeMode/Board/BtnBack");
+            host_.runSeconds(0.5);
+        }
+        input_.click("UI/UI_ChallengeLose/Card/BtnBack");
+        host_.runSeconds(0.5);
+        return false;
+    }
+
+    engine::InputInjector& input_;
+    engine::HeadlessHost& host_;
+    int nextVisit_ = 0;
+    std::vector<std::array<int, 5>> fell_;
+};
+
 class Player {
 public:
     Player(engine::HeadlessHost& host, UI_Main& main, bool adverts)
@@ -120,6 +257,7 @@ public:
             answerPanel();
             return;
         }
+        if (challenge_.visit()) return;
         useSkillBook();
         tendEquipment();
         if (readStory() || tendMeridians() || tendSchool()) return;
@@ -131,6 +269,7 @@ public:
 
     // Story steps read so far.
     int storySteps() const { return storySteps_; }
+    const ChallengePlayer& challenge() const { return challenge_; }
 
     // A boss lost: the hero's power then, and when.
     void noteDefeat() {
@@ -744,6 +883,7 @@ private:
     // What the next meridian point costs, as the panel last offered it (none known at first).
     double nextPointCost_ = 0;
     std::string lastBookState_;
+    ChallengePlayer challenge_{input_, host_};
 };
 
 std::string stars(SkillGroupData::GroupType type) {
@@ -869,6 +1009,7 @@ int main(int argc, char** argv) {
                     std::fflush(stdout);
                 }
             }
+            player.challenge().report();
             std::fprintf(stderr, "story: %d steps read, %.0f coins\n", player.storySteps(), record->GetCoin());
             if (const SchoolSavaData* school = SchoolManager::Save()) {
                 std::string levels;

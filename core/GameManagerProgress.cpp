@@ -87,6 +87,11 @@ void GameManager::ChallengeLevelUp(int mapIndex) {
         engine::Log::error("ChallengeLevelUp: no challenge map " + std::to_string(mapIndex));
         return;
     }
+    // 6: the map's box is open and the map complete; nothing lies beyond.
+    if (results[mapIndex] >= 6) {
+        engine::Log::warning("ChallengeLevelUp: challenge map " + std::to_string(mapIndex) + " is already complete");
+        return;
+    }
     results[mapIndex] += 1;
     Save();
 }

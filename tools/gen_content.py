@@ -662,8 +662,48 @@ CHALLENGE_NAMES = [("山野试炼", "Trial of the Wild Hills"), ("竹林试炼",
 CHALLENGE_TIPS = ["先用控制类武功打乱敌人的节奏", "敌人数量较多，注意回复", "首领擅长防御，破防类武功效果更好",
                   "首领会吸血，尽快击败它", "两名首领同时出现，选择你最强的武功"]
 
+# The fixed captions of the challenge panels (tools/gen_challenge.py writes the panels).
+CHALLENGE_CAPTIONS = [("江湖挑战", "Martial Trials"), ("五关依次挑战，全部通关可开启宝箱",
+                                                      "Clear the five stages in order to open the chest"),
+                      ("选择地图", "Choose a map"), ("本关敌人", "Enemies"), ("可用武功", "Available Skills"),
+                      ("战斗中", "Fighting"), ("挑战成功", "Victory"), ("获得装备", "Reward"),
+                      ("挑战失败", "Defeat"), ("换一套武功再来挑战吧", "Try again with other skills")]
+
+# The danger degree a player on the curve beats in each stage's line-up at stage level 100 (stage 1: two
+# ordinary enemies ... stage 5: two bosses) and its rise per stage level (faster below 100, slower past
+# 200), as the scripted player measures them (data/README.md). A map's first stage is set to fall when
+# the map opens, its fifth ten levels before the next map opens (the last map: before level 300), the
+# stages between evenly in between.
+CHALLENGE_STAGE_EASE = (2.0, 2.15, 1.6, 1.45, 0.25)
+CHALLENGE_DANGER_RISE = ((100, 0.035), (200, 0.025), (LEVELS, 0.025))  # per level, up to each level
+CHALLENGE_DANGER_MARGIN = 0.15
+# Per map, what its scenery's enemies (their skills and buffs) add to the danger a player beats.
+CHALLENGE_MAP_EASE = (-0.4, 0, -0.2, 0, 0, 0.1)
+
+
+def challenge_curve(level):
+    """The rise of the danger a player on the curve beats, from its value at stage level 100."""
+    rise, low = 0.0, 0
+    for high, per_level in CHALLENGE_DANGER_RISE:
+        if low == 0:  # below 100 the rise counts down from 100
+            rise -= per_level * max(0, 100 - level)
+        else:
+            rise += per_level * max(0, min(level, high) - low)
+        low = high
+    return rise
+
+
+def challenge_danger(m, s):
+    opens = CHALLENGE_UNLOCK[m]
+    last = (CHALLENGE_UNLOCK[m + 1] if m + 1 < len(CHALLENGE_UNLOCK) else LEVELS) - 10
+    level = opens + (s - 1) / 4 * (last - opens)
+    ease = CHALLENGE_STAGE_EASE[s - 1] + CHALLENGE_MAP_EASE[m]
+    return round(ease + challenge_curve(level) - CHALLENGE_DANGER_MARGIN, 2)
+
 
 def write_challenges():
+    for chinese, eng in CHALLENGE_CAPTIONS:
+        tr(chinese, eng)
     maps = []
     for m, (key, _scene, _eng, ordinary, bosses) in enumerate(THEMES):
         rows = []
@@ -678,7 +718,7 @@ def write_challenges():
                 preview = (0, len(enemies) - 1)
             put_json("Config/SpawnEnemy/" + identity, spawn_set(identity, enemies, preview))
             quality = min(5, theme_quality(m) + 1 + (1 if s == 5 else 0))  # counted from 1 in the table
-            rows.append([s, identity, equipment_id(m, (s - 1) % 4), quality, num(round(1.5 * m + 0.6 * (s - 1), 2))])
+            rows.append([s, identity, equipment_id(m, (s - 1) % 4), quality, num(challenge_danger(m, s))])
         table = "Config/Table/Challenge/Map_%d" % (m + 1)
         put_table(table, ["challengeIndex", "challengeSpawnId", "equipIdentity", "equipQuality", "dangerDegree"], rows)
         name, eng = CHALLENGE_NAMES[m]

@@ -40,7 +40,7 @@ def segment(set_index, k):
 def scenery(set_index):
     name = "Scenery%d" % set_index
     path = "Backgrounds/" + name
-    return {"name": name, "active": False, "position": [SCENERY_X, GROUND + 3.8, 0],
+    return {"name": name, "active": False, "position": [0, 0, 0],
             "components": [{"type": "BackGround", "distance": SEGMENT[0], "layMask": 1 << FRONT_BG_LAYER,
                             "sceneBackground": [path + "/Seg%d" % k for k in range(3)]}],
             "children": [segment(set_index, k) for k in range(3)]}
@@ -55,7 +55,8 @@ def battle_view():
               "cullingMask": ~((1 << UI_LAYER) | (1 << PREVIEW_LAYER))},
              {"type": "CameraFellow", "lerpSpeed": 5, "maxTargetDistance": 3, "followType": "ByPCAndEnemy"},
              {"type": "CameraShake"}]},
-        {"name": "Backgrounds",
+        # The sceneries stand at the origin of their parent, which is where a challenge map's puts them.
+        {"name": "Backgrounds", "position": [SCENERY_X, GROUND + 3.8, 0],
          "components": [{"type": "BackgroundManager", "ChangeLevelCount": 50,
                          "Backgrounds": ["Backgrounds/Scenery%d" % s for s in sets]}],
          "children": [scenery(s) for s in sets]}]}

@@ -1350,6 +1350,122 @@ def recipe_disciple_head(path, m):
     return image, None
 
 
+# ---------------------------------------------------------------------------------------------------------
+# The challenge mode's panels
+
+def recipe_challenge_stage(path, m):
+    """A stage button of the challenge strip: a paper plaque, gold-rimmed once the stage is won."""
+    won = m.group(1) == "won"
+    return card(path, 128, 128, "#F1DFA8" if won else PAPER_SHADE, GOLD_DARK if won else PAPER_EDGE, 6, 18,
+                (30, 30, 30, 30))
+
+
+def recipe_challenge_won_mark(path, m):
+    """The won mark on a stage button: the character 胜 in a seal-red ring stamp."""
+    size = 96
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.46, None, outline=rgb(SEAL, 230), width=5 * SS)
+    glyph(d, (s / 2, s / 2), "胜", round(s * 0.55), rgb(SEAL, 230))
+    return image.rotate(-10, resample=Image.BICUBIC).resize((size, size), Image.LANCZOS), None
+
+
+def recipe_challenge_marker(path, m):
+    """The marker round the next stage: a gold ring with four corner ticks, open in the middle."""
+    size = 160
+    image, d = canvas(size, size)
+    s = size * SS
+    d.rounded_rectangle((4 * SS, 4 * SS, s - 4 * SS, s - 4 * SS), radius=22 * SS, outline=rgb(GOLD), width=7 * SS)
+    for x, y in ((0, 0), (1, 0), (0, 1), (1, 1)):
+        cx, cy = (s - 14 * SS) * x + 7 * SS, (s - 14 * SS) * y + 7 * SS
+        disc(d, (cx, cy), 9 * SS, rgb(GOLD_DARK))
+    return reduce(image, size, size), None
+
+
+def recipe_challenge_tip(path, m):
+    """The tip button on the next stage: a round ink-blue badge with a question mark."""
+    size = 64
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.47, rgb(GROUPS["B"]), outline=rgb(PAPER), width=3 * SS)
+    glyph(d, (s / 2, s * 0.5), "?", round(s * 0.62), rgb(PAPER), kind="sans")
+    return reduce(image, size, size), None
+
+
+def recipe_challenge_map_card(path, m):
+    """A map's card in the map list."""
+    return card(path, 128, 160, PAPER, PAPER_EDGE, 5, 14, (26, 26, 26, 26))
+
+
+def recipe_challenge_map_lock(path, m):
+    """The lock over a map not yet open: a heavy ink padlock on a grey disc."""
+    size = 96
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.47, rgb(INK_GREYS[1], 230), outline=rgb(INK), width=3 * SS)
+    d.arc((s * 0.32, s * 0.18, s * 0.68, s * 0.56), 180, 360, fill=rgb(PAPER), width=round(s * 0.08))
+    d.line((s * 0.32, s * 0.37, s * 0.32, s * 0.48), fill=rgb(PAPER), width=round(s * 0.08))
+    d.line((s * 0.68, s * 0.37, s * 0.68, s * 0.48), fill=rgb(PAPER), width=round(s * 0.08))
+    d.rounded_rectangle((s * 0.24, s * 0.46, s * 0.76, s * 0.82), radius=4 * SS, fill=rgb(PAPER))
+    disc(d, (s / 2, s * 0.62), s * 0.06, rgb(INK))
+    return reduce(image, size, size), None
+
+
+def recipe_challenge_map_complete(path, m):
+    """The completion mark of a map: a gold disc with a tick."""
+    size = 72
+    image, d = canvas(size, size)
+    s = size * SS
+    disc(d, (s / 2, s / 2), s * 0.46, rgb(GOLD), outline=rgb(GOLD_DARK), width=3 * SS)
+    d.line([(s * 0.28, s * 0.52), (s * 0.44, s * 0.68), (s * 0.74, s * 0.34)], fill=rgb(PAPER), width=8 * SS,
+           joint="curve")
+    return reduce(image, size, size), None
+
+
+def recipe_challenge_map_select(path, m):
+    """The frame round the chosen map: a seal-red brush rim, empty inside (nine-sliced)."""
+    w, h = 128, 160
+    image, d = canvas(w, h)
+    d.rounded_rectangle((2 * SS, 2 * SS, w * SS - 2 * SS, h * SS - 2 * SS), radius=16 * SS, outline=rgb(SEAL),
+                        width=7 * SS)
+    d.rounded_rectangle((9 * SS, 9 * SS, w * SS - 9 * SS, h * SS - 9 * SS), radius=10 * SS,
+                        outline=rgb(GOLD, 200), width=2 * SS)
+    return reduce(image, w, h), (28, 28, 28, 28)
+
+
+def recipe_challenge_lock_frame(path, m):
+    """The cover over the grid and the row during a fight: dark translucent paper with an ink rim."""
+    w, h = 128, 128
+    image, d = canvas(w, h)
+    d.rounded_rectangle((SS, SS, w * SS - SS, h * SS - SS), radius=18 * SS, fill=rgb(INK, 150),
+                        outline=rgb(INK_GREYS[0], 220), width=4 * SS)
+    return reduce(image, w, h), (30, 30, 30, 30)
+
+
+def recipe_challenge_using(path, m):
+    """The in-use glow round a row slot, in the colour of the skill's group."""
+    size = 144
+    colour = GROUPS[m.group(1)]
+    image, d = canvas(size, size)
+    s = size * SS
+    for k, alpha in enumerate((60, 110, 200)):
+        inset = (12 - 4 * k) * SS
+        d.rounded_rectangle((inset, inset, s - inset, s - inset), radius=24 * SS, outline=rgb(colour, alpha),
+                            width=(5 - k) * SS)
+    return reduce(image, size, size), None
+
+
+def recipe_challenge_enemy_special(path, m):
+    """The mark of an enemy skill that is special in the challenge mode: a seal-red flame drop."""
+    size = 48
+    image, d = canvas(size, size)
+    s = size * SS
+    d.polygon([(s * 0.5, s * 0.04), (s * 0.84, s * 0.56), (s * 0.5, s * 0.96), (s * 0.16, s * 0.56)],
+              fill=rgb(SEAL), outline=rgb(SEAL_DARK))
+    disc(d, (s * 0.5, s * 0.62), s * 0.16, rgb(GOLD))
+    return reduce(image, size, size), None
+
+
 RECIPES = [
     (r"Sprites/Skill/([ABC])([1-4])$", recipe_skill_icon),
     (r"Sprites/Skill/cell_bg_(\d)$", recipe_cell_bg),
@@ -1403,6 +1519,17 @@ RECIPES = [
     (r"Sprites/UI/mark_taken$", recipe_mark_taken),
     (r"Sprites/Treasure/box_(\d)$", recipe_treasure),
     (r"Sprites/Challenge/map_([1-6])(_big)?$", recipe_challenge_map),
+    (r"Sprites/Challenge/stage_(won|open)$", recipe_challenge_stage),
+    (r"Sprites/Challenge/stage_mark_won$", recipe_challenge_won_mark),
+    (r"Sprites/Challenge/stage_marker$", recipe_challenge_marker),
+    (r"Sprites/Challenge/stage_tip$", recipe_challenge_tip),
+    (r"Sprites/Challenge/map_card$", recipe_challenge_map_card),
+    (r"Sprites/Challenge/map_lock$", recipe_challenge_map_lock),
+    (r"Sprites/Challenge/map_complete$", recipe_challenge_map_complete),
+    (r"Sprites/Challenge/map_select$", recipe_challenge_map_select),
+    (r"Sprites/Challenge/lock_frame$", recipe_challenge_lock_frame),
+    (r"Sprites/Challenge/using_([ABC])$", recipe_challenge_using),
+    (r"Sprites/Challenge/enemy_special$", recipe_challenge_enemy_special),
     (r"Sprites/Opening/op_([1-5])$", recipe_opening),
     (r"Sprites/Scenery/scenery_([1-6])_[01]$", recipe_scenery),
     (r"Sprites/Story/frame$", recipe_story_frame),

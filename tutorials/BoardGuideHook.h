@@ -1,5 +1,6 @@
 // What the merge-board tutorials hear from the skill tile: a merge (the new tile's level and slot) and
-// an equip of the tile they lead the player through.
+// an equip of the tile they lead the player through; the challenge tutorial hears its first row slot
+// filled.
 #pragma once
 
 class BoardGuideHook {
@@ -7,4 +8,5 @@ public:
     virtual ~BoardGuideHook() = default;
     virtual void onMerge(int /*level*/, int /*slot*/) {}
     virtual void onEquip() {}
+    virtual void onFinish() {}
 };

@@ -45,7 +45,8 @@ void GameManager::AdditionSaveData::ValidateAfterLoad() {
                                           std::to_string(line.unlockIndex));
         return true;
     });
-    for (int& wins : challengeResult) check.AtLeast("challengeResult", wins, 0, 0);
+    // A map's progress runs from 0 (no stage won) to 6 (its box opened).
+    for (int& wins : challengeResult) check.Clamp("challengeResult", wins, 0, 6);
     check.AtLeast("equipMat", equipMat, 0, 0);
     check.AtLeast("acuPower", acuPower, 0, 0);
     check.AtLeast("gainAcuPowerCount", gainAcuPowerCount, 0, 0);

@@ -25,6 +25,15 @@ void SaveRecordCheck::InRange(std::string_view member, int& value, int min, int 
     value = fallback;
 }
 
+void SaveRecordCheck::Clamp(std::string_view member, int& value, int min, int max) const {
+    if (value >= min && value <= max) return;
+    const int bound = value < min ? min : max;
+    engine::Log::warning("Save " + fileName_ + ": " + std::string(member) + " is " + std::to_string(value) +
+                         ", outside " + std::to_string(min) + ".." + std::to_string(max) + "; " +
+                         std::to_string(bound) + " is used");
+    value = bound;
+}
+
 void SaveRecordCheck::AtLeast(std::string_view member, double& value, double min, double fallback) const {
     if (std::isfinite(value) && value >= min) return;
     Warn(member, "is " + engine::formatDoubleGeneral(value));

@@ -19,6 +19,8 @@ public:
     // value < min: the fallback.
     void AtLeast(std::string_view member, int& value, int min, int fallback) const;
     void InRange(std::string_view member, int& value, int min, int max, int fallback) const;
+    // Outside min..max: the nearer bound, with a warning.
+    void Clamp(std::string_view member, int& value, int min, int max) const;
     void AtLeast(std::string_view member, double& value, double min, double fallback) const;
     // A list that must hold exactly `size` entries.
     template <class T>

@@ -27,14 +27,18 @@ std::vector<engine::Ref<engine::RectTransform>> SetUp(engine::SceneObject* conte
 }
 
 UI_Skill* CreateSkill(UI_Main* host, SkillGroup& group, int groupLv) {
-    if (!host) return nullptr;
-    engine::SceneObject* copy = engine::Resources::instantiate(host->uiSkillTemp, &host->gameObject());
+    return host ? CreateSkill(host->uiSkillTemp, host->gameObject(), group, groupLv, false) : nullptr;
+}
+
+UI_Skill* CreateSkill(const std::string& tileTemplate, engine::SceneObject& parent, SkillGroup& group, int groupLv,
+                      bool challenge) {
+    engine::SceneObject* copy = engine::Resources::instantiate(tileTemplate, &parent);
     UI_Skill* tile = copy ? copy->getComponent<UI_Skill>() : nullptr;
     if (!tile) {
-        engine::Log::error("No skill tile template at \"" + host->uiSkillTemp + "\"");
+        engine::Log::error("No skill tile template at \"" + tileTemplate + "\"");
         return nullptr;
     }
-    tile->SetInfo(group, groupLv, false);
+    tile->SetInfo(group, groupLv, challenge);
     return tile;
 }
 

@@ -48,9 +48,11 @@ float UI_Skill::WorldUnit(const engine::SceneObject& onCanvas) {
 
 void UI_Skill::SetInfo(SkillGroup& skillGroup, int groupLv, bool challenge) {
     isChallenge = challenge;
-    const auto skill = skillGroup.GetCurrentSkill();
+    // A challenge tile stands for skill number groupLv of the group, at its star level.
+    const int index = challenge ? groupLv - 1 : skillGroup.groupIndex;
+    const auto skill = challenge ? skillGroup.GetSkillDataOrDefault(index) : skillGroup.GetCurrentSkill();
     if (engine::Image* icon = Icon.get()) {
-        const std::string path = skillGroup.GetCurrentIcon();
+        const std::string path = skillGroup.GetIcon(index);
         icon->setSprite(path.empty() ? nullptr : engine::Resources::load<engine::Sprite>(path));
     }
     Level = groupLv;
@@ -58,6 +60,7 @@ void UI_Skill::SetInfo(SkillGroup& skillGroup, int groupLv, bool challenge) {
     if (engine::Image* lvBg = LvBg.get(); lvBg && AssetsManager::Ins())
         lvBg->setSprite(challenge ? AssetsManager::Ins()->UI_skill_icon_star : AssetsManager::Ins()->UI_NumFrame_gongfu);
     if (engine::SceneObject* num = SkillNum.get()) num->setActive(false);
+    if (challenge) FillChallenge(skillGroup, groupLv);
     if (skill) {
         gameObject().setName(skill->identity);
         if (engine::Text* name = NameText.get()) name->setText(skill->skillName);
@@ -82,6 +85,7 @@ void UI_Skill::onBeginDrag(const engine::PointerEventData& /*data*/) {
             icon->transform().setLocalScale({1, 1, 1});
         }
     HideMergeEffect();
+    if (isChallenge) HideDetailDes();
     isDraging_ = true;
     if (engine::Image* ray = RaycastImage.get()) ray->setRaycastTarget(false);
     const char* panel = isChallenge ? "UI_ChallengeMode" : "UI_Main";
@@ -101,9 +105,11 @@ void UI_Skill::onEndDrag(const engine::PointerEventData& data) {
     currentOverlayObj = data.pointerCurrentRaycast.object();
     if (engine::Image* ray = RaycastImage.get()) ray->setRaycastTarget(true);
     show(NameBg, false);
-    if (!isChallenge) show(LvBg, true);
-    // The challenge board's own rules belong to its screen.
-    if (!isChallenge) HandleEndDrag();
+    show(LvBg, true);
+    if (isChallenge)
+        HandleEndDragForChallenge();
+    else
+        HandleEndDrag();
     Reset2Host();
     isDraging_ = false;
 }

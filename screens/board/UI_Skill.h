@@ -80,11 +80,14 @@ public:
 
     // The drop rules of a main-board tile, by the tag of currentOverlayObj.
     void HandleEndDrag();
+    // The drop rules of a challenge tile on the challenge screen's grid and row: moves and trades only.
+    void HandleEndDragForChallenge();
     // Back into the host slot, unless destroyed or flying.
     void Reset2Host();
 
-    void ShowDetailDes() {}
-    void HideDetailDes() {}
+    // The challenge tooltip of the tile's skill (in the challenge mode only).
+    void ShowDetailDes();
+    void HideDetailDes();
 
     void Hide();
     void Show();
@@ -118,6 +121,8 @@ protected:
     void onUpdate() override;
 
 private:
+    // A challenge tile's skill: its index, its star level as the tile's level.
+    void FillChallenge(SkillGroup& group, int number);
     bool canGesture() const { return !isDestroy_ && !isFlying && canDrag; }
     void HandleDropFromStorage(int host, const std::string& tag, engine::SceneObject* target);
     void HandleDropFromRow(int host, const std::string& tag, engine::SceneObject* target);

@@ -149,11 +149,19 @@ TEST_F(MainScreenTest, TheChallengeOpensOnlyDuringAStageFight) {
     ASSERT_FALSE(BattleManager::Instance()->isUnderGroupBattle());
     main().OpenChallenge();
     EXPECT_EQ(notice(), "The challenge mode cannot be entered now");
-    EXPECT_EQ(logged("Can't Find UI by Name = UI_ChallengeManager"), 0);
+    EXPECT_EQ(UIMgr::Instance()->FindUI<UIBase>("UI_ChallengeManager"), nullptr);
     // Between fights the challenge button looks locked.
     game->harness->frames(1);
     EXPECT_TRUE(main().ChallengeButtonLock->activeSelf());
     EXPECT_TRUE(main().showsChallengeOpenGuide());
+    // Once the stage fight runs, the button opens the map panel over it.
+    game->harness->seconds(3);
+    ASSERT_TRUE(BattleManager::Instance()->isUnderGroupBattle());
+    ASSERT_TRUE(game->input->click("UI/UI_Main/BottomButtons/ChallengeButton"));
+    const auto* maps = UIMgr::Instance()->FindUI<UIBase>("UI_ChallengeManager");
+    ASSERT_NE(maps, nullptr);
+    EXPECT_TRUE(maps->gameObject().activeSelf());
+    EXPECT_EQ(UIMgr::Instance()->TopUI.get(), maps);
 }
 
 TEST_F(MainScreenTest, EveryThirdDefeatSinceTheStartBringsTheDefeatOffer) {

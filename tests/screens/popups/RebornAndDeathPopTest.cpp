@@ -250,7 +250,7 @@ TEST_F(DeathPopTest, EachButtonOpensItsPanelAndClosesTheOffer) {
          {Case{"UI/UI_DeathPop/Card/DeathButton", "", true}, Case{cell("DoubleAttack"), "", true, "UI_AdPop"},
           Case{cell("BuyLevel"), "", true, "UI_Treasure"}, Case{cell("BuySkill"), "", true, "UI_Treasure"},
           Case{cell("Acupoints"), "", false, "UI_Acupoints"}, Case{cell("Equipment"), "", false, "UI_Pack"},
-          Case{cell("Challenge"), "UI_ChallengeManager", false}}) {
+          Case{cell("Challenge"), "", false, "UI_ChallengeManager"}}) {
         start(50);
         UIBase::SetPressFeedback([&presses](engine::Button&) { ++presses; });
         ASSERT_NE(open(), nullptr);
