@@ -92,7 +92,7 @@ def panel():
     ga = f + "GainAcuPanel/"
     meditation = node("GainPowerPanel", [rect((0, -120), (960, 1300))], [
         # The glow rises behind the seated hero's body.
-        glow("PowerupGlow", [0.35, 0.65, 1, 0.6], 30, True, 34, 150, pos=(0, 150)),
+        glow("PowerupGlow", [0.35, 0.65, 1, 0.6], 30, True, 34, 150, pos=(-70, 150)),
         node("HeroParent", [rect((0, 450), (800, 1200))]),  # a seated figure fills half its height
         label("RestTitleText", "", (-170, -240), (300, 60), 40, SOFT_INK, "MiddleRight"),
         label("RestTimeText", "", (160, -240), (300, 60), 44, INK, "MiddleLeft"),
