@@ -54,10 +54,12 @@ def template(name):
     return {"name": name, "components": [system]}
 
 
+# The orbs fly in the interface at a scale of 100: a size of 0.2 is 20 canvas units across, and their
+# particles stay where they were let go, a trail along the flight.
 def coin_orb():
     """The coin orb of a dead enemy: a small golden glow that flies to the money icon."""
     glow = {"type": "ParticleSystem", "duration": 1.0, "loop": True, "playOnAwake": True, "startLifetime": 0.3,
-            "startSpeed": 0.2, "startSize": 0.08, "startColor": [1, 0.85, 0.2, 1], "rateOverTime": 30,
+            "startSpeed": 0.2, "startSize": 0.2, "startColor": [1, 0.85, 0.2, 1], "rateOverTime": 30,
             "burstCount": 0, "maxParticles": 50}
     return {"name": "PowerOrbSmallYellow", "components": [glow, {"type": "EnemyDieEffect", "timeval": 0.3}]}
 
@@ -65,7 +67,7 @@ def coin_orb():
 def power_orb():
     """An orb of collected acupoint power: a small blue glow that flies to the meridian panel's power icon."""
     glow = {"type": "ParticleSystem", "duration": 1.0, "loop": True, "playOnAwake": True, "startLifetime": 0.3,
-            "startSpeed": 0.2, "startSize": 0.08, "startColor": [0.35, 0.65, 1, 1], "rateOverTime": 30,
+            "startSpeed": 0.2, "startSize": 0.2, "startColor": [0.35, 0.65, 1, 1], "rateOverTime": 30,
             "burstCount": 0, "maxParticles": 50}
     return {"name": "PowerOrbSmallBlue", "components": [glow, {"type": "AcupointEffect", "timeval": 0.3}]}
 

@@ -77,10 +77,12 @@ def red_mark(name="Red", pos=(0, 0)):
     return node(name, [rect(pos, (36, 36)), image("Sprites/UI/badge_red")], active=False)
 
 
-def glow(name, colour, rate, loop, size=0.3, burst=0):
-    return node(name, [rect((0, 0), (10, 10)),
+# Particles in a panel: sizes in canvas units (the canvas scales them as it scales the panel), speeds in
+# the interface's world units, the screen's pixels.
+def glow(name, colour, rate, loop, size, speed, burst=0, pos=(0, 0)):
+    return node(name, [rect(pos, (10, 10)),
                        {"type": "ParticleSystem", "duration": 1.0, "loop": loop, "playOnAwake": False,
-                        "startLifetime": 1.0, "startSpeed": 0.6, "startSize": size, "startColor": colour,
+                        "startLifetime": 1.0, "startSpeed": speed, "startSize": size, "startColor": colour,
                         "rateOverTime": rate, "burstCount": burst, "maxParticles": 80}])
 
 
@@ -89,8 +91,9 @@ def panel():
     gp = f + "GainPowerPanel/"
     ga = f + "GainAcuPanel/"
     meditation = node("GainPowerPanel", [rect((0, -120), (960, 1300))], [
+        # The glow rises behind the seated hero's body.
+        glow("PowerupGlow", [0.35, 0.65, 1, 0.6], 30, True, 34, 150, pos=(-70, 150)),
         node("HeroParent", [rect((0, 450), (800, 1200))]),  # a seated figure fills half its height
-        glow("PowerupGlow", [0.35, 0.65, 1, 1], 24, True),
         label("RestTitleText", "", (-170, -240), (300, 60), 40, SOFT_INK, "MiddleRight"),
         label("RestTimeText", "", (160, -240), (300, 60), 44, INK, "MiddleLeft"),
         label("RestCountTitle", "今日剩余次数:", (-170, -310), (300, 60), 36, SOFT_INK, "MiddleRight"),
@@ -126,7 +129,7 @@ def panel():
         label("AcuNameText", "", (0, -260), (800, 64), 44, INK, anchor=(0.5, 1)),
         label("AcuEffectText", "", (0, -320), (900, 50), 30, SOFT_INK, anchor=(0.5, 1)),
         meditation, meridian,
-        glow("PowerupActivateBlue", [0.4, 0.7, 1, 1], 0, False, 0.4, 40),
+        glow("PowerupActivateBlue", [0.4, 0.7, 1, 1], 0, False, 30, 260, 40),
     ])
     overlay = node("Overlay", [rect((0, 60), (1000, 1000))], [
         node("AcuPower", [rect((0, 430), (360, 80))], [
@@ -135,7 +138,7 @@ def panel():
         ]),
         node("PointEffectObject", [rect((0, 0), (10, 10)),
                                    {"type": "ParticleSystem", "duration": 0.5, "loop": True, "playOnAwake": True,
-                                    "startLifetime": 0.5, "startSpeed": 0.8, "startSize": 0.25,
+                                    "startLifetime": 0.5, "startSpeed": 90, "startSize": 18,
                                     "startColor": [1, 0.85, 0.3, 1], "rateOverTime": 30, "burstCount": 10,
                                     "maxParticles": 60}], active=False),
     ])

@@ -6,7 +6,9 @@
 
 #include "app/desktop/FigurePainter.h"
 #include "app/desktop/Painter.h"
+#include "app/desktop/ParticlePainter.h"
 #include "engine/anim/Animator.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -137,8 +139,11 @@ RenderTargets& CanvasLayer::renderTargets(const Painter& painter) {
 
 void CanvasLayer::draw(engine::World& world, Painter& painter) {
     if (!sprites_) sprites_ = std::make_unique<SpriteTextures>(painter.renderer());
-    for (engine::Canvas* canvas : engine::UiRaycaster::canvasesInDrawOrder(world))
+    for (engine::Canvas* canvas : engine::UiRaycaster::canvasesInDrawOrder(world)) {
+        canvas_ = canvas;
         drawTree(canvas->gameObject(), painter, 1, canvas->scaleFactor());
+    }
+    canvas_ = nullptr;
 }
 
 void CanvasLayer::drawTree(engine::SceneObject& object, Painter& painter, float alpha, float canvasScale) {
@@ -149,6 +154,7 @@ void CanvasLayer::drawTree(engine::SceneObject& object, Painter& painter, float 
     engine::RectTransform* rect = nullptr;
     engine::Graphic* graphic = nullptr;
     const engine::Mask* mask = nullptr;
+    const engine::ParticleSystem* particles = nullptr;
     bool clips = false;
     for (const auto& c : object.components()) {
         engine::Component* comp = c.get();
@@ -159,6 +165,8 @@ void CanvasLayer::drawTree(engine::SceneObject& object, Painter& painter, float 
             continue;
         } else if (auto* g = dynamic_cast<engine::Graphic*>(comp)) {
             if (!graphic) graphic = g;
+        } else if (auto* p = dynamic_cast<engine::ParticleSystem*>(comp)) {
+            if (!particles) particles = p;
         } else if (auto* group = dynamic_cast<engine::CanvasGroup*>(comp)) {
             alpha *= group->alpha();
         } else if (auto* m = dynamic_cast<engine::Mask*>(comp)) {
@@ -172,6 +180,7 @@ void CanvasLayer::drawTree(engine::SceneObject& object, Painter& painter, float 
     if (!rect) {
         if (const auto* animator = object.getComponent<engine::Animator>(); animator && animator->enabled())
             drawFigure(*animator, painter);
+        if (particles) drawParticles(*particles, painter, alpha);
         for (const auto& child : object.children()) drawTree(*child, painter, alpha, canvasScale);
         return;
     }
@@ -183,6 +192,8 @@ void CanvasLayer::drawTree(engine::SceneObject& object, Painter& painter, float 
     if (graphic && (!mask || mask->showMaskGraphic()) && painter.visible(box))
         drawGraphic(*graphic, corners, painter, alpha, canvasScale,
                     std::abs(object.transform().lossyScale().y) / canvasScale);
+    // Over the object's own graphic, under its children.
+    if (particles) drawParticles(*particles, painter, alpha);
 
     if (clips) painter.pushClip(box);
     const SDL_FRect outer = holder_;
@@ -204,6 +215,21 @@ void CanvasLayer::drawFigure(const engine::Animator& animator, Painter& painter)
     const SDL_FPoint feet{holder_.x + holder_.w / 2, holder_.y + holder_.h * 0.95f};
     FigurePainter::draw(painter, poses_.poseAt(state, animator.normalizedTime()), look,
                         {feet, holder_.h * 0.85f * look.scale, 1.0f, 0.0f});
+}
+
+void CanvasLayer::drawParticles(const engine::ParticleSystem& system, Painter& painter, float alpha) {
+    if (!canvas_ || system.particleCount() == 0) return;
+    const engine::Canvas& canvas = *canvas_;
+    // Sized as the canvas's images are: in canvas units times the scale of the object below the canvas.
+    // The root canvas's own scale turns canvas units into world units, so it is taken out.
+    const float rootScale = std::abs(canvas.rootCanvas().transform().lossyScale().y);
+    if (!(rootScale > 0)) return;
+    const float pixelsPerSize =
+        std::abs(system.transform().lossyScale().y) / rootScale * canvas.scaleFactor();
+    paintParticles(system, painter, pixelsPerSize, alpha,
+                   [&](engine::Vec3 world) -> std::optional<SDL_FPoint> {
+                       return painter.fromScreen(canvas.worldToScreen(world));
+                   });
 }
 
 void CanvasLayer::drawGraphic(engine::Graphic& graphic, const Corners& corners, Painter& painter, float alpha,

@@ -3,7 +3,9 @@
 // fill and tint, texts in the interface font with their outline and shadow, masks as clip rectangles,
 // canvas groups fading what lies below them, raw images as the off-screen picture a camera drew, and a
 // model placed in the interface (an animator under an object without a rectangle) as its jointed figure
-// standing at the bottom of the rectangle that holds it.
+// standing at the bottom of the rectangle that holds it. Particle systems in a canvas draw in the same order
+// (over their object's graphic, under its children), each particle where it is in the world as the canvas
+// shows it and as large as its size in canvas units times the scale of its object below the canvas.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -19,8 +21,10 @@
 
 namespace engine {
 class Animator;
+class Canvas;
 class Graphic;
 class Image;
+class ParticleSystem;
 class SceneObject;
 class Shadow;
 class Text;
@@ -51,6 +55,8 @@ private:
     void drawTree(engine::SceneObject& object, Painter& painter, float alpha, float canvasScale);
     // A model in the interface, as tall as most of the rectangle that holds it.
     void drawFigure(const engine::Animator& animator, Painter& painter);
+    // The particles of a system in the interface, where they are in the world as the canvas shows it.
+    void drawParticles(const engine::ParticleSystem& system, Painter& painter, float alpha);
     void drawImage(const engine::Image& image, const Corners& corners,
                    const std::vector<const engine::Shadow*>& effects, Painter& painter, float alpha,
                    float unitPixels);
@@ -63,6 +69,7 @@ private:
     FigurePoses poses_;
     bool posesTried_ = false;
     SDL_FRect holder_{};  // the rectangle the tree walk is inside
+    const engine::Canvas* canvas_ = nullptr;  // the canvas being drawn
 };
 
 }  // namespace desktop

@@ -9,6 +9,7 @@
 #include "app/desktop/CanvasLayer.h"
 #include "app/desktop/FigurePainter.h"
 #include "app/desktop/Painter.h"
+#include "app/desktop/ParticlePainter.h"
 #include "app/desktop/RenderTargets.h"
 #include "engine/base/Log.h"
 #include "engine/anim/Animator.h"
@@ -178,15 +179,12 @@ void WorldLayer::drawFigure(const engine::Animator& animator, const Projector& v
 
 void WorldLayer::drawParticles(const engine::ParticleSystem& system, const Projector& view,
                                Painter& painter) {
-    const float unit = view.pixelsPerUnit(system.transform().position());
-    for (const auto& p : system.particles()) {
-        const float life = p.lifetime > 0 ? std::clamp(1 - p.age / p.lifetime, 0.0f, 1.0f) : 0;
-        if (life <= 0) continue;
-        const engine::Vec3 at = view.project(p.position);
-        if (at.z <= 0) continue;
-        const float radius = std::max(1.0f, p.size * 0.5f * unit);
-        painter.fillCircle({at.x, at.y}, radius, Painter::toRgba(p.color, life));
-    }
+    paintParticles(system, painter, view.pixelsPerUnit(system.transform().position()), 1,
+                   [&view](engine::Vec3 world) -> std::optional<SDL_FPoint> {
+                       const engine::Vec3 at = view.project(world);
+                       if (at.z <= 0) return std::nullopt;
+                       return SDL_FPoint{at.x, at.y};
+                   });
 }
 
 }  // namespace desktop

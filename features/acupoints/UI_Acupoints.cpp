@@ -15,6 +15,7 @@
 #include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/ui/PanelControls.h"
+#include "core/ui/PlaceOver.h"
 #include "core/ui/UIMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -354,9 +355,16 @@ void UI_Acupoints::SelectAcuPanel() {
         info->InitPointsInfo(*curAcupointsData, *this);
         info->SetPointState(curPointIndex);
         curAcuMap = info;
-        if (engine::SceneObject* effect = PointEffectObject.get())
-            if (engine::Image* image = info->PointImage(curPointIndex))
-                effect->transform().setPosition(image->transform().position());
+        if (engine::SceneObject* effect = PointEffectObject.get()) {
+            if (engine::Image* image = info->PointImage(curPointIndex)) {
+                if (engine::RectTransform* rect = engine::rectTransformOf(*effect))
+                    placeOver(*rect, image->gameObject());
+                else
+                    effect->transform().setPosition(image->transform().position());
+            }
+            // Over the point map, which comes after it.
+            effect->setAsLastSibling();
+        }
     }
 
     const auto channel = [](float c) { return static_cast<int>(c * 255); };

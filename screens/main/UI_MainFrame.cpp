@@ -17,6 +17,7 @@
 #include "core/save/PlayerSaveData.h"
 #include "core/text/ExtensionLan.h"
 #include "core/text/TextFormat.h"
+#include "core/ui/PlaceOver.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/VantoCustomExtion.h"
 #include "engine/base/Log.h"
@@ -78,16 +79,9 @@ bool isSkillMark(const std::string& mark) {
     return NewSkillMark::Parse(mark).has_value();
 }
 
-// Lays an effect over a board slot. Placed by its anchored position, which its rectangle keeps when it
-// is shown again (a world position set on a hidden rectangle is undone by its next placement).
-void placeOver(engine::RectTransform& effect, const engine::RectTransform& slot) {
-    const engine::RectTransform* parent = effect.parentRect();
-    if (!parent) return;
-    const engine::Vec3 local = parent->transform().inverseTransformPoint(slot.transform().position());
-    const engine::Rect area = parent->rect();
-    const engine::Vec2 anchor{area.x + effect.anchorMin().x * area.width,
-                              area.y + effect.anchorMin().y * area.height};
-    effect.setAnchoredPosition({local.x - anchor.x, local.y - anchor.y});
+// Lays an effect over a board slot, in front of the tiles.
+void placeOverSlot(engine::RectTransform& effect, const engine::RectTransform& slot) {
+    placeOver(effect, slot.gameObject());
     const engine::Vec3 at = effect.transform().localPosition();
     effect.transform().setLocalPosition({at.x, at.y, -10});
 }
@@ -295,7 +289,7 @@ void UI_Main::SetCurrentUseEquip(int slotIndex) {
     engine::RectTransform* effect = UsingSlotEffects[which < UsingSlotEffects.size() ? which : 0].get();
     engine::RectTransform* slot = ui_Equipement->equipSlots[static_cast<size_t>(slotIndex)].get();
     if (!effect || !slot) return;
-    placeOver(*effect, *slot);
+    placeOverSlot(*effect, *slot);
     // Hidden and shown again, so it plays from the start.
     effect->gameObject().setActive(false);
     effect->gameObject().setActive(true);
@@ -362,7 +356,7 @@ void UI_Main::ShowLvUpEffect(int slotIndex, SkillGroupData::GroupType groupType)
     engine::RectTransform* effect = SkillLvUpEffects[which].get();
     engine::RectTransform* slot = ui_Equipement->equipSlots[static_cast<size_t>(slotIndex)].get();
     if (!effect || !slot) return;
-    placeOver(*effect, *slot);
+    placeOverSlot(*effect, *slot);
     effect->gameObject().setActive(false);
     effect->gameObject().setActive(true);
 }

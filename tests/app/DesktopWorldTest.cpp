@@ -23,8 +23,10 @@
 #include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/ui/UIMgr.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -115,6 +117,70 @@ TEST_F(DesktopWorldTest, ThePreviewCameraDrawsIntoAnImageOfATestPanel) {
     EXPECT_EQ(reference.colours(box), 1);
     // The battle camera does not show the display fighter, nor the preview camera the duel.
     EXPECT_EQ(screen.differing(reference, around(hero, 120, 200)), 0);
+}
+
+// Particle effects in a panel: each particle shows where it is, over the panel it sits in and under a
+// later sibling, as wide as its size in canvas units times the scale of its object.
+TEST_F(DesktopWorldTest, AParticleEffectInAPanelShowsOverThePanelUnderWhatFollowsAtItsCanvasSize) {
+    engine::World& world = field.harness.world();
+    engine::SceneObject* ui = world.find("UI");
+    ASSERT_NE(ui, nullptr);
+    const float factor = ui->getComponent<engine::Canvas>()->scaleFactor();
+    const auto place = [&world](const char* name, engine::SceneObject& parent, engine::Vec2 at,
+                                engine::Vec2 size) -> engine::SceneObject& {
+        engine::SceneObject& o = world.createObject(name, &parent);
+        o.setLayer(5);
+        auto* rect = o.addComponent<engine::RectTransform>();
+        rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->setSizeDelta(size);
+        rect->setAnchoredPosition(at);
+        return o;
+    };
+    engine::SceneObject& panel = place("TestPanel", *ui, {0, -300}, {900, 600});
+    panel.addComponent<engine::Image>()->setColor({0.95f, 0.9f, 0.8f, 1});
+    struct Case {
+        const char* name;
+        float x, scale;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"AtScaleOne", -300, 1, false}, {"Enlarged", 0, 2.5f, false}, {"Covered", 300, 1, true}};
+    std::vector<engine::ParticleSystem*> systems;
+    for (const Case& c : cases) {
+        engine::SceneObject& effect = place(c.name, panel, {c.x, 0}, {10, 10});
+        effect.transform().setLocalScale({c.scale, c.scale, c.scale});
+        auto* p = effect.addComponent<engine::ParticleSystem>();
+        p->startSpeed = 0;
+        p->startSize = 40;
+        p->startLifetime = 100;
+        p->rateOverTime = 0;
+        p->burstCount = 1;
+        p->startColor = {0.9f, 0.1f, 0.1f, 1};
+        systems.push_back(p);
+    }
+    // A dark card after the effects, over the last one.
+    place("Cover", panel, {300, 0}, {200, 200})
+        .addComponent<engine::Image>()
+        ->setColor({0.1f, 0.1f, 0.3f, 1});
+    field.frames(2);
+    screen.draw(world);
+    screen.keep("panel-particles.png");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(systems[i]->particleCount(), 1);
+        // The interface overlays the screen: world positions are screen pixels.
+        const engine::Vec3 at = systems[i]->particles()[0].position;
+        const int x = static_cast<int>(at.x), y = screen.height() - static_cast<int>(at.y);
+        int red = 0;
+        for (int dx = -150; dx <= 150; ++dx) {
+            const Rgb c = screen.at(x + dx, y);
+            red += c.r > 180 && c.g < 80;
+        }
+        if (cases[i].covered)
+            EXPECT_EQ(red, 0);
+        else
+            EXPECT_NEAR(red, 40 * cases[i].scale * factor, 3);
+    }
 }
 
 // The equipment bag of a player at stage level 40 with four pieces worn and two rows in the bag, and a

@@ -1,5 +1,6 @@
 // The meridian panel as the window draws it, on a software renderer: the meditation tab mid-meditation
-// with the hero over the glow, and the meridian tab with line 1 half open on its body figure. With
+// with the hero over the glow, the collected power flying to the counter as orbs, and the meridian tab
+// with line 1 half open on its body figure. With
 // WUXIA_PICTURES set the pictures are written there to be looked at.
 #include <gtest/gtest.h>
 
@@ -8,7 +9,10 @@
 #include "../features/story/StoryGame.h"
 #include "SoftwareScreen.h"
 #include "combat/fighter/CAcupoint.h"
+#include "core/StoredMoment.h"
 #include "core/save/AdditionSaveData.h"
+#include "engine/fx/ParticleSystem.h"
+#include "features/acupoints/AcupointEffect.h"
 #include "features/acupoints/UI_Acupoints.h"
 #include "features/acupoints/UI_AcupointsInfo.h"
 
@@ -26,6 +30,10 @@ protected:
         run.game->harness->frames(2);
         panel = UIMgr::Instance()->FindUI<UI_Acupoints>("UI_Acupoints");
         ASSERT_NE(panel, nullptr);
+    }
+    // A world point of the interface (screen pixels) in picture pixels.
+    std::pair<int, int> pixelOf(engine::Vec3 world) const {
+        return {static_cast<int>(world.x), screen.height() - static_cast<int>(world.y)};
     }
     SDL_Rect boxOf(const engine::SceneObject& o) const {
         const auto corners = engine::rectTransformOf(o)->worldCorners();
@@ -53,6 +61,50 @@ TEST_F(MeridianPicturesTest, TheMeditationTabShowsTheHeroAndTheRestTime) {
     reference.draw(run.game->harness->world());
     EXPECT_GT(screen.differing(reference, boxOf(panel->HeroParent->gameObject())), 500);
     EXPECT_GT(screen.differing(reference, boxOf(panel->RestTimeText->gameObject())), 50);
+}
+
+TEST_F(MeridianPicturesTest, TheMeditationGlowShowsAroundTheSeatedHero) {
+    if (!screen.ready()) GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+    start({}, 120);
+    ASSERT_TRUE(run.click("UI/UI_Acupoints/Frame/GainPowerPanel/DoGainPowerButton"));
+    run.seconds(1);
+    engine::SceneObject* glowObject = panel->gameObject().findDeep("PowerupGlow");
+    ASSERT_NE(glowObject, nullptr);
+    auto* glow = glowObject->getComponent<engine::ParticleSystem>();
+    ASSERT_TRUE(glow && glow->isPlaying() && glow->particleCount() > 10);
+    screen.draw(run.game->harness->world());
+    glow->clear();
+    reference.draw(run.game->harness->world());
+    const auto [x, y] = pixelOf(glowObject->transform().position());
+    EXPECT_GT(screen.differing(reference, {x - 150, y - 150, 300, 300}), 1000);
+}
+
+TEST_F(MeridianPicturesTest, CollectedPowerFliesToTheCounterAsBlueOrbsOverThePanel) {
+    if (!screen.ready()) GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+    start({}, 120);
+    ASSERT_TRUE(run.click("UI/UI_Acupoints/Frame/GainPowerPanel/DoGainPowerButton"));
+    // A meditation long over by its stored start.
+    GameManager::Instance()->GetAdditionData()->gainAcuPowerTime =
+        std::to_string(StoredMoment::Parse(StoredMoment::Now())->addSeconds(-86400).toBinary());
+    run.game->harness->frames(1);
+    ASSERT_TRUE(run.click("UI/UI_Acupoints/Frame/GainPowerPanel/GainButton"));
+    run.game->harness->frames(8);
+    screen.draw(run.game->harness->world());
+    screen.keep("meridians-orbs.png");
+    const auto orbs = panel->Overlay->gameObject().getComponentsInChildren<AcupointEffect>();
+    ASSERT_EQ(orbs.size(), static_cast<size_t>(UI_Acupoints::OrbCount));
+    std::vector<std::pair<int, int>> newest;
+    for (AcupointEffect* orb : orbs) {
+        const auto* glow = orb->gameObject().getComponent<engine::ParticleSystem>();
+        ASSERT_TRUE(glow && glow->particleCount() > 0);
+        newest.push_back(pixelOf(glow->particles().back().position));
+        // Blue over the paper-coloured panel and whatever of it lies there.
+        const Rgb c = screen.at(newest.back().first, newest.back().second);
+        EXPECT_GT(c.b, c.r + 60) << c.r << "," << c.g << "," << c.b;
+    }
+    for (AcupointEffect* orb : orbs) orb->gameObject().setActive(false);
+    reference.draw(run.game->harness->world());
+    for (const auto& [x, y] : newest) EXPECT_FALSE(screen.at(x, y) == reference.at(x, y)) << x << "," << y;
 }
 
 TEST_F(MeridianPicturesTest, TheMeridianTabShowsLineOneHalfOpen) {

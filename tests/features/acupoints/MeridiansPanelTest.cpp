@@ -238,6 +238,12 @@ TEST_F(MeridiansPanelTest, APointOpensAtExactlyItsCostAndNotBelowIt) {
                     atkBefore + line(1).acupoints[0].atkAddtion);
     EXPECT_FALSE(panel()->gainPointButton->interactable());
     EXPECT_TRUE(shown(panel()->PointEffectObject.get()));
+    // The sparkle shows on the point being opened, over the point map.
+    game->harness->frames(1);
+    const engine::SceneObject& sparkle = *panel()->PointEffectObject;
+    const engine::Vec3 point = panel()->CurAcuMap()->PointImage(0)->transform().position();
+    EXPECT_NEAR(engine::Vec3::distance(sparkle.transform().position(), point), 0, 0.01f);
+    EXPECT_EQ(sparkle.parent()->child(sparkle.parent()->childCount() - 1), &sparkle);
     // Half a second later the panel offers the next point, on the meridian tab.
     game->harness->seconds(0.4);
     EXPECT_EQ(panel()->CurPointIndex(), 0);
