@@ -38,8 +38,11 @@ protected:
 
 TEST_F(GuidePicturesTest, TheFirstTutorialsFirstDragLeavesTheBoardOpen) {
     if (!screen.ready()) GTEST_SKIP() << "no software renderer: " << SDL_GetError();
-    ASSERT_TRUE(run.start({{"saveMoney", "100"}, {"curGuideState", 0}, {"shortageLevel", 5},
-                           {"maxPassedSceneLevel", 1}, {"currentSceneLevel", 1}}));
+    ASSERT_TRUE(run.start({{"saveMoney", "100"},
+                           {"curGuideState", 0},
+                           {"shortageLevel", 5},
+                           {"maxPassedSceneLevel", 1},
+                           {"currentSceneLevel", 1}}));
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(run.click("UI/UI_Guide1/buyButton"));
     run.seconds(0.6);  // the finger halfway along the drag
     screen.draw(run.game->harness->world());

@@ -8,7 +8,8 @@
 
 inline bool writeRecordPastTutorials(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(dataDir / "Save");
-    return engine::Files::writeText(dataDir / "Save" / "playerData.json",
-                                    R"(0{"opLoaded":1,"curGuideState":11,"saveMoney":"100","shortageLevel":5,)"
-                                    R"("equipSkills":["A,1","Null","Null","Null","Null"]})");
+    return engine::Files::writeText(
+        dataDir / "Save" / "playerData.json",
+        R"(0{"opLoaded":1,"curGuideState":11,"saveMoney":"100","shortageLevel":5,)"
+        R"("equipSkills":["A,1","Null","Null","Null","Null"]})");
 }

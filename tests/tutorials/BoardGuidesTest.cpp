@@ -22,7 +22,9 @@ protected:
         ASSERT_TRUE(game->start());
     }
     // A tile's text in the storage or the row ("A,3"), "Null" for none.
-    std::string storageTile(int slot) const { return game->storage().ToSaveData()[static_cast<size_t>(slot)]; }
+    std::string storageTile(int slot) const {
+        return game->storage().ToSaveData()[static_cast<size_t>(slot)];
+    }
     std::string rowTile(int slot) const { return game->row().ToSaveData()[static_cast<size_t>(slot)]; }
     double money() const { return game->player().GetMoney(); }
     std::string buy(const std::string& guide) { return "UI/" + guide + "/buyButton"; }
@@ -42,7 +44,11 @@ protected:
     void buyFourAndMerge(const std::string& guide) {
         for (int i = 0; i < 4; ++i) ASSERT_TRUE(game->tap(buy(guide)));
         for (int i = 0; i < 4; ++i) EXPECT_EQ(storageTile(i), "A,1") << i;
-        expectRefused({{S(0), S(2)}, {S(0), S(4)}, {S(0), E(0)}, {S(1), S(0)}, {S(0), "UI/UI_Main/BottomButtons/MissionButton"}});
+        expectRefused({{S(0), S(2)},
+                       {S(0), S(4)},
+                       {S(0), E(0)},
+                       {S(1), S(0)},
+                       {S(0), "UI/UI_Main/BottomButtons/MissionButton"}});
         ASSERT_TRUE(game->drag(S(0), S(1)));
         game->harness->frames(75);
         EXPECT_EQ(storageTile(1), "A,2");
@@ -105,7 +111,8 @@ TEST_F(BoardGuidesTest, TheFirstStageLeadsANewPlayerThroughBuyingMergingAndEquip
     EXPECT_EQ(game->savedRecord()["curGuideState"], 1);
     // The board is whole again, and the stage's fight begins after its banner.
     for (int i = 0; i < game->storage().SlotCount; ++i)
-        EXPECT_EQ(game->storage().shortageSlots[static_cast<size_t>(i)]->gameObject().tag(), "ShortageSlot") << i;
+        EXPECT_EQ(game->storage().shortageSlots[static_cast<size_t>(i)]->gameObject().tag(), "ShortageSlot")
+            << i;
     EXPECT_EQ(game->row().equipSlots[0]->gameObject().tag(), "EqupeSlot");
     game->harness->seconds(2.5);
     EXPECT_TRUE(game->fighting());
@@ -157,13 +164,14 @@ TEST_F(BoardGuidesTest, StagesTwoAndThreeBuildOnTheFirst) {
 
 TEST_F(BoardGuidesTest, AStageThreeBoardThatCannotHoldTenTilesStillEnds) {
     // A tile of the second group already in storage: nine purchases fill the grid, and the drag begins.
-    BoardGame::writeRecord(folder.path(), {{"currentSceneLevel", 3},
-                                           {"maxPassedSceneLevel", 3},
-                                           {"curGuideState", 2},
-                                           {"equipSkills", {"A,4", "Null", "Null", "Null", "Null"}},
-                                           {"shortageLevel", 5},
-                                           {"playerSkills", {"B,1", "Null", "Null", "Null", "Null", "Null", "Null",
-                                                             "Null", "Null", "Null"}}});
+    BoardGame::writeRecord(
+        folder.path(),
+        {{"currentSceneLevel", 3},
+         {"maxPassedSceneLevel", 3},
+         {"curGuideState", 2},
+         {"equipSkills", {"A,4", "Null", "Null", "Null", "Null"}},
+         {"shortageLevel", 5},
+         {"playerSkills", {"B,1", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null"}}});
     begin();
     ASSERT_EQ(game->topName(), "UI_Guide3");
     int taps = 0;
@@ -217,7 +225,8 @@ TEST_F(BoardGuidesTest, StageSevenGivesATileOfTheSecondGroupMakingRoomFromTheLas
 
 TEST_F(BoardGuidesTest, ARecordBegunWithoutTheTutorialsGetsNoLaterOne) {
     // The chain is strict: the first tutorial never ran, so stage 7's does not open either.
-    BoardGame::writeRecord(folder.path(), {{"currentSceneLevel", 7}, {"maxPassedSceneLevel", 7}, {"curGuideState", 0}});
+    BoardGame::writeRecord(folder.path(),
+                           {{"currentSceneLevel", 7}, {"maxPassedSceneLevel", 7}, {"curGuideState", 0}});
     begin();
     EXPECT_EQ(game->topName(), "UI_Main");
     game->harness->seconds(2.5);

@@ -10,9 +10,9 @@
 #include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/text/ExtensionLan.h"
-#include "features/equipment/PlayerEquipment.h"
 #include "engine/platform/AdvertSystem.h"
 #include "engine/platform/SimulatedAdvertService.h"
+#include "features/equipment/PlayerEquipment.h"
 #include "screens/hud/UI_LevelBar.h"
 #include "skills/SkillGroup.h"
 #include "support/GuideFinger.h"
@@ -71,11 +71,12 @@ protected:
         EXPECT_FALSE(fought);
         if (openGuide() || game->guides().inGuide()) {
             auto* g = dynamic_cast<GuidePanel*>(game->top());
-            ADD_FAILURE() << "still on top: " << game->topName() << " step " << (g ? static_cast<int>(g->currentStepIndex()) : -1)
-                          << " gestures " << gestures;
+            ADD_FAILURE() << "still on top: " << game->topName() << " step "
+                          << (g ? static_cast<int>(g->currentStepIndex()) : -1) << " gestures " << gestures;
         }
         return !openGuide() && !game->guides().inGuide() && gestures <= maxGestures;
     }
+
 public:
     std::string savedPlayer() const {
         if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
@@ -86,7 +87,9 @@ public:
         return engine::Files::readText(folder.path() / "Save" / "additionData.json").value_or("");
     }
     GameManager::AdditionSaveData& addition() const { return *GameManager::Instance()->GetAdditionData(); }
-    SkillGroup& group(SkillGroupData::GroupType t) const { return *GameManager::Instance()->GetSkillGroup(t); }
+    SkillGroup& group(SkillGroupData::GroupType t) const {
+        return *GameManager::Instance()->GetSkillGroup(t);
+    }
     bool recorded(Condition c) const { return game->guides().isFinishConditionGuide(c); }
 
     enginetest::TempFolder folder;

@@ -30,13 +30,18 @@ constexpr BoardPlace E(int i) {
 
 // Stages 1 and 2 share their drags: slot 0 onto 1, 2 onto 3, 1 onto 3, then 3 into the row.
 std::vector<BoardStep> fourTileSteps(bool second) {
-    BoardStep first{S(0), S(1), 1.0f,
+    BoardStep first{S(0),
+                    S(1),
+                    1.0f,
                     {{What::UntagSlot, false, 4, kLast},
                      {What::UntagSlot, true, 0, 0},
                      {What::Unlock, false, 0, 0},
                      {What::Lock, false, 1, 3},
                      {What::UntagTile, false, 2, 3}},
-                    "tips_1008", true, 2, 1};
+                    "tips_1008",
+                    true,
+                    2,
+                    1};
     if (second) {
         // The tile equipped at stage 1 stays where it is until the last drag.
         first.changes.push_back({What::UntagTile, true, 0, 0});
@@ -44,22 +49,38 @@ std::vector<BoardStep> fourTileSteps(bool second) {
         first.hint = "上次做的很好，再合成一个3级武功吧";
         first.hintIsKey = false;
     }
-    BoardStep again{S(2), S(3), 1.0f,
+    BoardStep again{S(2),
+                    S(3),
+                    1.0f,
                     {{What::UntagSlot, false, 0, 0},
                      {What::TagTile, false, 2, 3},
                      {What::UntagTile, false, 1, 1},
                      {What::Lock, false, 1, 1},
                      {What::Unlock, false, 2, 2},
                      {What::Lock, false, 3, 3}},
-                    second ? nullptr : "就是这样，再来一次", false, 2, 3};
-    BoardStep third{S(1), S(3), 1.2f,
+                    second ? nullptr : "就是这样，再来一次",
+                    false,
+                    2,
+                    3};
+    BoardStep third{S(1),
+                    S(3),
+                    1.2f,
                     {{What::Unlock, false, 1, 1},
                      {What::Lock, false, 3, 3},
                      {What::TagTile, false, 1, 1},
                      {What::UntagSlot, false, 2, 2}},
-                    second ? nullptr : "做得好，把他们合成为3级武功", false, 3, 3};
-    BoardStep equip{S(3), E(0), 1.2f, {{What::UntagSlot, false, 1, 1}, {What::TagSlot, true, 0, 0}},
-                    "厉害，拖动武功到上面的装备区即可打败敌人", false, 0, -1};
+                    second ? nullptr : "做得好，把他们合成为3级武功",
+                    false,
+                    3,
+                    3};
+    BoardStep equip{S(3),
+                    E(0),
+                    1.2f,
+                    {{What::UntagSlot, false, 1, 1}, {What::TagSlot, true, 0, 0}},
+                    "厉害，拖动武功到上面的装备区即可打败敌人",
+                    false,
+                    0,
+                    -1};
     if (second) {
         equip.changes.push_back({What::TagTile, true, 0, 0});
         equip.hint = "装备区也可以进行合成，来合成一个4级武功吧";
@@ -67,8 +88,10 @@ std::vector<BoardStep> fourTileSteps(bool second) {
     return {first, again, third, equip};
 }
 
-const BoardScript kGuide1{Guide::Guide1, "大侠，快点击按钮获得武功", "单个武功不够，多来几个", 4, 4, fourTileSteps(false)};
-const BoardScript kGuide2{Guide::Guide2, "打败敌人即可获得功力，点击获得更多武功吧", nullptr, 4, 4, fourTileSteps(true)};
+const BoardScript kGuide1{Guide::Guide1,       "大侠，快点击按钮获得武功", "单个武功不够，多来几个", 4, 4,
+                          fourTileSteps(false)};
+const BoardScript kGuide2{Guide::Guide2,      "打败敌人即可获得功力，点击获得更多武功吧", nullptr, 4, 4,
+                          fourTileSteps(true)};
 const BoardScript kGuide3{Guide::Guide3,
                           "这次我们多储备一些武功",
                           nullptr,
@@ -111,7 +134,8 @@ void BoardGuide::Begin() {
     step_ = -1;
     CurBuyCount = 0;
     UI_Main* main = mainScreen();
-    const engine::SceneObject* realBuy = main && main->BuySkillButton ? &main->BuySkillButton->gameObject() : nullptr;
+    const engine::SceneObject* realBuy =
+        main && main->BuySkillButton ? &main->BuySkillButton->gameObject() : nullptr;
     if (buyButton) {
         LayOver(&buyButton->gameObject(), realBuy, true);
         setShown(buyButton, true);
@@ -140,10 +164,11 @@ void BoardGuide::onBuy() {
         ++CurBuyCount;
     }
     // No room left where the tutorial buys: the drags begin with what the board holds.
-    const bool noRoom = storage->isFull() ||
-                        (script_.buySlots >= 0 && storage->GetFirstEmptySlot() >= script_.buySlots);
+    const bool noRoom =
+        storage->isFull() || (script_.buySlots >= 0 && storage->GetFirstEmptySlot() >= script_.buySlots);
     if (CurBuyCount >= script_.buys || noRoom) {
-        if (CurBuyCount < script_.buys) engine::Log::warning(Identity + ": the storage has no room for the tutorial's tiles");
+        if (CurBuyCount < script_.buys)
+            engine::Log::warning(Identity + ": the storage has no room for the tutorial's tiles");
         BuyComplete();
     }
 }
@@ -203,12 +228,14 @@ engine::SceneObject* BoardGuide::PlaceObject(const BoardPlace& place) const {
     if (!main) return nullptr;
     if (place.equip) {
         const UI_Equipement* row = main->ui_Equipement.get();
-        if (!row || place.index < 0 || place.index >= static_cast<int>(row->equipSlots.size())) return nullptr;
+        if (!row || place.index < 0 || place.index >= static_cast<int>(row->equipSlots.size()))
+            return nullptr;
         auto* slot = row->equipSlots[static_cast<size_t>(place.index)].get();
         return slot ? &slot->gameObject() : nullptr;
     }
     const UI_Shortage* storage = main->ui_Shortage.get();
-    if (!storage || place.index < 0 || place.index >= static_cast<int>(storage->shortageSlots.size())) return nullptr;
+    if (!storage || place.index < 0 || place.index >= static_cast<int>(storage->shortageSlots.size()))
+        return nullptr;
     auto* slot = storage->shortageSlots[static_cast<size_t>(place.index)].get();
     return slot ? &slot->gameObject() : nullptr;
 }
@@ -257,7 +284,8 @@ void BoardGuide::Apply(const BoardChange& change) {
 
 void UI_Guide4::Begin() {
     UI_Main* main = mainScreen();
-    const engine::SceneObject* realBuy = main && main->BuySkillButton ? &main->BuySkillButton->gameObject() : nullptr;
+    const engine::SceneObject* realBuy =
+        main && main->BuySkillButton ? &main->BuySkillButton->gameObject() : nullptr;
     ShowHint("你又解锁了一个新的装备格子，而且获得了一种新的武功，快装备看看吧");
     if (!Usable(realBuy)) {
         PassOver("the buy button");
@@ -265,7 +293,8 @@ void UI_Guide4::Begin() {
         return;
     }
     buyButton = CopyButton(realBuy, [this] { onBuy(); });
-    if (PointAt(buyButton ? &buyButton->gameObject() : nullptr, {{0, -50}, 10})) AwaitTap(&buyButton->gameObject());
+    if (PointAt(buyButton ? &buyButton->gameObject() : nullptr, {{0, -50}, 10}))
+        AwaitTap(&buyButton->gameObject());
 }
 
 void UI_Guide4::onBuy() {

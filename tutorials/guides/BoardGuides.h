@@ -49,7 +49,7 @@ struct BoardScript {
     const char* openHint;
     const char* buyHint;  // shown at each purchase, when given
     int buys;
-    int buySlots;  // purchases land only in slots below this (-1: any slot)
+    int buySlots;                  // purchases land only in slots below this (-1: any slot)
     std::vector<BoardStep> steps;  // the first follows the last purchase
 };
 

@@ -19,7 +19,6 @@ namespace {
 using Condition = GuideManager::ConditionGuideState;
 using Tap = GuideStep::Tap;
 
-
 // ---------------------------------------------------------------------------------------------
 // The meridians
 
@@ -48,58 +47,97 @@ const std::vector<GuideStep>& acupointSteps() {
              UI_Main* main = p.mainScreen();
              return main ? objectOf(main->AcupointsButton) : nullptr;
          },
-         Tap::Copy, {{0, -70}}, engine::Vec2{-150, -150}, "经脉系统已开启", nullptr,
+         Tap::Copy,
+         {{0, -70}},
+         engine::Vec2{-150, -150},
+         "经脉系统已开启",
+         nullptr,
          [](GuidePanel& p) {
              keepCopy(p, acu(p).acuButton);
              acu(p).ui_Acupoints = UIMgr::Instance()->OpenUI<UI_Acupoints>("UI_Acupoints");
              p.ToTop();
          }},
-        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::DoGainPowerButton); }, Tap::Copy, {{0, -70}},
-         engine::Vec2{0, 225}, "通过打坐可以获得真气，用于打通经脉", nullptr,
+        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::DoGainPowerButton); },
+         Tap::Copy,
+         {{0, -70}},
+         engine::Vec2{0, 225},
+         "通过打坐可以获得真气，用于打通经脉",
+         nullptr,
          [](GuidePanel& p) {
              keepCopy(p, acu(p).gainPowerbutton);
              const auto* addition = GameManager::Instance()->GetAdditionData();
              if (addition && !addition->inGainAcuPower) GameManager::Instance()->SyncGainAcuPower();
          },
          0.5f},
-        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::SkipButton); }, Tap::Copy, {{0, -70}},
-         engine::Vec2{0, 225}, "打坐过程很漫长，让我们来加速一下", nullptr,
+        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::SkipButton); },
+         Tap::Copy,
+         {{0, -70}},
+         engine::Vec2{0, 225},
+         "打坐过程很漫长，让我们来加速一下",
+         nullptr,
          [](GuidePanel& p) {
              keepCopy(p, acu(p).skipButton);
              // The speed-up the panel's button gives for an advert, here without one.
              GameManager::Instance()->FasterGainAcuPower();
          },
          0.5f},
-        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::GainButton); }, Tap::Copy, {{0, -70}},
-         engine::Vec2{80, 225}, "打坐结束时可以获得真气", nullptr,
+        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::GainButton); },
+         Tap::Copy,
+         {{0, -70}},
+         engine::Vec2{80, 225},
+         "打坐结束时可以获得真气",
+         nullptr,
          [](GuidePanel& p) {
              keepCopy(p, acu(p).getButton);
              if (UI_Acupoints* panel = acuPanel(p)) panel->NormalGain();
              acu(p).SetOverlayAlpha(kClear);
          },
          1},
-        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::AcupowerText); }, Tap::Look, {{0, -70}},
-         engine::Vec2{-150, -125}, "现在你获得了真气，去尝试打通经脉吧",
-         [](GuidePanel& p) { acu(p).SetOverlayAlpha(kDim); }, nullptr, 3},
-        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::GainAcuButton); }, Tap::Copy, {{0, -70}},
-         engine::Vec2{-50, -125}, "点击这里可以查看经脉", nullptr,
+        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::AcupowerText); },
+         Tap::Look,
+         {{0, -70}},
+         engine::Vec2{-150, -125},
+         "现在你获得了真气，去尝试打通经脉吧",
+         [](GuidePanel& p) { acu(p).SetOverlayAlpha(kDim); },
+         nullptr,
+         3},
+        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::GainAcuButton); },
+         Tap::Copy,
+         {{0, -70}},
+         engine::Vec2{-50, -125},
+         "点击这里可以查看经脉",
+         nullptr,
          [](GuidePanel& p) {
              keepCopy(p, acu(p).acupointsButton);
              if (UI_Acupoints* panel = acuPanel(p)) panel->SelectAcuPanel();
          }},
-        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::gainPointButton); }, Tap::Copy, {{0, -70}},
-         engine::Vec2{0, 225}, "拥有足够真气时可以点击这里打通经脉", nullptr,
+        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::gainPointButton); },
+         Tap::Copy,
+         {{0, -70}},
+         engine::Vec2{0, 225},
+         "拥有足够真气时可以点击这里打通经脉",
+         nullptr,
          [](GuidePanel& p) {
              keepCopy(p, acu(p).gainPointButton);
              if (UI_Acupoints* panel = acuPanel(p)) panel->GainPoint();
              acu(p).SetOverlayAlpha(kClear);
          },
          1},
-        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::pointAtkText); }, Tap::Look, {{-50, -90}},
-         engine::Vec2{0, -125}, "恭喜你打通了一个穴位，现在你的攻击力提升了",
-         [](GuidePanel& p) { acu(p).SetOverlayAlpha(kDim); }, nullptr, 3},
-        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::BackButton); }, Tap::Copy, {{0, -70}}, std::nullopt,
-         nullptr, nullptr, [](GuidePanel& p) { keepCopy(p, acu(p).backButton); }},
+        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::pointAtkText); },
+         Tap::Look,
+         {{-50, -90}},
+         engine::Vec2{0, -125},
+         "恭喜你打通了一个穴位，现在你的攻击力提升了",
+         [](GuidePanel& p) { acu(p).SetOverlayAlpha(kDim); },
+         nullptr,
+         3},
+        {[](GuidePanel& p) { return acuControl(p, &UI_Acupoints::BackButton); },
+         Tap::Copy,
+         {{0, -70}},
+         std::nullopt,
+         nullptr,
+         nullptr,
+         [](GuidePanel& p) { keepCopy(p, acu(p).backButton); }},
     };
     return steps;
 }
@@ -160,7 +198,8 @@ WornSlot wornSlotOf(EquipmentData::EquipmentTpye type) {
 EquipmentData::EquipmentTpye pieceType(GuidePanel& p) {
     const EquipItem* item = eq(p).equipItem.get();
     const auto& piece = item ? item->equipment() : std::nullopt;
-    return piece && piece->equipmentData ? piece->equipmentData->equipmentTpye : EquipmentData::EquipmentTpye::Weapon;
+    return piece && piece->equipmentData ? piece->equipmentData->equipmentTpye
+                                         : EquipmentData::EquipmentTpye::Weapon;
 }
 
 const std::vector<GuideStep>& equipmentSteps() {
@@ -169,7 +208,11 @@ const std::vector<GuideStep>& equipmentSteps() {
              UI_Main* main = p.mainScreen();
              return main ? objectOf(main->PackButton) : nullptr;
          },
-         Tap::Copy, {{0, -70}}, engine::Vec2{150, -150}, "装备系统已开启", nullptr,
+         Tap::Copy,
+         {{0, -70}},
+         engine::Vec2{150, -150},
+         "装备系统已开启",
+         nullptr,
          [](GuidePanel& p) {
              keepCopy(p, eq(p).packButton);
              eq(p).ui_Pack = UIMgr::Instance()->OpenUI<UI_Pack>("UI_Pack");
@@ -181,7 +224,10 @@ const std::vector<GuideStep>& equipmentSteps() {
              EquipItem* copy = eq(p).equipItem.get();
              return copy ? objectOf(copy->BgQuality) : nullptr;
          },
-         Tap::Own, {{0, -70}}, engine::Vec2{125, -125}, "点击装备可以看到详细信息",
+         Tap::Own,
+         {{0, -70}},
+         engine::Vec2{125, -125},
+         "点击装备可以看到详细信息",
          [](GuidePanel& p) {
              EquipItem* real = firstBagItem(p);
              if (!real || !real->equipment()) return;
@@ -207,7 +253,10 @@ const std::vector<GuideStep>& equipmentSteps() {
              UI_EquipDetail* d = detail(p);
              return d ? objectOf(d->btnUpgrade) : nullptr;
          },
-         Tap::Copy, {{0, -70}}, engine::Vec2{-80, 235}, "回收没用的装备可以获得铁块，点击升级可以消耗铁块升级装备",
+         Tap::Copy,
+         {{0, -70}},
+         engine::Vec2{-80, 235},
+         "回收没用的装备可以获得铁块，点击升级可以消耗铁块升级装备",
          nullptr,
          [](GuidePanel& p) {
              keepCopy(p, eq(p).enhanceButton);
@@ -218,7 +267,11 @@ const std::vector<GuideStep>& equipmentSteps() {
              UI_EquipDetail* d = detail(p);
              return d ? objectOf(d->btnSuit) : nullptr;
          },
-         Tap::Copy, {{0, -70}}, engine::Vec2{80, 225}, "好了，现在点击装备按钮", nullptr,
+         Tap::Copy,
+         {{0, -70}},
+         engine::Vec2{80, 225},
+         "好了，现在点击装备按钮",
+         nullptr,
          [](GuidePanel& p) {
              keepCopy(p, eq(p).suitButton);
              if (UI_EquipDetail* d = detail(p)) d->Suit();
@@ -230,7 +283,10 @@ const std::vector<GuideStep>& equipmentSteps() {
              EquipItem* piece = slot ? slot->getComponentInChildren<EquipItem>() : nullptr;
              return piece ? &piece->gameObject() : nullptr;
          },
-         Tap::Look, {{0, -70}}, std::nullopt, "现在你已经装备了第一件装备",
+         Tap::Look,
+         {{0, -70}},
+         std::nullopt,
+         "现在你已经装备了第一件装备",
          [](GuidePanel& p) {
              UI_Pack* pack = bag(p);
              const WornSlot worn = wornSlotOf(pieceType(p));
@@ -244,21 +300,33 @@ const std::vector<GuideStep>& equipmentSteps() {
              }
              eq(p).suitItem = copy;
          },
-         nullptr, 3, false, [](GuidePanel& p) { p.PlaceHint(wornSlotOf(pieceType(p)).bubble); }},
+         nullptr,
+         3,
+         false,
+         [](GuidePanel& p) { p.PlaceHint(wornSlotOf(pieceType(p)).bubble); }},
         {[](GuidePanel& p) -> engine::SceneObject* {
              UI_Pack* pack = bag(p);
              return pack ? objectOf(pack->btnSelect) : nullptr;
          },
-         Tap::Look, {{0, -120}}, engine::Vec2{0, -125}, "你的血量和攻击力都获得了提升",
+         Tap::Look,
+         {{0, -120}},
+         engine::Vec2{0, -125},
+         "你的血量和攻击力都获得了提升",
          [](GuidePanel& p) {
              if (engine::SceneObject* slot = eq(p).suitItem.get()) slot->setActive(false);
          },
-         nullptr, 3},
+         nullptr,
+         3},
         {[](GuidePanel& p) -> engine::SceneObject* {
              UI_Pack* pack = bag(p);
              return pack ? objectOf(pack->backButton) : nullptr;
          },
-         Tap::Copy, {{0, -70}}, std::nullopt, nullptr, nullptr, [](GuidePanel& p) { keepCopy(p, eq(p).backButton); }},
+         Tap::Copy,
+         {{0, -70}},
+         std::nullopt,
+         nullptr,
+         nullptr,
+         [](GuidePanel& p) { keepCopy(p, eq(p).backButton); }},
     };
     return steps;
 }

@@ -162,8 +162,10 @@ engine::SceneObject* GuidePanel::CopyOver(const engine::SceneObject* real, bool 
     if (auto* rect = copy->getComponent<engine::RectTransform>()) {
         // Anchored at the centre, so that the real size holds whatever the real anchors were.
         const auto* realRect = real->getComponent<engine::RectTransform>();
-        const engine::Vec2 size = realRect ? engine::Vec2{realRect->width(), realRect->height()} : rect->sizeDelta();
-        rect->setPlacement({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, withSize || realRect ? size : rect->sizeDelta());
+        const engine::Vec2 size =
+            realRect ? engine::Vec2{realRect->width(), realRect->height()} : rect->sizeDelta();
+        rect->setPlacement({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                           withSize || realRect ? size : rect->sizeDelta());
     }
     LayOver(copy, real, false);
     copy->setActive(real->activeInHierarchy());
@@ -321,7 +323,8 @@ void GuidePanel::FinishStory(GuideManager::GuideState step, const std::vector<st
     GameManager::Instance()->BeginSceneLevelBattle();
 }
 
-void GuidePanel::FinishCondition(GuideManager::ConditionGuideState condition, const std::vector<std::string>& panels) {
+void GuidePanel::FinishCondition(GuideManager::ConditionGuideState condition,
+                                 const std::vector<std::string>& panels) {
     if (finished_) return;
     CloseOwn();
     for (const std::string& name : panels) UIMgr::Instance()->CloseUI(name, false);

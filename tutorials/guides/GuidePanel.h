@@ -57,7 +57,8 @@ struct GuideStep {
     // Before the finger moves (a panel laid over, a colour), and at the tap (the system's operation).
     std::function<void(GuidePanel&)> show;
     std::function<void(GuidePanel&)> tapped;
-    float then = 0;  // seconds from the tap (or from the showing of a look) to the next step; below 0 none follows
+    float then =
+        0;  // seconds from the tap (or from the showing of a look) to the next step; below 0 none follows
     bool keepOwnHandler = false;  // the tutorial's own control keeps its own handler beside the step's
     std::function<void(GuidePanel&)> pointed;  // once the finger is on the control
 };
@@ -159,7 +160,8 @@ protected:
     void FinishStory(GuideManager::GuideState step, const std::vector<std::string>& panels = {},
                      const std::function<void()>& afterClose = {});
     // The finish of a condition tutorial: own panel closed, feature panels closed, recorded.
-    void FinishCondition(GuideManager::ConditionGuideState condition, const std::vector<std::string>& panels = {});
+    void FinishCondition(GuideManager::ConditionGuideState condition,
+                         const std::vector<std::string>& panels = {});
 
     engine::Ref<UI_Main> ui_main_;
 

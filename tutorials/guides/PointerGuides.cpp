@@ -21,7 +21,6 @@ namespace {
 using Guide = GuideManager::GuideState;
 using Condition = GuideManager::ConditionGuideState;
 
-
 engine::SceneObject* equipSlot(UI_Main& main, int index) {
     const UI_Equipement* row = main.ui_Equipement.get();
     if (!row || index >= row->SlotCount || index >= static_cast<int>(row->equipSlots.size())) return nullptr;
@@ -31,30 +30,62 @@ engine::SceneObject* equipSlot(UI_Main& main, int index) {
 constexpr const char* kNewSlot = "你又解锁了一个新的装备格子，如果让格子空着会被敌人攻击，记得要装备武功";
 
 const PointerScript kGuide7{false,
-                            {0.5f, [](UI_Main& m) { return equipSlot(m, 3); }, {{0, -80}, 10},
-                             engine::Vec2{-50, -125}, kNewSlot, false, true, true},
-                            3.5f, Guide::Guide7, std::nullopt};
+                            {0.5f,
+                             [](UI_Main& m) { return equipSlot(m, 3); },
+                             {{0, -80}, 10},
+                             engine::Vec2{-50, -125},
+                             kNewSlot,
+                             false,
+                             true,
+                             true},
+                            3.5f,
+                            Guide::Guide7,
+                            std::nullopt};
 const PointerScript kGuide10{false,
-                             {0.5f, [](UI_Main& m) { return equipSlot(m, 4); }, {{0, -80}, 10},
-                              engine::Vec2{-150, -125}, kNewSlot, false, true, true},
-                             3.5f, Guide::Guide10, std::nullopt};
+                             {0.5f,
+                              [](UI_Main& m) { return equipSlot(m, 4); },
+                              {{0, -80}, 10},
+                              engine::Vec2{-150, -125},
+                              kNewSlot,
+                              false,
+                              true,
+                              true},
+                             3.5f,
+                             Guide::Guide10,
+                             std::nullopt};
 const PointerScript kGuide12{true,
-                             {0, [](UI_Main& m) { return objectOf(m.DoubleAttackButton); }, {{0, -50}, -10},
-                              std::nullopt, "点击双倍伤害按钮可以让你的战斗力短时间加倍，请善加利用"},
-                             3.5f, Guide::Guide12, std::nullopt};
+                             {0,
+                              [](UI_Main& m) { return objectOf(m.DoubleAttackButton); },
+                              {{0, -50}, -10},
+                              std::nullopt,
+                              "点击双倍伤害按钮可以让你的战斗力短时间加倍，请善加利用"},
+                             3.5f,
+                             Guide::Guide12,
+                             std::nullopt};
 const PointerScript kTrashCan{true,
-                              {0, [](UI_Main& m) { return objectOf(m.TrashCan); }, {{0, -50}, -10}, std::nullopt,
+                              {0,
+                               [](UI_Main& m) { return objectOf(m.TrashCan); },
+                               {{0, -50}, -10},
+                               std::nullopt,
                                "当武功格子满的时候可以将一些暂时不用的武功扔到垃圾桶中"},
-                              3.5f, std::nullopt, Condition::TrashCanGuide};
+                              3.5f,
+                              std::nullopt,
+                              Condition::TrashCanGuide};
 const PointerScript kBossButton{true,
                                 {0.5f,
                                  [](UI_Main& m) -> engine::SceneObject* {
                                      const UI_LevelBar* bar = m.uiLevelBar.get();
-                                     const UI_LevelBar::LevelItem* item = bar ? bar->GetBossLevelItem() : nullptr;
+                                     const UI_LevelBar::LevelItem* item =
+                                         bar ? bar->GetBossLevelItem() : nullptr;
                                      return item ? objectOf(item->challengeBossButton) : nullptr;
                                  },
-                                 {{0, -50}, -10}, engine::Vec2{0, -125}, "tips_qiangdi", true},
-                                4.0f, std::nullopt, Condition::BossButtonGuide};
+                                 {{0, -50}, -10},
+                                 engine::Vec2{0, -125},
+                                 "tips_qiangdi",
+                                 true},
+                                4.0f,
+                                std::nullopt,
+                                Condition::BossButtonGuide};
 
 }  // namespace
 

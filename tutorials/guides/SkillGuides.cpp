@@ -46,7 +46,10 @@ void showMainSkillButton(UI_Main* main, bool shown) {
 // the skill book with the tutorial above it.
 GuideStep skillBookStep(engine::Ref<engine::Button>& (*own)(GuidePanel&), const char* hint,
                         void (*tapped)(GuidePanel&), float then) {
-    return {[own](GuidePanel& p) { return objectOf(own(p)); }, Tap::Own, {{0, 120}, -10, -1}, engine::Vec2{150, 125},
+    return {[own](GuidePanel& p) { return objectOf(own(p)); },
+            Tap::Own,
+            {{0, 120}, -10, -1},
+            engine::Vec2{150, 125},
             hint,
             [own](GuidePanel& p) {
                 UI_Main* main = p.mainScreen();
@@ -85,7 +88,10 @@ const std::vector<GuideStep>& guide6Steps() {
              const UI_Skills* book = panel<UI_Skills>("UI_Skills");
              return book && !book->AopSkill.empty() ? objectOf(book->AopSkill[0]) : nullptr;
          },
-         Tap::Copy, {{0, -120}, 10, 1}, engine::Vec2{150, -120}, "点击武功进入升级界面",
+         Tap::Copy,
+         {{0, -120}, 10, 1},
+         engine::Vec2{150, -120},
+         "点击武功进入升级界面",
          nullptr,
          [](GuidePanel& p) {
              if (engine::SceneObject* card = p.stepCopy()) g6(p).opSkill = card->getComponent<UI_OpSkill>();
@@ -93,20 +99,26 @@ const std::vector<GuideStep>& guide6Steps() {
              p.ToTop();
              setShown(g6(p).skillButton, false);
          },
-         0, true},
+         0,
+         true},
         // The tutorial's star button.
-        {[](GuidePanel& p) { return objectOf(g6(p).lvUpButton); }, Tap::Own, {{0, -80}, 10, 1},
-         engine::Vec2{-50, 300}, "武功进阶可以提升攻击力，有时还会改变攻击动作",
+        {[](GuidePanel& p) { return objectOf(g6(p).lvUpButton); },
+         Tap::Own,
+         {{0, -80}, 10, 1},
+         engine::Vec2{-50, 300},
+         "武功进阶可以提升攻击力，有时还会改变攻击动作",
          [](GuidePanel& p) {
              UI_Guide6& g = g6(p);
              const UI_SkillDetail* page = panel<UI_SkillDetail>("UI_SkillDetail");
-             if (page && g.lvUpButton) GuidePanel::LayOver(&g.lvUpButton->gameObject(), objectOf(page->levelUpButton), true);
+             if (page && g.lvUpButton)
+                 GuidePanel::LayOver(&g.lvUpButton->gameObject(), objectOf(page->levelUpButton), true);
              setShown(g.lvUpButton, true);
          },
          [](GuidePanel& p) {
              if (SkillGroup* a = GameManager::Instance()->GetSkillGroup(SkillGroupData::GroupType::A))
                  a->SkillLevelUp(0);
-             if (auto* page = open<UI_SkillDetail>("UI_SkillDetail")) page->SetSkillInfo(SkillGroupData::GroupType::A, 0);
+             if (auto* page = open<UI_SkillDetail>("UI_SkillDetail"))
+                 page->SetSkillInfo(SkillGroupData::GroupType::A, 0);
              p.ToTop();
              setShown(g6(p).lvUpButton, false);
          }},
@@ -115,13 +127,23 @@ const std::vector<GuideStep>& guide6Steps() {
              const UI_SkillDetail* page = panel<UI_SkillDetail>("UI_SkillDetail");
              return page ? objectOf(page->atkBarRect) : nullptr;
          },
-         Tap::Look, {{-100, 120}, 10, -1}, engine::Vec2{80, 150}, "武功进阶后攻击力和血量都会增加", nullptr, nullptr, 3},
+         Tap::Look,
+         {{-100, 120}, 10, -1},
+         engine::Vec2{80, 150},
+         "武功进阶后攻击力和血量都会增加",
+         nullptr,
+         nullptr,
+         3},
         // Back from the page to the book.
         {[](GuidePanel&) -> engine::SceneObject* {
              const UI_SkillDetail* page = panel<UI_SkillDetail>("UI_SkillDetail");
              return page ? objectOf(page->backButton) : nullptr;
          },
-         Tap::Copy, {{0, -80}, 10, 1}, std::nullopt, nullptr, nullptr,
+         Tap::Copy,
+         {{0, -80}, 10, 1},
+         std::nullopt,
+         nullptr,
+         nullptr,
          [](GuidePanel& p) {
              close("UI_SkillDetail");
              open<UI_Skills>("UI_Skills");
@@ -132,7 +154,12 @@ const std::vector<GuideStep>& guide6Steps() {
              const UI_Skills* book = panel<UI_Skills>("UI_Skills");
              return book ? objectOf(book->backButton) : nullptr;
          },
-         Tap::Copy, {{0, -80}, 10, 1}, std::nullopt, nullptr, nullptr, [](GuidePanel&) { close("UI_Skills"); }},
+         Tap::Copy,
+         {{0, -80}, 10, 1},
+         std::nullopt,
+         nullptr,
+         nullptr,
+         [](GuidePanel&) { close("UI_Skills"); }},
     };
     return steps;
 }
@@ -150,7 +177,8 @@ void UI_Guide6::Begin() {
             a->GainMat(0, need - cur);
             cur = need;
         }
-        setText(matText, need == INT_MAX ? std::to_string(cur) : std::to_string(cur) + "/" + std::to_string(need));
+        setText(matText,
+                need == INT_MAX ? std::to_string(cur) : std::to_string(cur) + "/" + std::to_string(need));
     }
     RunSteps(guide6Steps(), [this] { FinishStory(Guide::Guide6, {"UI_SkillDetail", "UI_Skills"}); });
 }
@@ -182,7 +210,11 @@ const std::vector<GuideStep>& guide8Steps() {
              UI_Main* main = p.mainScreen();
              return main ? objectOf(main->ShopButton) : nullptr;
          },
-         Tap::Copy, {{0, 120}, -10, -1}, engine::Vec2{-150, 125}, "大侠，我们为您准备了一份厚礼，还请笑纳", nullptr,
+         Tap::Copy,
+         {{0, 120}, -10, -1},
+         engine::Vec2{-150, 125},
+         "大侠，我们为您准备了一份厚礼，还请笑纳",
+         nullptr,
          [](GuidePanel& p) {
              auto* shop = open<UI_Treasure>("UI_Treasure");
              p.ToTop();
@@ -196,7 +228,11 @@ const std::vector<GuideStep>& guide8Steps() {
              TreasureInfo* row = g8(p).treasureInfo.get();
              return row ? objectOf(row->btnBuy) : nullptr;
          },
-         Tap::Own, {{0, -240}, 10, 0}, engine::Vec2{80, -125}, "点击获得更多武功秘籍，记得常来", nullptr,
+         Tap::Own,
+         {{0, -240}, 10, 0},
+         engine::Vec2{80, -125},
+         "点击获得更多武功秘籍，记得常来",
+         nullptr,
          [](GuidePanel& p) {
              TreasureInfo* row = g8(p).treasureInfo.get();
              if (engine::Button* buy = row ? row->btnBuy.get() : nullptr) buy->setInteractable(false);
@@ -225,7 +261,10 @@ const std::vector<GuideStep>& guide8Back() {
              const UI_Treasure* shop = panel<UI_Treasure>("UI_Treasure");
              return shop ? objectOf(shop->Back) : nullptr;
          },
-         Tap::Copy, {{0, -80}, 10, 0}, std::nullopt, nullptr,
+         Tap::Copy,
+         {{0, -80}, 10, 0},
+         std::nullopt,
+         nullptr,
          [](GuidePanel& p) {
              if (TreasureInfo* row = g8(p).treasureInfo.get()) row->gameObject().setActive(false);
              p.ToTop();
@@ -268,7 +307,10 @@ const std::vector<GuideStep>& guide9Steps() {
                           p.HideHint();
                       },
                       0.1f),
-        {[](GuidePanel& p) { return objectOf(g9(p).buyLevelButton); }, Tap::Own, {{0, -120}, 10, 1}, std::nullopt,
+        {[](GuidePanel& p) { return objectOf(g9(p).buyLevelButton); },
+         Tap::Own,
+         {{0, -120}, 10, 1},
+         std::nullopt,
          nullptr,
          [](GuidePanel& p) {
              UI_Guide9& g = g9(p);
@@ -286,8 +328,11 @@ const std::vector<GuideStep>& guide9Steps() {
              setShown(g9(p).skillButton, false);
              setShown(g9(p).buyLevelButton, false);
          }},
-        {[](GuidePanel& p) { return objectOf(g9(p).lvUpButton); }, Tap::Own, {{0, -80}, 10, 1},
-         engine::Vec2{-80, -125}, "提高内力后可以提升基础武功等级",
+        {[](GuidePanel& p) { return objectOf(g9(p).lvUpButton); },
+         Tap::Own,
+         {{0, -80}, 10, 1},
+         engine::Vec2{-80, -125},
+         "提高内力后可以提升基础武功等级",
          [](GuidePanel& p) {
              UI_Guide9& g = g9(p);
              const UI_Quality* quality = panel<UI_Quality>("UI_Quality");
@@ -307,8 +352,13 @@ const std::vector<GuideStep>& guide9Steps() {
              UI_Main* main = p.mainScreen();
              return main ? objectOf(main->BuySkillButton) : nullptr;
          },
-         Tap::Look, {{0, 80}, 10, -1}, engine::Vec2{0, 125}, "现在你获得武功时的基础等级提高了，实力大大增强", nullptr,
-         nullptr, 3},
+         Tap::Look,
+         {{0, 80}, 10, -1},
+         engine::Vec2{0, 125},
+         "现在你获得武功时的基础等级提高了，实力大大增强",
+         nullptr,
+         nullptr,
+         3},
     };
     return steps;
 }
