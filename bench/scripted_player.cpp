@@ -39,6 +39,8 @@
 #include "core/GameManager.h"
 #include "core/config/BuyConfigTable.h"
 #include "core/config/GameConfigMgr.h"
+#include "tutorials/GuideManager.h"
+#include "tutorials/guides/GuidePanel.h"
 #include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/save/SaveJsonWriter.h"
@@ -253,6 +255,7 @@ public:
 
     // One decision, then the frames it takes.
     void act() {
+        if (followGuide()) return;
         if (!onTop()) {
             answerPanel();
             return;
@@ -286,6 +289,35 @@ private:
         const bool done = input_.drag(from, to, 6);
         host_.runSeconds(0.1);
         return done;
+    }
+
+    // A tutorial's finger, followed: the tap or the drag it shows, else the tutorial is waited for (it
+    // points, or shows a result, for a while). A reward box it opened is tapped through. True while a
+    // tutorial is open.
+    bool followGuide() {
+        if (!GuideManager::HasInstance() || !GuideManager::Instance()->inGuide()) return false;
+        UIBase* top = UIMgr::Instance()->TopUI.get();
+        if (auto* box = dynamic_cast<UI_Reward*>(top)) {
+            answerRewardBox(*box);
+            return true;
+        }
+        auto* guide = dynamic_cast<GuidePanel*>(top);
+        if (!guide) {
+            // A panel the tutorial opened under itself, or a pop-up over it: its own answer, never a close.
+            host_.runSeconds(0.25);
+            return true;
+        }
+        if (guide->dragFrom() && guide->dragTo()) {
+            input_.dragBetween(engine::InputInjector::screenPointOf(*guide->dragFrom()),
+                               engine::InputInjector::screenPointOf(*guide->dragTo()), 6);
+            host_.runSeconds(0.5);
+        } else if (engine::SceneObject* target = guide->tapTarget()) {
+            input_.clickAt(engine::InputInjector::screenPointOf(*target));
+            host_.runSeconds(0.25);
+        } else {
+            host_.runSeconds(0.25);
+        }
+        return true;
     }
 
     // A panel over the main screen: its plain answer (collect, confirm the sale), else it is closed.
@@ -1018,6 +1050,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "school: prestige %d, disciples recruited at levels %s, %zu missions listed\n",
                              school->totalExp, levels.c_str(), school->eachMissionInfo.size());
             }
+            std::string conditions;
+            if (const auto* addition = GameManager::Instance()->GetAdditionData())
+                for (const std::string& name : addition->conditionGuideState) conditions += " " + name;
+            std::fprintf(stderr, "tutorials: story step %d of 11, finished:%s\n", record->curGuideState, conditions.c_str());
         }
         if (!settings->saveTo.empty() && status == 0) {
             app.quit();  // saves, and waits until the saves are on the disk

@@ -975,7 +975,7 @@ def write_game_config(boxes):
         "showEquipLevel": UNLOCK["Equip"][0], "unlockEquipLevel": UNLOCK["Equip"][1],
         "showChallengeLevel": UNLOCK["Challenge"][0], "unlockChallengeLevel": UNLOCK["Challenge"][1],
         "showSchoolLevel": UNLOCK["School"][0], "unlockSchoolLevel": UNLOCK["School"][1],
-        "isOpenGuide": False,  # on again once the tutorials play
+        "isOpenGuide": True,
         "ShowMode": False,
         "minMergeLv": 5,
         "PlayerDefaultModel": "Prefabs/Model/Hero_0",

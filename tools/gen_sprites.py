@@ -1466,6 +1466,47 @@ def recipe_challenge_enemy_special(path, m):
     return reduce(image, size, size), None
 
 
+def recipe_guide_finger(path, m):
+    """The tutorials' pointing hand: a paper-white hand in an ink outline, the index finger pointing up
+    with its tip at the top edge (the panels flip it to point down)."""
+    w, h = 96, 128
+    image, d = canvas(w, h)
+    k = SS
+    outline, fill = rgb(INK), rgb(PAPER)
+    # Palm and folded fingers, then the raised index finger.
+    d.rounded_rectangle((18 * k, 58 * k, 84 * k, 122 * k), radius=22 * k, fill=fill, outline=outline, width=4 * k)
+    for x in (48, 62):
+        d.line([(x * k, 66 * k), (x * k, 86 * k)], fill=outline, width=3 * k)
+    d.rounded_rectangle((30 * k, 4 * k, 52 * k, 80 * k), radius=11 * k, fill=fill, outline=outline, width=4 * k)
+    d.rectangle((34 * k, 60 * k, 48 * k, 84 * k), fill=fill)
+    # The thumb along the left side.
+    d.rounded_rectangle((6 * k, 70 * k, 30 * k, 100 * k), radius=11 * k, fill=fill, outline=outline, width=4 * k)
+    d.rectangle((22 * k, 74 * k, 34 * k, 96 * k), fill=fill)
+    # A seal-red cuff.
+    d.rounded_rectangle((24 * k, 110 * k, 78 * k, 126 * k), radius=5 * k, fill=rgb(SEAL), outline=outline,
+                        width=3 * k)
+    return reduce(image, w, h), None
+
+
+def recipe_guide_bubble(path, m):
+    """The tutorials' hint bubble: a paper card with a gold rim, nine-sliced."""
+    return card(path, 160, 96, PAPER, GOLD_DARK, 5, 18, (32, 32, 32, 32))
+
+
+def recipe_guide_mask(path, m):
+    """The tutorials' veil: ink at half strength, even over the whole screen (maskBg), or shading off
+    towards its open edge where it meets the merge board (bottomMaskBg's bands)."""
+    w, h = 64, 64
+    image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ink = rgb(INK)
+    for y in range(h):
+        t = 1.0 if m.group(1) is None else min(1.0, (y + 0.5) / (h * 0.25))
+        for x in range(w):
+            image.putpixel((x, y), (ink[0], ink[1], ink[2], int(150 * t)))
+    border = None if m.group(1) is None else (0, 0, 0, 16)
+    return image, border
+
+
 RECIPES = [
     (r"Sprites/Skill/([ABC])([1-4])$", recipe_skill_icon),
     (r"Sprites/Skill/cell_bg_(\d)$", recipe_cell_bg),
@@ -1551,6 +1592,9 @@ RECIPES = [
     (r"Sprites/UI/icon_acupower$", recipe_acupower),
     (r"Sprites/UI/school_tab_(on|off)$", recipe_school_tab),
     (r"Sprites/Head/Disciple_(\d\d)(_grey)?$", recipe_disciple_head),
+    (r"Sprites/UI/guide_finger$", recipe_guide_finger),
+    (r"Sprites/UI/guide_bubble$", recipe_guide_bubble),
+    (r"Sprites/UI/guide_mask(_edge)?$", recipe_guide_mask),
 ]
 
 

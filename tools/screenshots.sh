@@ -19,7 +19,7 @@ mkdir -p docs "$work/first" "$work/later"
 shoot 100 opening-1 "$work/first"       # a new player's first opening picture
 shoot 290 opening-3 "$work/first"       # the third, later in the same opening
 shoot 700 opening-end "$work/later"     # the whole opening, which records that it was seen ...
-shoot 600 main "$work/later"            # ... so that the next start shows the main screen and a fight
+shoot 600 main "$work/later"            # ... so that the next start shows the main screen under the first tutorial
 # A saved game at the last stage level, mid-fight: the strip ends at its boss, the fight stays clear of
 # the boosts.
 mkdir -p "$work/late/Save"

@@ -1,5 +1,6 @@
-// The game playing by itself headless from a new game: one seed gives one fight, byte for byte, in the
-// trace file, and the log tells the player's story in words.
+// The game playing by itself headless from a record past the tutorials (a new game waits at its first
+// tutorial for a finger): one seed gives one fight, byte for byte, in the trace file, and the log tells
+// the player's story in words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "app/GameProcess.h"
 #include "engine/TestEnv.h"
+#include "support/PastTutorials.h"
 
 TEST(HeadlessPlay, OneSeedGivesTheSameTraceTwiceAndTheLogTellsTheLevelsWon) {
     enginetest::TempFolder folder;
@@ -16,6 +18,7 @@ TEST(HeadlessPlay, OneSeedGivesTheSameTraceTwiceAndTheLogTellsTheLevelsWon) {
     for (int run = 0; run < 2; ++run) {
         const std::filesystem::path data = folder / ("run" + std::to_string(run));
         std::filesystem::create_directories(data);
+        ASSERT_TRUE(writeRecordPastTutorials(data));
         const std::filesystem::path trace = folder / ("trace" + std::to_string(run) + ".txt");
         const GameRun game = runGameHeadless(
             folder.path(), "--headless --seconds 200 --seed 1 --data-dir " + data.string() + " --trace " + trace.string());

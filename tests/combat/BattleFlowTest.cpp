@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/InputInjector.h"
 #include "screens/main/UI_Main.h"
+#include "support/GuideFinger.h"
 #include "support/Harness.h"
 #include "support/RewardBoxTaps.h"
 
@@ -30,12 +31,8 @@ using Kind = CombatTrace::Kind;
 class BattleFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(harness.boot(
-            [] {
-                return UIMgr::HasInstance() && dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get()) &&
-                       BattleManager::Instance()->isUnderGroupBattle();
-            },
-            1500));
+        // The new game's first tutorial is played as its finger shows, then its fight begins.
+        ASSERT_TRUE(bootIntoFirstFight(harness));
         // Past the last sign-in day, so that the daily sign-in stays shut above level 22.
         player().getSignRewardDay = 1000;
     }

@@ -18,6 +18,7 @@
 #include "engine/platform/Files.h"
 #include "engine/ui/InputInjector.h"
 #include "screens/main/UI_Main.h"
+#include "support/GuideFinger.h"
 #include "support/Harness.h"
 #include "support/RewardBoxTaps.h"
 
@@ -45,10 +46,8 @@ bool resultSeen(const std::string& what) {
 // level did not end.
 std::string play(const Level& l) {
     GameHarness harness;
-    harness.boot([] {
-        return UIMgr::HasInstance() && dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get()) &&
-               BattleManager::Instance()->isUnderGroupBattle();
-    }, 1500);
+    // The new game's first tutorial is played as its finger shows, then its fight begins.
+    bootIntoFirstFight(harness);
     if (l.level > 0) {
         BattleManager* battle = BattleManager::Instance();
         battle->playerCtl->Status()->school_hp_addtion = l.heroHealth;

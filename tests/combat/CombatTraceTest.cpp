@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "engine/TestEnv.h"
 #include "engine/host/HeadlessHost.h"
+#include "support/PastTutorials.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ TEST(CombatTraceTest, OneSeedGivesOneTraceByteForByte) {
         EXPECT_NE(first.find(expected), std::string::npos) << expected;
 }
 
-// The game as it ships keeps no trace however long it fights; a file, when asked, gets every line.
+// The game as it ships keeps no trace however long it fights (from a record past the tutorials, which
+// fights by itself); a file, when asked, gets every line.
 TEST(CombatTraceTest, TheShippedGameKeepsNothingAndAFileGetsEveryLine) {
     enginetest::TempFolder temp;
     for (const bool toFile : {false, true}) {
@@ -66,6 +68,7 @@ TEST(CombatTraceTest, TheShippedGameKeepsNothingAndAFileGetsEveryLine) {
         options.seed = 1;
         options.dataDir = (temp.path() / (toFile ? "file" : "none")).string();
         options.resources = std::string(WUXIA_SOURCE_DIR) + "/data";
+        ASSERT_TRUE(writeRecordPastTutorials(options.dataDir));
         GameApp app(options);
         const std::filesystem::path file = temp.path() / "trace.txt";
         CombatTrace& trace = app.world().system<CombatTrace>();

@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "screens/main/UI_Main.h"
+#include "support/GuideFinger.h"
 #include "support/Harness.h"
 
 class FightField {
@@ -26,12 +27,8 @@ public:
         // Booted until the stage battle has begun, which is then ended and the main screen put away, so
         // that no stage battle or watchdog takes part: the test's fighters fight alone, without the
         // scene's hero.
-        harness.boot(
-            [] {
-                return UIMgr::HasInstance() && dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get()) &&
-                       BattleManager::Instance()->isUnderGroupBattle();
-            },
-            1500);
+        // The new game's first tutorial is played as its finger shows, then its fight begins.
+        bootIntoFirstFight(harness);
         BattleManager& battle = *BattleManager::Instance();
         battle.ResetBattle();
         UIMgr::Instance()->CloseUI("UI_Main");

@@ -31,6 +31,7 @@
 #include "screens/shop/TreasureData.h"
 #include "skills/moves/SkillMoves.h"
 #include "engine/TestEnv.h"
+#include "core/save/PlayerSaveData.h"
 #include "features/school/SchoolManager.h"
 #include "features/story/StoryDictionary.h"
 
@@ -736,6 +737,38 @@ bool hasTrigger(const engine::AnimatorController& c, const std::string& trigger)
 }
 
 }  // namespace
+
+// What the tutorials rely on: the merge-board tutorials follow the tiles of group A's first skill by its
+// name ("A11") at the star a new game holds; stage 3's ten purchases need ten storage slots; the
+// equipment tutorial upgrades the first piece that reaches the bag once the bag opens, so the box of
+// the first boss level from there must bring a piece below the top quality.
+TEST_F(ContentCheck, WhatTheTutorialsRelyOn) {
+    Problems p;
+    const auto groupA = mgr().FindSkillGroup(SkillGroupData::GroupType::A);
+    const auto fresh = std::static_pointer_cast<GameManager::PlayerSaveData>(GameManager::PlayerSaveData().GetDefault());
+    if (groupA && !groupA->groupSkillDatas.empty() && fresh) {
+        int star = 1;
+        for (const auto& g : fresh->playerSkillGroups)
+            if (g.groupType == static_cast<int>(SkillGroupData::GroupType::A) && !g.skillStarLevel.empty())
+                star = std::max(1, g.skillStarLevel[0]);
+        const auto* first = groupA->GetSingleSkillData(0, star);
+        p.check(first && first->skillData && first->skillData->identity.find("A11") != std::string::npos,
+                "Config/SkillGroup/SkillGroupA", "groupSkillDatas[0]",
+                "the first skill's move at the new game's star is not named with \"A11\"");
+    } else {
+        p.add("Config/SkillGroup/SkillGroupA", "groupSkillDatas", "no group A to lead the merge tutorials");
+    }
+    if (fresh) p.check(fresh->shortageLevel + 5 >= 10, "playerData.json", "shortageLevel", "fewer than ten storage slots at stage 3");
+    const auto& c = config();
+    int firstBoss = c.unlockEquipLevel;
+    while (firstBoss % kBossEvery != 0) ++firstBoss;
+    const auto level = mgr().FindSecenLevelData(firstBoss);
+    const auto box = level ? mgr().FindAwardConfig(level->DropUid) : nullptr;
+    const std::string where = box ? "Config/Reward/" + level->DropUid : "Config/Table/SceneLevelTable";
+    p.check(box && box->hasMustDrop && !box->equipIdentity.empty() && box->equipLevel < QualityLevel::Gold, where,
+            "equipIdentity", "the box of level " + std::to_string(firstBoss) + " brings no piece below Gold");
+    EXPECT_TRUE(p.empty()) << p.report();
+}
 
 TEST_F(ContentCheck, FighterTemplatesModelsAndAnimators) {
     Problems p;

@@ -62,7 +62,8 @@ protected:
 };
 
 TEST_F(BoardDragTest, TheBuyButtonPutsATileOfTheBuyLevelIntoTheFirstEmptySlot) {
-    start({}, {}, 3, 1000);
+    // Level 4: the first at which the buy button is the player's own (the tutorials buy below it).
+    start({}, {}, 4, 1000);
     ASSERT_TRUE(game->input->click("UI/UI_Main/BoardArea/BuySkillButton"));
     EXPECT_DOUBLE_EQ(money(), 1000 - buyCost(1));
     List storage = nulls(10);
@@ -173,10 +174,8 @@ TEST_F(BoardDragTest, ATileFarAboveTheBuyLevelIsRecycledOnlyOnConfirmation) {
 }
 
 TEST_F(BoardDragTest, RefusedDropsLeaveEveryTileWhereItWas) {
-    // Storage level 0: slots 5 to 9 are locked; highest level 3: two equip slots.
-    start({"A,1", "B,1"}, {"C,2", "A,5"}, 3, 1000, 1, 0);
-    // The row opens its slots by level only with the tutorials on.
-    GameConfigMgr::Instance()->gameConfig()->isOpenGuide = true;
+    // Storage level 0: slots 5 to 9 are locked; highest level 4: two equip slots, and the trash can.
+    start({"A,1", "B,1"}, {"C,2", "A,5"}, 4, 1000, 1, 0);
     game->row().RefreshEquipSlotCount();
     const List storage = game->storage().ToSaveData();
     const List row = game->row().ToSaveData();

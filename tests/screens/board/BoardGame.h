@@ -34,11 +34,22 @@ public:
 
     static void writeRecord(const std::filesystem::path& dataDir, engine::Json record) {
         record["opLoaded"] = 1;
-        if (!record.contains("curGuideState")) record["curGuideState"] = 11;
+        // A player past the story tutorials has also met the condition tutorials that have come due, unless
+        // the test writes a second record of its own.
+        const bool pastTutorials = !record.contains("curGuideState");
+        if (pastTutorials) record["curGuideState"] = 11;
+        // ... and holds at least the tile the first tutorial equips, at its lowest.
+        if (pastTutorials && !record.contains("equipSkills"))
+            record["equipSkills"] = {"A,1", "Null", "Null", "Null", "Null"};
         // Past the last sign-in day, so that the daily sign-in stays shut unless a test asks for it.
         if (!record.contains("getSignRewardDay")) record["getSignRewardDay"] = 1000;
         std::filesystem::create_directories(dataDir / "Save");
         engine::Files::writeText(dataDir / "Save" / "playerData.json", "0" + record.dump());
+        const auto addition = dataDir / "Save" / "additionData.json";
+        if (pastTutorials && !std::filesystem::exists(addition))
+            engine::Files::writeText(
+                addition, R"(0{"conditionGuideState":["TrashCanGuide","BossButtonGuide","OpenAcupointGuide",)"
+                          R"("OpenEquipmentGuide"]})");
     }
 
     // Starts the game with a hero fighter for the board to teach, and waits for the main screen.

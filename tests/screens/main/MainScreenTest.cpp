@@ -12,6 +12,7 @@
 #include "engine/platform/AdvertSystem.h"
 #include "engine/platform/SimulatedAdvertService.h"
 #include "screens/board/BoardGame.h"
+#include "support/GuideFinger.h"
 
 namespace {
 
@@ -27,10 +28,9 @@ protected:
         game = std::make_unique<BoardGame>(folder.path());
         ASSERT_TRUE(game->start());
     }
-    // Tutorials on, as the game will ship once they are built; the main screen shown again, as a
-    // level advance does.
-    void guidesOn() {
-        config().isOpenGuide = true;
+    // The main screen shown again, as a level advance does, with the tutorials on as the game ships.
+    void showAgain() {
+        ASSERT_TRUE(config().isOpenGuide);
         UIMgr::Instance()->OpenUI<UI_Main>("UI_Main");
     }
     GameConfig& config() const { return *GameConfigMgr::Instance()->gameConfig(); }
@@ -62,28 +62,28 @@ protected:
     std::unique_ptr<BoardGame> game;
 };
 
-TEST_F(MainScreenTest, ANewGameStartsWithItsTileBuysEquipsAndBeginsTheFight) {
+TEST_F(MainScreenTest, ANewGameStartsWithAnEmptyRowAndTheBuyButtonHeldForTheFirstTutorial) {
     game.reset();
     // A new player's record after the opening: the missing lists and groups take their new-game values.
-    BoardGame::writeRecord(folder.path(), {{"saveMoney", "100"}});
+    BoardGame::writeRecord(folder.path(), {{"saveMoney", "100"}, {"curGuideState", 0}});
     game = std::make_unique<BoardGame>(folder.path());
     ASSERT_TRUE(game->start());
-    EXPECT_EQ(game->row().ToSaveData()[0], "A,1");
-    ASSERT_TRUE(main().BuySkillButton->interactable());
-    ASSERT_TRUE(game->input->click("UI/UI_Main/BoardArea/BuySkillButton"));
-    ASSERT_NE(game->storage().SkillAt(0), nullptr);
-    // At level 1 the row opens one slot, which the starting tile holds: the second stays locked.
-    game->drag(BoardGame::storageSlot(0), BoardGame::equipSlot(1));
-    EXPECT_EQ(game->hero().playerEquipGroup.size(), 1u);
-    EXPECT_NE(game->storage().SkillAt(0), nullptr);
-    // The stage banner, then the stage's fight.
+    for (const std::string& tile : game->row().ToSaveData()) EXPECT_EQ(tile, "Null");
+    EXPECT_FALSE(main().BuySkillButton->interactable());
+    // The first tutorial lies over the screen, and the fight waits for it.
+    EXPECT_EQ(UIMgr::Instance()->TopUI->Identity, "UI_Guide1");
     game->harness->seconds(2.5);
-    EXPECT_FALSE(BattleManager::Instance()->currentSpawnData().empty());
+    EXPECT_TRUE(BattleManager::Instance()->currentSpawnData().empty());
+    // Its finger followed to the end, the row holds its tile and the stage's fight begins.
+    EXPECT_TRUE(followGuidesUntil(game->harness->host(), *game->input,
+                                  [] { return !BattleManager::Instance()->currentSpawnData().empty(); }));
+    EXPECT_EQ(game->row().ToSaveData()[0], "A,3");
+    EXPECT_EQ(game->hero().playerEquipGroup.size(), 1u);
 }
 
 TEST_F(MainScreenTest, AdvancingToAFeaturesUnlockLevelUnlocksItsButton) {
     start(39, {{"currentSceneLevel", 39}});
-    guidesOn();
+    showAgain();
     ASSERT_TRUE(locked(main().PackButton.get()));
     GameManager::Instance()->NextSceneLevel();
     EXPECT_FALSE(locked(main().PackButton.get()));
@@ -109,10 +109,7 @@ TEST_F(MainScreenTest, FeatureButtonsShowAndUnlockAsTheStageLevelsAreReached) {
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         start(c.level);
-        // With tutorials off the template's state holds: everything shown, nothing locked.
-        EXPECT_TRUE(shown(main().ShopButton.get()));
-        EXPECT_FALSE(locked(main().PackButton.get()));
-        guidesOn();
+        showAgain();
         EXPECT_EQ(shown(main().SkillButton.get()), c.skillBook);
         EXPECT_EQ(shown(main().AutoMergeButton.get()), c.skillBook);
         EXPECT_EQ(shown(main().ShopButton.get()), c.shop);
@@ -129,13 +126,13 @@ TEST_F(MainScreenTest, FeatureButtonsShowAndUnlockAsTheStageLevelsAreReached) {
 
 TEST_F(MainScreenTest, ALockedFeatureNamesTheLevelToPassAndAnOpenOneOpensItsPanel) {
     start(39);
-    guidesOn();
+    showAgain();
     ASSERT_TRUE(game->input->click("UI/UI_Main/BottomButtons/PackButton"));
     EXPECT_EQ(notice(), "Equipment unlocks after stage 39");
     EXPECT_EQ(UIMgr::Instance()->FindUI<UIBase>("UI_Pack"), nullptr);
 
     start(40);
-    guidesOn();
+    showAgain();
     ASSERT_TRUE(game->input->click("UI/UI_Main/BottomButtons/PackButton"));
     const auto* bag = UIMgr::Instance()->FindUI<UIBase>("UI_Pack");
     ASSERT_NE(bag, nullptr);
@@ -145,7 +142,7 @@ TEST_F(MainScreenTest, ALockedFeatureNamesTheLevelToPassAndAnOpenOneOpensItsPane
 
 TEST_F(MainScreenTest, TheChallengeOpensOnlyDuringAStageFight) {
     start(50);
-    guidesOn();
+    showAgain();
     ASSERT_FALSE(BattleManager::Instance()->isUnderGroupBattle());
     main().OpenChallenge();
     EXPECT_EQ(notice(), "The challenge mode cannot be entered now");
@@ -402,7 +399,6 @@ TEST_F(MainScreenTest, TheBuyButtonHintsAtAFullStorage) {
 
 TEST_F(MainScreenTest, AdvancingRefreshesTheRowsSlotsUpToLevelSeventeen) {
     start(16, {{"currentSceneLevel", 16}});
-    config().isOpenGuide = true;
     game->row().RefreshEquipSlotCount();
     EXPECT_EQ(game->row().SlotCount, 4);
     GameManager::Instance()->NextSceneLevel();

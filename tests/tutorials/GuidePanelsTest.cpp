@@ -1,0 +1,270 @@
+// The story tutorials of stages 10 to 22 and the condition tutorials, each opened as the game opens it
+// on the shipped content and followed by the pointer where its finger shows: what each one does for
+// the player, that it holds the fight until it ends, shows no advert and saves nothing meanwhile.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/GDTAD.h"
+#include "core/config/GameConfigMgr.h"
+#include "core/save/AdditionSaveData.h"
+#include "core/save/PlayerSaveData.h"
+#include "core/text/ExtensionLan.h"
+#include "engine/platform/AdvertSystem.h"
+#include "engine/platform/SimulatedAdvertService.h"
+#include "features/equipment/PlayerEquipment.h"
+#include "screens/hud/UI_LevelBar.h"
+#include "skills/SkillGroup.h"
+#include "support/GuideFinger.h"
+#include "tutorials/GuideGame.h"
+#include "tutorials/guides/GuidePanel.h"
+
+namespace {
+
+using Guide = GuideManager::GuideState;
+using Condition = GuideManager::ConditionGuideState;
+
+class GuidePanelsTest : public ::testing::Test {
+protected:
+    // A record at a stage level, the story tutorials done up to `due`, the condition ones listed done.
+    void start(int level, int due, engine::Json extra = engine::Json::object(),
+               std::vector<std::string> conditionsDone = {}) {
+        game.reset();
+        engine::Json record = std::move(extra);
+        record["currentSceneLevel"] = level;
+        if (!record.contains("maxPassedSceneLevel")) record["maxPassedSceneLevel"] = level;
+        record["curGuideState"] = due;
+        record["shortageLevel"] = 5;
+        if (!record.contains("equipSkills")) record["equipSkills"] = {"A,4", "A,3", "A,2", "A,2", "Null"};
+        if (!record.contains("saveMoney")) record["saveMoney"] = "1000";
+        BoardGame::writeRecord(folder.path(), record);
+        engine::Json addition = {{"conditionGuideState", conditionsDone}};
+        engine::Files::writeText(folder.path() / "Save" / "additionData.json", "0" + addition.dump());
+        game = std::make_unique<GuideGame>(folder.path());
+        ASSERT_TRUE(game->start());
+    }
+    bool advertShowing() const {
+        auto* adverts = game->harness->world().system<engine::AdvertSystem>().simulated();
+        return GDTAD::playing() || (adverts && adverts->isShowing());
+    }
+    // Follows the tutorial on top until the main screen is on top again; false past the bound of
+    // gestures and seconds. No advert shows meanwhile, no save is written and the fight stays held.
+    bool followToTheEnd(int maxGestures = 30) {
+        const std::string saved = savedPlayer();
+        int gestures = 0;
+        bool advert = false, fought = false, savedMeanwhile = false;
+        for (int frame = 0; frame < 60 * 60 && gestures <= maxGestures; ++frame) {
+            if (!openGuide() && !game->guides().inGuide()) break;
+            advert = advert || advertShowing();
+            // While a tutorial is open no fight goes on: a story's has not begun, a paused one stays paused.
+            fought = fought || (game->guides().inGuide() && BattleManager::Instance()->isUnderGroupBattle() &&
+                                !BattleManager::Instance()->isPauseBattle());
+            if (game->guides().inGuide() && savedPlayer() != saved) savedMeanwhile = true;
+            if (frame % 10 == 9 && followGuide(*game->input)) {
+                ++gestures;
+                continue;
+            }
+            game->harness->frames(1);
+        }
+        EXPECT_FALSE(advert);
+        EXPECT_FALSE(savedMeanwhile);
+        EXPECT_FALSE(fought);
+        if (openGuide() || game->guides().inGuide()) {
+            auto* g = dynamic_cast<GuidePanel*>(game->top());
+            ADD_FAILURE() << "still on top: " << game->topName() << " step "
+                          << (g ? static_cast<int>(g->currentStepIndex()) : -1) << " gestures " << gestures;
+        }
+        return !openGuide() && !game->guides().inGuide() && gestures <= maxGestures;
+    }
+
+public:
+    std::string savedPlayer() const {
+        if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
+        return engine::Files::readText(folder.path() / "Save" / "playerData.json").value_or("");
+    }
+    std::string savedAddition() const {
+        if (SaveDataMgr::HasInstance()) SaveDataMgr::Instance()->WaitForWrites();
+        return engine::Files::readText(folder.path() / "Save" / "additionData.json").value_or("");
+    }
+    GameManager::AdditionSaveData& addition() const { return *GameManager::Instance()->GetAdditionData(); }
+    SkillGroup& group(SkillGroupData::GroupType t) const {
+        return *GameManager::Instance()->GetSkillGroup(t);
+    }
+    bool recorded(Condition c) const { return game->guides().isFinishConditionGuide(c); }
+
+    enginetest::TempFolder folder;
+    std::unique_ptr<GuideGame> game;
+};
+
+TEST_F(GuidePanelsTest, EachLaterStoryTutorialOpensAtItsLevelDoesItsPartAndThenBeginsTheFight) {
+    struct Case {
+        int level;
+        Guide step;
+        const char* panel;
+        std::function<void(GuidePanelsTest&)> before;
+        std::function<void(GuidePanelsTest&)> after;
+    };
+    int stars = 0;
+    const Case cases[] = {
+        {10, Guide::Guide6, "UI_Guide6",
+         [&](GuidePanelsTest& t) { stars = t.group(SkillGroupData::GroupType::A).GetStarLevel(0); },
+         [&](GuidePanelsTest& t) {
+             EXPECT_EQ(t.group(SkillGroupData::GroupType::A).GetStarLevel(0), stars + 1);
+             EXPECT_EQ(t.group(SkillGroupData::GroupType::A).GetCurMat(0), 0);
+             EXPECT_FALSE(UIMgr::Instance()->FindUI<UIBase>("UI_Skills")->gameObject().activeSelf());
+         }},
+        {11, Guide::Guide6_1, "UI_Guide6_1", nullptr,
+         [](GuidePanelsTest& t) {
+             EXPECT_GT(GameManager::Instance()->GetAutoMergeRestTime(), 0);
+             EXPECT_TRUE(t.game->storage().isAutoMerge);
+             EXPECT_EQ(t.game->savedRecord()["lastAutoMergeTime"], t.game->player().lastAutoMergeTime);
+         }},
+        {12, Guide::Guide7, "UI_Guide7", nullptr, nullptr},
+        {14, Guide::Guide8, "UI_Guide8", nullptr,
+         [](GuidePanelsTest& t) {
+             // The gift of the tutorial's own box: the third group's first skill.
+             EXPECT_GT(t.group(SkillGroupData::GroupType::C).GetStarLevel(0) +
+                           t.group(SkillGroupData::GroupType::C).GetCurMat(0),
+                       0);
+             EXPECT_FALSE(UIMgr::Instance()->FindUI<UIBase>("UI_Treasure")->gameObject().activeSelf());
+         }},
+        {15, Guide::Guide9, "UI_Guide9", nullptr,
+         [](GuidePanelsTest& t) {
+             EXPECT_EQ(t.game->player().buyLevel, 3);
+             EXPECT_EQ(t.game->player().buyMat, 0);
+         }},
+        {17, Guide::Guide10, "UI_Guide10", nullptr, nullptr},
+        {22, Guide::Guide12, "UI_Guide12", nullptr,
+         [](GuidePanelsTest& t) { EXPECT_EQ(t.game->guides().curGuideState, Guide::Max); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        start(c.level, static_cast<int>(c.step), {{"buyLevel", 2}, {"buyMat", 1}});
+        ASSERT_EQ(game->topName(), c.panel);
+        if (c.before) c.before(*this);
+        EXPECT_FALSE(game->fighting());
+        EXPECT_TRUE(followToTheEnd());
+        EXPECT_EQ(static_cast<int>(game->guides().curGuideState), static_cast<int>(c.step) + 1);
+        EXPECT_EQ(game->savedRecord()["curGuideState"], static_cast<int>(c.step) + 1);
+        if (c.after) c.after(*this);
+        game->harness->seconds(2.5);
+        EXPECT_TRUE(game->fighting());
+    }
+}
+
+TEST_F(GuidePanelsTest, TheNewSlotTutorialShowsTheSlotFromHalfASecondAndClosesAtThreeAndAHalf) {
+    start(12, static_cast<int>(Guide::Guide7));
+    ASSERT_EQ(game->topName(), "UI_Guide7");
+    auto* guide = dynamic_cast<GuidePanel*>(game->top());
+    ASSERT_NE(guide, nullptr);
+    game->harness->seconds(0.3);
+    EXPECT_FALSE(guide->Thumb->gameObject().activeSelf());
+    game->harness->seconds(0.4);
+    EXPECT_TRUE(guide->Thumb->gameObject().activeSelf());
+    EXPECT_NE(game->harness->world().find("UI/UI_Guide7/3"), nullptr);
+    // A tap anywhere changes nothing.
+    game->tap("UI/UI_Guide7");
+    EXPECT_EQ(game->topName(), "UI_Guide7");
+    game->harness->seconds(2.6);
+    EXPECT_EQ(game->topName(), "UI_Guide7");
+    game->harness->seconds(0.3);
+    EXPECT_EQ(game->topName(), "UI_Main");
+}
+
+TEST_F(GuidePanelsTest, TheTrashCanTutorialWaitsForThreeSecondsOfAFullGridFromLevelTwentyFour) {
+    const std::vector<std::string> full(10, "B,1");
+    for (const int reached : {23, 24}) {
+        SCOPED_TRACE(reached);
+        start(reached, 11, {{"playerSkills", full}});
+        game->harness->seconds(2.5);
+        EXPECT_EQ(game->topName(), "UI_Main");
+        game->harness->seconds(1.0);
+        if (reached == 23) {
+            EXPECT_EQ(game->topName(), "UI_Main");
+            continue;
+        }
+        ASSERT_EQ(game->topName(), "UI_TrashCanGuide");
+        EXPECT_TRUE(BattleManager::Instance()->isPauseBattle());
+        EXPECT_TRUE(followToTheEnd(0));
+        EXPECT_TRUE(recorded(Condition::TrashCanGuide));
+        EXPECT_NE(savedAddition().find("TrashCanGuide"), std::string::npos);
+        game->harness->seconds(5);
+        EXPECT_EQ(game->topName(), "UI_Main");
+    }
+}
+
+TEST_F(GuidePanelsTest, TheBossButtonTutorialPointsAtTheButtonOrEndsWithoutOne) {
+    // A boss level lost: the bar offers the challenge again, and the tutorial points at it.
+    start(9, 11, {{"failedBossLevel", 10}, {"maxPassedSceneLevel", 10}});
+    // The bar shows the button half a second after its layout; the next layout finds it showing.
+    game->harness->seconds(0.6);
+    game->main()->uiLevelBar->RefreshLevelInfo();
+    if (game->topName() == "UI_BossButtonGuide") {
+        auto* guide = dynamic_cast<GuidePanel*>(game->top());
+        game->harness->seconds(0.6);
+        EXPECT_TRUE(guide->hintRect->gameObject().activeSelf());
+        EXPECT_EQ(guide->hintText->text(), ExtensionLan::Lan("tips_qiangdi"));
+        game->harness->seconds(3.5);
+        EXPECT_EQ(game->topName(), "UI_Main");
+        EXPECT_TRUE(recorded(Condition::BossButtonGuide));
+    } else {
+        ADD_FAILURE() << "no boss-button tutorial over " << game->topName();
+    }
+    // Without a boss button to point at, the tutorial ends at its pointing step.
+    start(3, 11);
+    GuideManager::Instance()->StartConditionGuide(Condition::BossButtonGuide);
+    ASSERT_EQ(game->topName(), "UI_BossButtonGuide");
+    game->harness->seconds(0.6);
+    EXPECT_EQ(game->topName(), "UI_Main");
+    EXPECT_TRUE(recorded(Condition::BossButtonGuide));
+}
+
+TEST_F(GuidePanelsTest, TheMeridianTutorialMeditatesCollectsAndOpensThePointWithoutAnAdvert) {
+    // Reaching the meridians' level opens their tutorial.
+    start(29, 11, {}, {"BossButtonGuide"});
+    EXPECT_EQ(game->topName(), "UI_Main");
+    GameManager::Instance()->NextSceneLevel();
+    ASSERT_EQ(game->topName(), "UI_OpenAcupointGuide");
+    // A tap away from the finger, on the real button beneath or on the veil, does nothing.
+    game->tap("UI/UI_Main/BottomButtons/ShopButton");
+    for (const char* panel : {"UI_Acupoints", "UI_Treasure"}) {
+        const UIBase* opened = UIMgr::Instance()->FindUI<UIBase>(panel);
+        EXPECT_FALSE(opened && opened->gameObject().activeSelf()) << panel;
+    }
+    EXPECT_EQ(dynamic_cast<GuidePanel*>(game->top())->currentStepIndex(), 0u);
+    EXPECT_TRUE(followToTheEnd());
+    EXPECT_TRUE(recorded(Condition::OpenAcupointGuide));
+    ASSERT_FALSE(addition().playerAcupoints.empty());
+    EXPECT_EQ(addition().playerAcupoints[0].unlockIndex, 0);
+    EXPECT_FALSE(addition().inGainAcuPower);
+    EXPECT_FALSE(UIMgr::Instance()->FindUI<UIBase>("UI_Acupoints")->gameObject().activeSelf());
+}
+
+TEST_F(GuidePanelsTest, TheMeridianTutorialOverAMeditationAlreadyRunningStillEnds) {
+    start(29, 11, {}, {"BossButtonGuide"});
+    game.reset();
+    // The record of a meditation begun before the tutorial.
+    engine::Json addition = {{"conditionGuideState", {"BossButtonGuide"}}, {"inGainAcuPower", true}};
+    engine::Files::writeText(folder.path() / "Save" / "additionData.json", "0" + addition.dump());
+    game = std::make_unique<GuideGame>(folder.path());
+    ASSERT_TRUE(game->start());
+    GameManager::Instance()->NextSceneLevel();
+    ASSERT_EQ(game->topName(), "UI_OpenAcupointGuide");
+    EXPECT_TRUE(followToTheEnd());
+    EXPECT_TRUE(recorded(Condition::OpenAcupointGuide));
+    EXPECT_TRUE(game->harness->log().contains(engine::LogLevel::Warning, "passed over"));
+}
+
+TEST_F(GuidePanelsTest, TheEquipmentTutorialOpensWithTheFirstPieceAfterItsLevelAndWearsIt) {
+    start(40, 11, {}, {"BossButtonGuide", "OpenAcupointGuide"});
+    EXPECT_EQ(game->topName(), "UI_Main");
+    GameManager::Instance()->GainEquipment(PlayerEquipment("Cloth_Weapon", QualityLevel::White), false);
+    game->harness->frames(2);
+    ASSERT_EQ(game->topName(), "UI_OpenEquipmentGuide");
+    EXPECT_TRUE(followToTheEnd());
+    EXPECT_TRUE(recorded(Condition::OpenEquipmentGuide));
+    EXPECT_FALSE(addition().usedEquipments.empty());
+    EXPECT_FALSE(UIMgr::Instance()->FindUI<UIBase>("UI_Pack")->gameObject().activeSelf());
+}
+
+}  // namespace
