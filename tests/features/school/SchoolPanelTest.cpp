@@ -37,12 +37,12 @@ constexpr const char* kConfirmAward = "UI/UI_SchoolMain/AwardInfoPanel/Card/Conf
 
 class SchoolPanelTest : public ::testing::Test {
 protected:
-    // A named school at stage level 30 (a new school when `named` is off).
+    // A named school at stage level 60, where the school opens (a new school when `named` is off).
     void start(bool named = true) {
         game.reset();
         engine::Json record;
-        record["maxPassedSceneLevel"] = 30;
-        record["currentSceneLevel"] = 30;
+        record["maxPassedSceneLevel"] = 60;
+        record["currentSceneLevel"] = 60;
         BoardGame::writeRecord(folder.path(), record);
         game = std::make_unique<BoardGame>(folder.path());
         boot();
