@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle/BattleView.h"
 #include "core/MonoSinglton.h"
 #include "engine/scene/Ref.h"
 
@@ -100,6 +101,11 @@ public:
     // The spawn list of the running battle ("" between battles).
     const std::string& currentSpawnData() const { return currentSpawnData_; }
 
+    // What the fight shows goes to its view: the one put in place by SetView while it lives, else the
+    // main screen; none while neither is there.
+    BattleView* View() const;
+    void SetView(BattleViewRef view) { view_ = view; }
+
     // The duel ------------------------------------------------------------------------------------
     void CheckTargetEnemy();
     void SwitchEnemy();
@@ -162,6 +168,7 @@ private:
     float criticalRate_ = 1;
     std::unique_ptr<BattleJudgeData> curJudgeBattle_ = std::make_unique<BattleJudgeData>();
     std::string currentSpawnData_;
+    BattleViewRef view_;
     int battleSerial_ = 0;
     int wins_ = 0, defeats_ = 0;  // counts battle starts and resets, so a late timer knows its battle
 };

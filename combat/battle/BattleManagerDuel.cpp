@@ -22,13 +22,11 @@
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "features/challenge/UI_ChallengeMode.h"
-#include "screens/main/UI_Main.h"
 #include "skills/SkillGroup.h"
 
 namespace {
 
 using Kind = CombatTrace::Kind;
-using battle::mainScreen;
 
 CControler* live(const engine::Ref<CControler>& ref) {
     CControler* c = ref.get();
@@ -107,7 +105,7 @@ void BattleManager::SwitchEnemy() {
 
 void BattleManager::OpenDuel(bool resetBar) {
     if (resetBar)
-        if (UI_Main* main = mainScreen()) main->ResetEnemyHealthBar();
+        if (BattleView* view = View()) view->ResetEnemyHealthBar();
     curBattleRoundCount_ = 0;
     _isUnderSingleBattle = true;
 }
@@ -222,8 +220,8 @@ bool BattleManager::JudgeHeroTurn(CControler& hero, CControler& target) {
     if (challenge) {
         if (auto* panel = UIMgr::Instance()->FindUI<UI_ChallengeMode>("UI_ChallengeMode"))
             panel->SetCurrentUseEquip(hero.currentRoundSkill);
-    } else if (UI_Main* main = mainScreen()) {
-        main->SetCurrentUseEquip(hero.currentRoundSkill);
+    } else if (BattleView* view = View()) {
+        view->SetCurrentUseEquip(hero.currentRoundSkill);
     }
     if (!slot || !slot->group()) {
         CombatTrace::Add(Kind::Turn, nameOf(hero), "empty_slot", std::to_string(hero.currentRoundSkill),

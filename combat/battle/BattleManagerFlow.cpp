@@ -26,14 +26,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "features/challenge/UI_ChallengeMode.h"
-#include "screens/main/UI_Main.h"
 #include "screens/rewards/UI_Reward.h"
 
 namespace {
 
 using Kind = CombatTrace::Kind;
 using battle::gameMode;
-using battle::mainScreen;
 using Mode = GameManager::GameMode;
 
 std::shared_ptr<SceneLevelData> currentLevel() {
@@ -54,20 +52,20 @@ void BattleManager::BeginBattle(const std::string& spawnDataUid) {
     currentSpawnData_ = spawnDataUid;
     SpawnManager::Instance()->LoadSpawnData(spawnDataUid);
     _isUnderGroupBattle = true;
-    UI_Main* main = mainScreen();
+    BattleView* view = View();
     if (CControler* hero = playerCtl.get()) {
         if (gameMode() == Mode::ChallengeMode)
             ChangeChallengeSkill();
-        else if (main && main->ui_Equipement)
-            hero->playerEquipGroup = main->ui_Equipement->GetEquipGroup();
+        else if (auto groups = view ? view->EquipRowGroups() : std::nullopt)
+            hero->playerEquipGroup = std::move(*groups);
         hero->ResetRoundSkill();
         hero->ClearAllBuff();
         hero->InitPlayerStatus({});
         if (CStatus* status = hero->Status()) status->Reborn();
     }
-    if (main) {
-        main->ShowBar();
-        main->ClearEnemyBuffArea();
+    if (view) {
+        view->ShowBar();
+        view->ClearEnemyBuffArea();
     }
     CombatTrace::Add(Kind::Result, "Battle", "begin", spawnDataUid);
     RealBeginBattle();
@@ -248,7 +246,7 @@ void BattleManager::OnCharacterDead(CControler* controler) {
         }
     }
     OnBattleEnd(true);
-    if (UI_Main* main = mainScreen()) main->ShowLvUpBox();
+    if (BattleView* view = View()) view->ShowLvUpBox();
 
     if (_ImmChallengeBoss) {
         _ImmChallengeBoss = false;
@@ -341,8 +339,8 @@ void BattleManager::OnBattleEnd(bool win) {
             CombatTrace::Add(Kind::Result, "Battle", "revive_offer");
             canReborn_ = false;
             // A battle started or reset within that second has left the lost fight behind.
-            Later(1, true, [](BattleManager&) {
-                if (UI_Main* main = mainScreen()) main->showReborn = true;
+            Later(1, true, [](BattleManager& battle) {
+                if (BattleView* view = battle.View()) view->OfferReborn();
             });
             return;
         }
