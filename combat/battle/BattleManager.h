@@ -15,9 +15,11 @@
 #include "core/MonoSinglton.h"
 #include "engine/scene/Ref.h"
 
+class BuffData;
 class CControler;
 class EnemyData;
 class SkillData;
+class SkillGroup;
 
 namespace engine {
 class SceneObject;
@@ -98,6 +100,10 @@ public:
     void ReloadHeroModel();
     void ChangeChallengeSkill();
 
+    // The id of a group skill as curPlayerGroupID holds it: the group's type number, then the skill's
+    // index ("00" is group A's first skill).
+    static std::string GroupSkillID(int groupType, int index);
+
     // The spawn list of the running battle ("" between battles).
     const std::string& currentSpawnData() const { return currentSpawnData_; }
 
@@ -137,6 +143,19 @@ private:
     void JudgeEnemyOnlyTurn(CControler& hero, CControler& target);
     // False when the slot was empty and the judgement must start again.
     bool JudgeHeroTurn(CControler& hero, CControler& target);
+    // The in-use mark on the hero's slot: on the challenge screen's row in the challenge mode, else the
+    // view's; also for an empty slot.
+    void ShowSlotInUse(int slot, bool challenge);
+    // A hero turn that plays nothing (`why`: "empty_slot", "locked_skill") still counts as a round.
+    void PassHeroTurn(const CControler& hero, const char* why);
+    // The buffs a group skill brings: each kind once, the highest star's winning.
+    static std::vector<BuffData> SkillBuffs(const SkillGroup& group, int index);
+    // The hero's critical roll: the flag and the factor every hit of the attack takes.
+    void RollHeroCritical(CControler& hero);
+    // What a kill does for the hero: debuffs dropped, empower applied, the kill heal.
+    void RewardKill(CControler& hero, CControler& dead);
+    // What follows an enemy's death in the wave, by its kind and the game mode.
+    void AfterEnemyDeath(CControler& dead);
     void JudgeEnemyTurn(CControler& hero, CControler& target);
     // The banner of an attack that will kill (the fighter shows it only before a boss).
     void PredictKill(CControler& attacker, CControler& victim, double attack, const std::string& skillName);

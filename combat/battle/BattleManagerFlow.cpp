@@ -225,26 +225,7 @@ void BattleManager::OnCharacterDead(CControler* controler) {
     }
     RemovePlayerEnemy(controler);
     deadEnemyCtls.emplace_back(controler);
-    if (hero) {
-        hero->ClearSpecialBuff(CBuffType::du);
-        hero->ClearSpecialBuff(CBuffType::pofang);
-        hero->ClearSpecialBuff(CBuffType::shuairuo);
-        // The one moment at which empower takes effect.
-        if (curPlayerGroupID_ == "00")
-            hero->SetUpUsedBuff(hero->curAttackUid(), curBattleRoundCount_,
-                                Utils::GetBuffTypeFilter({CBuffType::qianghua}));
-        const CBuffer* buffer = hero->cBuffer();
-        const CEquipment* equipment = hero->cEquipment();
-        const double heal = (equipment ? static_cast<double>(equipment->GetHealAddtion()) : 1.0) *
-                            (buffer && controler->Status() ? buffer->CalculateKillHeal(*controler->Status()) : 0);
-        if (heal > 0) {
-            Recover(hero, heal);
-            BuffHelper::ShowHealEffect(hero);
-            BuffHelper::ShowBuffText(
-                BuffHelper::GetBuffName(CBuffType::shixue) + "+" + Utils::GetNumberString(heal, "0.00"),
-                CBuffType::shixue, hero);
-        }
-    }
+    if (hero) RewardKill(*hero, *controler);
     OnBattleEnd(true);
     if (BattleView* view = View()) view->ShowLvUpBox();
 
@@ -257,17 +238,38 @@ void BattleManager::OnCharacterDead(CControler* controler) {
         engine::Log::info("Change To Boss Level!");
         return;
     }
+    AfterEnemyDeath(*controler);
+}
 
+void BattleManager::RewardKill(CControler& hero, CControler& dead) {
+    hero.ClearSpecialBuff(CBuffType::du);
+    hero.ClearSpecialBuff(CBuffType::pofang);
+    hero.ClearSpecialBuff(CBuffType::shuairuo);
+    // The one moment at which empower takes effect, and only after group A's first skill.
+    if (curPlayerGroupID_ == GroupSkillID(static_cast<int>(SkillGroupData::GroupType::A), 0))
+        hero.SetUpUsedBuff(hero.curAttackUid(), curBattleRoundCount_, Utils::GetBuffTypeFilter({CBuffType::qianghua}));
+    const CBuffer* buffer = hero.cBuffer();
+    const CEquipment* equipment = hero.cEquipment();
+    const double heal = (equipment ? static_cast<double>(equipment->GetHealAddtion()) : 1.0) *
+                        (buffer && dead.Status() ? buffer->CalculateKillHeal(*dead.Status()) : 0);
+    if (heal <= 0) return;
+    Recover(&hero, heal);
+    BuffHelper::ShowHealEffect(&hero);
+    BuffHelper::ShowBuffText(BuffHelper::GetBuffName(CBuffType::shixue) + "+" + Utils::GetNumberString(heal, "0.00"),
+                             CBuffType::shixue, &hero);
+}
+
+void BattleManager::AfterEnemyDeath(CControler& dead) {
     SpawnManager* spawn = SpawnManager::Instance();
     const Mode mode = gameMode();
-    if (controler->cType() != CControler::CType::Boss) {
+    if (dead.cType() != CControler::CType::Boss) {
         spawn->KillSnotling();
         const bool all = spawn->isKillAllSnotling();
         if (mode == Mode::ShowMode && all) {
-            EnemyDieEffect(controler->gameObject(), false);
+            EnemyDieEffect(dead.gameObject(), false);
             SpawnBossNext();
         } else if (mode == Mode::SceneLevelMode) {
-            EnemyDieEffect(controler->gameObject(), false);
+            EnemyDieEffect(dead.gameObject(), false);
             if (all) ShowResult(true, true);
         } else if (mode == Mode::ChallengeMode && all) {
             if (spawn->isEnemyMixed())
@@ -279,7 +281,7 @@ void BattleManager::OnCharacterDead(CControler* controler) {
     }
     if (mode == Mode::SceneLevelMode) {
         ShowResult(true, false);
-        EnemyDieEffect(controler->gameObject(), true);
+        EnemyDieEffect(dead.gameObject(), true);
     } else if (mode == Mode::ChallengeMode) {
         if (spawn->OnlyContainBoss()) {
             if (!spawn->isCurSpawnEnd())
