@@ -14,7 +14,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config ninja-build ccache python3 \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev fonts-wqy-microhei \
 	python3-pil fonts-arphic-ukai \
-	xvfb xauth clang libclang-rt-14-dev
+	xvfb xauth clang clang-format libclang-rt-14-dev
 
 .PHONY: help deps build play test bench install clean format fuzz fuzz-build
 
@@ -79,7 +79,7 @@ fuzz: fuzz-build
 	done
 
 format:
-	find engine core combat skills screens features tutorials app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	tools/check_format.sh --fix
 
 clean:
 	rm -rf build

@@ -15,6 +15,7 @@
 #include "core/save/PlayerSaveData.h"
 #include "core/save/SaveDataMgr.h"
 #include "core/ui/DebugConsole.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
@@ -223,7 +224,7 @@ void GameManager::BeginSceneLevelBattle() {
         BattleManager::Instance()->EndBattleAndClearAllEnemy();
         game->BeginBattle(spawn);
     };
-    if (UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main"))
+    if (UI_Main* main = findMainScreen<UI_Main>())
         main->ShowLevelFade(level->LevelID, begin);
     else
         begin();
@@ -271,7 +272,7 @@ int GameManager::GetEquipmentSlotCount() const {
 }
 
 void GameManager::CheckIsHaveEnemyDieEffect() {
-    if (dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get())) return;
+    if (mainScreenOnTop<UI_Main>()) return;
     engine::SceneObject* dieEffect = world().find("DieEffect");
     if (!dieEffect) return;
     for (const auto& child : dieEffect->children())

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/BoardBoxType.h"
+#include "core/MainAdType.h"
 #include "core/MonoSinglton.h"
 #include "engine/base/Math.h"
 #include "engine/base/Reflect.h"
 #include "features/equipment/EquipmentData.h"
-#include "screens/board/UI_Box.h"
-#include "screens/popups/UI_AdPop.h"
 #include "skills/SkillGroupData.h"
 
 class CAcupoint;
@@ -83,7 +83,7 @@ public:
     // Purchases, materials and tiles.
     BuySkillResult BuySkill(int slot);
     // A reward box into the storage grid's first empty slot; nothing while the grid is full.
-    void GainBox(UI_Box::BoxType type);
+    void GainBox(BoardBoxType type);
     void GainBuyLevelMat(int count);
     bool BuyLevelUp();
     void SyncHaveItemLevelUp();
@@ -135,10 +135,10 @@ public:
     float GetStoryShowRestTime() const;
     void SyncStoryShow();
     // Adverts watched today for one of the main screen's offers.
-    void SyncMainAdCount(UI_AdPop::ADType type);
-    int GetMainAdCount(UI_AdPop::ADType type) const;
+    void SyncMainAdCount(MainAdType type);
+    int GetMainAdCount(MainAdType type) const;
     // A new cycle of five adverts of that kind begins.
-    void ResetMainAdCount(UI_AdPop::ADType type);
+    void ResetMainAdCount(MainAdType type);
     float GetAtkDurationMulti() const;
     float GetBonusDurationMulti() const;
     // The hero's meridians, or nothing while there is no hero.
@@ -204,7 +204,7 @@ private:
     void CheckRandomMoney();
     void CheckRandomLvUp();
     bool TopIsBattleScreen() const;
-    int* MainAdCounter(UI_AdPop::ADType type) const;
+    int* MainAdCounter(MainAdType type) const;
 
     std::shared_ptr<PlayerSaveData> playerSaveData;
     std::shared_ptr<AdditionSaveData> additionSaveData;

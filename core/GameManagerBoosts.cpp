@@ -116,29 +116,29 @@ void GameManager::SyncStoryShow() {
     Save();
 }
 
-int* GameManager::MainAdCounter(UI_AdPop::ADType type) const {
+int* GameManager::MainAdCounter(MainAdType type) const {
     if (!playerSaveData) return nullptr;
     switch (type) {
-        case UI_AdPop::ADType::DOUBLEATTACK: return &playerSaveData->doubleAttackAdCount;
-        case UI_AdPop::ADType::DOUBLEBOUNS: return &playerSaveData->doubleBonusAdCount;
-        case UI_AdPop::ADType::RESETSTORY: return &playerSaveData->storyAdCount;
+        case MainAdType::DOUBLEATTACK: return &playerSaveData->doubleAttackAdCount;
+        case MainAdType::DOUBLEBOUNS: return &playerSaveData->doubleBonusAdCount;
+        case MainAdType::RESETSTORY: return &playerSaveData->storyAdCount;
     }
     return nullptr;
 }
 
-void GameManager::SyncMainAdCount(UI_AdPop::ADType type) {
+void GameManager::SyncMainAdCount(MainAdType type) {
     int* counter = MainAdCounter(type);
     if (!counter) return;
     ++*counter;
     Save();
 }
 
-int GameManager::GetMainAdCount(UI_AdPop::ADType type) const {
+int GameManager::GetMainAdCount(MainAdType type) const {
     const int* counter = MainAdCounter(type);
     return counter ? *counter : 0;
 }
 
-void GameManager::ResetMainAdCount(UI_AdPop::ADType type) {
+void GameManager::ResetMainAdCount(MainAdType type) {
     int* counter = MainAdCounter(type);
     if (!counter) return;
     *counter = 0;

@@ -6,6 +6,7 @@
 #include "core/config/GameConfigMgr.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/text/TextFormat.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -75,7 +76,7 @@ bool GameManager::CostCoin(double amount) {
 
 GameManager::BuySkillResult GameManager::BuySkill(int slot) {
     if (!playerSaveData) return BuySkillResult::Failed;
-    UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
+    UI_Main* main = findMainScreen<UI_Main>();
     UI_Shortage* grid = main ? main->ui_Shortage.get() : nullptr;
     const int level = playerSaveData->buyLevel;
     const auto row = GameConfigMgr::Instance()->FindBuyData(level);
@@ -102,8 +103,8 @@ GameManager::BuySkillResult GameManager::BuySkill(int slot) {
     return BuySkillResult::Succeed;
 }
 
-void GameManager::GainBox(UI_Box::BoxType type) {
-    UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
+void GameManager::GainBox(BoardBoxType type) {
+    UI_Main* main = findMainScreen<UI_Main>();
     UI_Shortage* grid = main ? main->ui_Shortage.get() : nullptr;
     if (!grid || grid->isFull()) return;
     grid->AddBoxToShortage(grid->GetFirstEmptySlot(), type);
@@ -156,7 +157,7 @@ void GameManager::GianShortageLvMat(int count) {
 bool GameManager::ShortageLevelUp() {
     if (!playerSaveData || playerSaveData->shortageLevel > 4) return false;
     playerSaveData->shortageLevel += 1;
-    if (UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main"))
+    if (UI_Main* main = findMainScreen<UI_Main>())
         if (UI_Shortage* grid = main->ui_Shortage.get()) grid->SyncShortageCount();
     return true;
 }

@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/battle/BattleView.h"
 #include "core/GameManager.h"
 #include "core/StoredMoment.h"
 #include "core/config/GameConfigMgr.h"
 #include "core/save/PlayerSaveData.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
 #include "engine/base/Random.h"
 #include "engine/time/StableClock.h"
 #include "engine/time/Time.h"
-#include "screens/main/UI_Main.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void GameManager::SetGainOfflineMoney() {
 }
 
 void GameManager::CheckOpenOffline() {
-    if (!openOffline || !dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get())) return;
+    if (!openOffline || !mainScreenOnTop<BattleView>()) return;
     openOffline = false;
     // The panel reads the amount (GetOfflineMoney) when it shows; a missing panel is logged by UIMgr.
     if (UIBase* panel = UIMgr::Instance()->OpenUI<UIBase>("UI_OffLine")) {

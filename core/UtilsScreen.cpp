@@ -9,8 +9,6 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/hud/UI_CharEffect.h"
-#include "screens/main/UI_Main.h"
 
 namespace {
 
@@ -42,12 +40,7 @@ void Utils::ShowCharEffect(std::string_view effectName, float showTime, engine::
     if (CControler* hero = battle->playerCtl.get()) hero->FreezeSelf(showTime);
     if (CControler* enemy = battle->currentTargetEnemy.get()) enemy->FreezeSelf(showTime);
     // The banner belongs over the fight on the main screen; without one the fighters only hold still.
-    const UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
-    if (!main || !main->gameSceneOverlay) return;
-    engine::SceneObject* banner = engine::Resources::instantiate(kCharEffectPath, &main->gameSceneOverlay->gameObject());
-    if (!banner) return;
-    if (auto* rect = banner->getComponent<engine::RectTransform>()) rect->setAnchoredPosition(offset);
-    if (auto* effect = banner->getComponent<UI_CharEffect>()) effect->Play(showTime, std::string(effectName));
+    if (BattleView* view = battle->View()) view->ShowTitleBanner(kCharEffectPath, effectName, showTime, offset);
 }
 
 bool Utils::ShowSkillCharEffect(std::string_view effectName, float showTime, engine::Vec2 offset) {

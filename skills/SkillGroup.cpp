@@ -11,6 +11,7 @@
 #include "core/config/GameConfigMgr.h"
 #include "engine/resources/Resources.h"
 #include "core/save/PlayerSaveData.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "screens/main/UI_Main.h"
@@ -220,7 +221,7 @@ void SkillGroup::GainMat(int i, int n) {
         const std::string mark = std::string(engine::enumName(data ? data->groupType : SkillGroupData::GroupType(groupType))) +
                                  "#" + std::to_string(i);
         if (player) player->newSkillHint.push_back(mark);
-        UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
+        UI_Main* main = findMainScreen<UI_Main>();
         if (main) main->AddNewSkillShow(mark);
     } else if (skillStarMats[i] >= GetNextNeedMat(i) && player) {
         player->haveItemLevelUp = true;

@@ -1,10 +1,11 @@
-// What the battle's files look up on every step: the game mode and the main screen, each safe to ask
+// What the battle's files look up on every step: the game mode and the fight's view, each safe to ask
 // while the game is starting or closing.
 #pragma once
 
+#include "combat/battle/BattleManager.h"
+#include "combat/battle/BattleView.h"
 #include "core/GameManager.h"
-#include "core/ui/UIMgr.h"
-#include "screens/main/UI_Main.h"
+#include "core/ui/MainScreen.h"
 
 namespace battle {
 
@@ -12,8 +13,9 @@ inline GameManager::GameMode gameMode() {
     return GameManager::HasInstance() ? GameManager::Instance()->gameMode() : GameManager::GameMode::ShowMode;
 }
 
-inline UI_Main* mainScreen() {
-    return UIMgr::HasInstance() ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr;
+// The battle's view, or the main screen when no battle runs (a fighter outside the battle).
+inline BattleView* view() {
+    return BattleManager::HasInstance() ? BattleManager::Instance()->View() : findMainScreen<BattleView>();
 }
 
 }  // namespace battle

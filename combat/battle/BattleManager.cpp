@@ -8,13 +8,12 @@
 #include "core/TimerManager.h"
 #include "core/config/GameConfigMgr.h"
 #include "core/save/AdditionSaveData.h"
-#include "core/ui/UIMgr.h"
+#include "core/ui/MainScreen.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "features/skins/HeroSkins.h"
-#include "screens/main/UI_Main.h"
 
 REGISTER_COMPONENT(BattleManager)
 
@@ -48,6 +47,11 @@ void BattleManager::ReloadHeroModel() {
     LoadHeroModel();
 }
 
+BattleView* BattleManager::View() const {
+    if (BattleView* own = view_.get()) return own;
+    return findMainScreen<BattleView>();
+}
+
 void BattleManager::Later(float seconds, bool sameBattle, std::function<void(BattleManager&)> action) {
     const engine::Ref<BattleManager> self(this);
     const int serial = battleSerial_;
@@ -73,7 +77,7 @@ void BattleManager::onUpdate() {
 }
 
 void BattleManager::CheckBattleDown(float heap) {
-    if (!UIMgr::HasInstance() || !dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get())) return;
+    if (!mainScreenOnTop<BattleView>()) return;
     if (_isPauseBattle || GDTAD::playing()) return;
     const engine::Ref<CControler> hero = playerCtl;
     auto restart = [this, hero](const char* why) {

@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle/BattleView.h"
 #include "core/MonoSinglton.h"
 #include "engine/scene/Ref.h"
 
+class BuffData;
 class CControler;
 class EnemyData;
 class SkillData;
+class SkillGroup;
 
 namespace engine {
 class SceneObject;
@@ -97,8 +100,17 @@ public:
     void ReloadHeroModel();
     void ChangeChallengeSkill();
 
+    // The id of a group skill as curPlayerGroupID holds it: the group's type number, then the skill's
+    // index ("00" is group A's first skill).
+    static std::string GroupSkillID(int groupType, int index);
+
     // The spawn list of the running battle ("" between battles).
     const std::string& currentSpawnData() const { return currentSpawnData_; }
+
+    // What the fight shows goes to its view: the one put in place by SetView while it lives, else the
+    // main screen; none while neither is there.
+    BattleView* View() const;
+    void SetView(BattleViewRef view) { view_ = view; }
 
     // The duel ------------------------------------------------------------------------------------
     void CheckTargetEnemy();
@@ -131,6 +143,19 @@ private:
     void JudgeEnemyOnlyTurn(CControler& hero, CControler& target);
     // False when the slot was empty and the judgement must start again.
     bool JudgeHeroTurn(CControler& hero, CControler& target);
+    // The in-use mark on the hero's slot: on the challenge screen's row in the challenge mode, else the
+    // view's; also for an empty slot.
+    void ShowSlotInUse(int slot, bool challenge);
+    // A hero turn that plays nothing (`why`: "empty_slot", "locked_skill") still counts as a round.
+    void PassHeroTurn(const CControler& hero, const char* why);
+    // The buffs a group skill brings: each kind once, the highest star's winning.
+    static std::vector<BuffData> SkillBuffs(const SkillGroup& group, int index);
+    // The hero's critical roll: the flag and the factor every hit of the attack takes.
+    void RollHeroCritical(CControler& hero);
+    // What a kill does for the hero: debuffs dropped, empower applied, the kill heal.
+    void RewardKill(CControler& hero, CControler& dead);
+    // What follows an enemy's death in the wave, by its kind and the game mode.
+    void AfterEnemyDeath(CControler& dead);
     void JudgeEnemyTurn(CControler& hero, CControler& target);
     // The banner of an attack that will kill (the fighter shows it only before a boss).
     void PredictKill(CControler& attacker, CControler& victim, double attack, const std::string& skillName);
@@ -162,6 +187,7 @@ private:
     float criticalRate_ = 1;
     std::unique_ptr<BattleJudgeData> curJudgeBattle_ = std::make_unique<BattleJudgeData>();
     std::string currentSpawnData_;
+    BattleViewRef view_;
     int battleSerial_ = 0;
     int wins_ = 0, defeats_ = 0;  // counts battle starts and resets, so a late timer knows its battle
 };

@@ -22,13 +22,11 @@
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "features/challenge/UI_ChallengeMode.h"
-#include "screens/main/UI_Main.h"
 #include "skills/SkillGroup.h"
 
 namespace {
 
 using Kind = CombatTrace::Kind;
-using battle::mainScreen;
 
 CControler* live(const engine::Ref<CControler>& ref) {
     CControler* c = ref.get();
@@ -107,7 +105,7 @@ void BattleManager::SwitchEnemy() {
 
 void BattleManager::OpenDuel(bool resetBar) {
     if (resetBar)
-        if (UI_Main* main = mainScreen()) main->ResetEnemyHealthBar();
+        if (BattleView* view = View()) view->ResetEnemyHealthBar();
     curBattleRoundCount_ = 0;
     _isUnderSingleBattle = true;
 }
@@ -199,6 +197,10 @@ void BattleManager::JudgeBattle() {
     }
 }
 
+std::string BattleManager::GroupSkillID(int groupType, int index) {
+    return std::to_string(groupType) + std::to_string(index);
+}
+
 void BattleManager::JudgeEnemyOnlyTurn(CControler& hero, CControler& target) {
     const EnemyData::EnemySkill* skill = target.GetCurEnemySkill();
     const auto skillData = skill ? GameConfigMgr::Instance()->FindSkillData(skill->SkillIdentity) : nullptr;
@@ -219,45 +221,27 @@ void BattleManager::JudgeEnemyOnlyTurn(CControler& hero, CControler& target) {
 bool BattleManager::JudgeHeroTurn(CControler& hero, CControler& target) {
     const EquipGroup* slot = hero.GetCurEquipGroup();
     const bool challenge = inChallenge();
-    if (challenge) {
-        if (auto* panel = UIMgr::Instance()->FindUI<UI_ChallengeMode>("UI_ChallengeMode"))
-            panel->SetCurrentUseEquip(hero.currentRoundSkill);
-    } else if (UI_Main* main = mainScreen()) {
-        main->SetCurrentUseEquip(hero.currentRoundSkill);
-    }
+    ShowSlotInUse(hero.currentRoundSkill, challenge);
     if (!slot || !slot->group()) {
-        CombatTrace::Add(Kind::Turn, nameOf(hero), "empty_slot", std::to_string(hero.currentRoundSkill),
-                         curBattleRoundCount_);
-        ++curBattleRoundCount_;
+        PassHeroTurn(hero, "empty_slot");
         return false;
     }
     const SkillGroup& group = *slot->group();
-    const auto groupType = SkillGroupData::GroupType(group.groupType);
     const int index = challenge ? hero.getCurChallengeSkillGroupIndex() : group.groupIndex;
     const SkillGroupData::SingleSkillData* row = group.GetSingleSkillData(index);
     const auto skillData = group.GetSkillData(index);
     if (!row || !skillData) {
         // A locked or unknown group skill cannot be played: the turn passes as an empty slot's does.
         engine::Log::error(kNoSkill + std::to_string(group.groupType) + std::to_string(index));
-        CombatTrace::Add(Kind::Turn, nameOf(hero), "locked_skill", std::to_string(hero.currentRoundSkill),
-                         curBattleRoundCount_);
-        ++curBattleRoundCount_;
+        PassHeroTurn(hero, "locked_skill");
         return false;
     }
     const double groupAttack =
         challenge ? row->BaseAttack : row->BaseAttack * std::pow(1.5, static_cast<double>(slot->groupLv()));
-    hero.Status()->CalculatePlayerAtk(groupAttack, groupType, index);
-    curPlayerGroupID_ = std::to_string(group.groupType) + std::to_string(index);
+    hero.Status()->CalculatePlayerAtk(groupAttack, SkillGroupData::GroupType(group.groupType), index);
+    curPlayerGroupID_ = GroupSkillID(group.groupType, index);
 
-    // Each buff kind once, the highest star's winning.
-    std::vector<BuffData> buffs;
-    for (int star = group.GetStarLevel(index); star >= 1; --star) {
-        const SkillGroupData::SingleSkillData* r = group.GetSingleSkillData(index, star);
-        if (!r || r->buffData.buffType == CBuffType::Invaild) continue;
-        bool taken = false;
-        for (const BuffData& b : buffs) taken = taken || b.buffType == r->buffData.buffType;
-        if (!taken) buffs.push_back(r->buffData);
-    }
+    const std::vector<BuffData> buffs = SkillBuffs(group, index);
     if (target.cBuffer()) target.cBuffer()->CheckDuDamage();
     hero.AddUsedBuff(buffs, hero.curAttackUid(), curBattleRoundCount_);
     for (const BuffData& b : buffs)
@@ -265,13 +249,7 @@ bool BattleManager::JudgeHeroTurn(CControler& hero, CControler& target) {
     hero.SetUpUsedBuff(hero.curAttackUid(), curBattleRoundCount_,
                        ~Utils::GetBuffTypeFilter({CBuffType::du, CBuffType::qianghua, CBuffType::paidu}));
 
-    isAtkCritical_ = hero.cBuffer() && hero.cBuffer()->RandomIsCritical();
-    criticalRate_ = 1;
-    if (isAtkCritical_) {
-        const CEquipment* equipment = hero.cEquipment();
-        criticalRate_ = 1.5f + (equipment ? equipment->GetCriticalDmgEnhance() : 0.0f);
-        CombatTrace::Add(Kind::Critical, nameOf(hero), {}, {}, criticalRate_);
-    }
+    RollHeroCritical(hero);
     CombatTrace::Add(Kind::Turn, nameOf(hero), skillData->stateName, curPlayerGroupID_, curBattleRoundCount_);
     PredictKill(hero, target, hero.Status()->GetAttack(), skillData->skillName);
     CtlAttack(&hero, skillData);
@@ -282,6 +260,41 @@ bool BattleManager::JudgeHeroTurn(CControler& hero, CControler& target) {
     }
     ++curBattleRoundCount_;
     return true;
+}
+
+void BattleManager::ShowSlotInUse(int slot, bool challenge) {
+    if (challenge) {
+        if (auto* panel = UIMgr::Instance()->FindUI<UI_ChallengeMode>("UI_ChallengeMode"))
+            panel->SetCurrentUseEquip(slot);
+    } else if (BattleView* view = View()) {
+        view->SetCurrentUseEquip(slot);
+    }
+}
+
+void BattleManager::PassHeroTurn(const CControler& hero, const char* why) {
+    CombatTrace::Add(Kind::Turn, nameOf(hero), why, std::to_string(hero.currentRoundSkill), curBattleRoundCount_);
+    ++curBattleRoundCount_;
+}
+
+std::vector<BuffData> BattleManager::SkillBuffs(const SkillGroup& group, int index) {
+    std::vector<BuffData> buffs;
+    for (int star = group.GetStarLevel(index); star >= 1; --star) {
+        const SkillGroupData::SingleSkillData* r = group.GetSingleSkillData(index, star);
+        if (!r || r->buffData.buffType == CBuffType::Invaild) continue;
+        bool taken = false;
+        for (const BuffData& b : buffs) taken = taken || b.buffType == r->buffData.buffType;
+        if (!taken) buffs.push_back(r->buffData);
+    }
+    return buffs;
+}
+
+void BattleManager::RollHeroCritical(CControler& hero) {
+    isAtkCritical_ = hero.cBuffer() && hero.cBuffer()->RandomIsCritical();
+    criticalRate_ = 1;
+    if (!isAtkCritical_) return;
+    const CEquipment* equipment = hero.cEquipment();
+    criticalRate_ = 1.5f + (equipment ? equipment->GetCriticalDmgEnhance() : 0.0f);
+    CombatTrace::Add(Kind::Critical, nameOf(hero), {}, {}, criticalRate_);
 }
 
 void BattleManager::JudgeEnemyTurn(CControler& hero, CControler& target) {

@@ -26,14 +26,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "features/challenge/UI_ChallengeMode.h"
-#include "screens/main/UI_Main.h"
 #include "screens/rewards/UI_Reward.h"
 
 namespace {
 
 using Kind = CombatTrace::Kind;
 using battle::gameMode;
-using battle::mainScreen;
 using Mode = GameManager::GameMode;
 
 std::shared_ptr<SceneLevelData> currentLevel() {
@@ -54,20 +52,20 @@ void BattleManager::BeginBattle(const std::string& spawnDataUid) {
     currentSpawnData_ = spawnDataUid;
     SpawnManager::Instance()->LoadSpawnData(spawnDataUid);
     _isUnderGroupBattle = true;
-    UI_Main* main = mainScreen();
+    BattleView* view = View();
     if (CControler* hero = playerCtl.get()) {
         if (gameMode() == Mode::ChallengeMode)
             ChangeChallengeSkill();
-        else if (main && main->ui_Equipement)
-            hero->playerEquipGroup = main->ui_Equipement->GetEquipGroup();
+        else if (auto groups = view ? view->EquipRowGroups() : std::nullopt)
+            hero->playerEquipGroup = std::move(*groups);
         hero->ResetRoundSkill();
         hero->ClearAllBuff();
         hero->InitPlayerStatus({});
         if (CStatus* status = hero->Status()) status->Reborn();
     }
-    if (main) {
-        main->ShowBar();
-        main->ClearEnemyBuffArea();
+    if (view) {
+        view->ShowBar();
+        view->ClearEnemyBuffArea();
     }
     CombatTrace::Add(Kind::Result, "Battle", "begin", spawnDataUid);
     RealBeginBattle();
@@ -227,28 +225,9 @@ void BattleManager::OnCharacterDead(CControler* controler) {
     }
     RemovePlayerEnemy(controler);
     deadEnemyCtls.emplace_back(controler);
-    if (hero) {
-        hero->ClearSpecialBuff(CBuffType::du);
-        hero->ClearSpecialBuff(CBuffType::pofang);
-        hero->ClearSpecialBuff(CBuffType::shuairuo);
-        // The one moment at which empower takes effect.
-        if (curPlayerGroupID_ == "00")
-            hero->SetUpUsedBuff(hero->curAttackUid(), curBattleRoundCount_,
-                                Utils::GetBuffTypeFilter({CBuffType::qianghua}));
-        const CBuffer* buffer = hero->cBuffer();
-        const CEquipment* equipment = hero->cEquipment();
-        const double heal = (equipment ? static_cast<double>(equipment->GetHealAddtion()) : 1.0) *
-                            (buffer && controler->Status() ? buffer->CalculateKillHeal(*controler->Status()) : 0);
-        if (heal > 0) {
-            Recover(hero, heal);
-            BuffHelper::ShowHealEffect(hero);
-            BuffHelper::ShowBuffText(
-                BuffHelper::GetBuffName(CBuffType::shixue) + "+" + Utils::GetNumberString(heal, "0.00"),
-                CBuffType::shixue, hero);
-        }
-    }
+    if (hero) RewardKill(*hero, *controler);
     OnBattleEnd(true);
-    if (UI_Main* main = mainScreen()) main->ShowLvUpBox();
+    if (BattleView* view = View()) view->ShowLvUpBox();
 
     if (_ImmChallengeBoss) {
         _ImmChallengeBoss = false;
@@ -259,17 +238,38 @@ void BattleManager::OnCharacterDead(CControler* controler) {
         engine::Log::info("Change To Boss Level!");
         return;
     }
+    AfterEnemyDeath(*controler);
+}
 
+void BattleManager::RewardKill(CControler& hero, CControler& dead) {
+    hero.ClearSpecialBuff(CBuffType::du);
+    hero.ClearSpecialBuff(CBuffType::pofang);
+    hero.ClearSpecialBuff(CBuffType::shuairuo);
+    // The one moment at which empower takes effect, and only after group A's first skill.
+    if (curPlayerGroupID_ == GroupSkillID(static_cast<int>(SkillGroupData::GroupType::A), 0))
+        hero.SetUpUsedBuff(hero.curAttackUid(), curBattleRoundCount_, Utils::GetBuffTypeFilter({CBuffType::qianghua}));
+    const CBuffer* buffer = hero.cBuffer();
+    const CEquipment* equipment = hero.cEquipment();
+    const double heal = (equipment ? static_cast<double>(equipment->GetHealAddtion()) : 1.0) *
+                        (buffer && dead.Status() ? buffer->CalculateKillHeal(*dead.Status()) : 0);
+    if (heal <= 0) return;
+    Recover(&hero, heal);
+    BuffHelper::ShowHealEffect(&hero);
+    BuffHelper::ShowBuffText(BuffHelper::GetBuffName(CBuffType::shixue) + "+" + Utils::GetNumberString(heal, "0.00"),
+                             CBuffType::shixue, &hero);
+}
+
+void BattleManager::AfterEnemyDeath(CControler& dead) {
     SpawnManager* spawn = SpawnManager::Instance();
     const Mode mode = gameMode();
-    if (controler->cType() != CControler::CType::Boss) {
+    if (dead.cType() != CControler::CType::Boss) {
         spawn->KillSnotling();
         const bool all = spawn->isKillAllSnotling();
         if (mode == Mode::ShowMode && all) {
-            EnemyDieEffect(controler->gameObject(), false);
+            EnemyDieEffect(dead.gameObject(), false);
             SpawnBossNext();
         } else if (mode == Mode::SceneLevelMode) {
-            EnemyDieEffect(controler->gameObject(), false);
+            EnemyDieEffect(dead.gameObject(), false);
             if (all) ShowResult(true, true);
         } else if (mode == Mode::ChallengeMode && all) {
             if (spawn->isEnemyMixed())
@@ -281,7 +281,7 @@ void BattleManager::OnCharacterDead(CControler* controler) {
     }
     if (mode == Mode::SceneLevelMode) {
         ShowResult(true, false);
-        EnemyDieEffect(controler->gameObject(), true);
+        EnemyDieEffect(dead.gameObject(), true);
     } else if (mode == Mode::ChallengeMode) {
         if (spawn->OnlyContainBoss()) {
             if (!spawn->isCurSpawnEnd())
@@ -341,8 +341,8 @@ void BattleManager::OnBattleEnd(bool win) {
             CombatTrace::Add(Kind::Result, "Battle", "revive_offer");
             canReborn_ = false;
             // A battle started or reset within that second has left the lost fight behind.
-            Later(1, true, [](BattleManager&) {
-                if (UI_Main* main = mainScreen()) main->showReborn = true;
+            Later(1, true, [](BattleManager& battle) {
+                if (BattleView* view = battle.View()) view->OfferReborn();
             });
             return;
         }

@@ -10,8 +10,6 @@
 #include "combat/trace/CombatTrace.h"
 #include "core/TimerManager.h"
 #include "core/Utils.h"
-#include "core/ui/UIMgr.h"
-#include "screens/main/UI_Main.h"
 
 namespace {
 
@@ -49,8 +47,7 @@ void BattleManager::DamageOther(CControler* controler, double damage) {
     CombatTrace::Add(CombatTrace::Kind::Hit, controler->gameObject().name(), other->gameObject().name(),
                      isAtkCritical_ ? "critical" : "", realDamage);
     other->OnDagame(realDamage);
-    if (UI_Main* main = UIMgr::HasInstance() ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr)
-        main->ShowDamage(realDamage, other, isAtkCritical_);
+    if (BattleView* view = View()) view->ShowDamage(realDamage, other, isAtkCritical_);
 
     // Life steal, scaled by the attacker's heal factor.
     const CEquipment* worn = controler->cEquipment();

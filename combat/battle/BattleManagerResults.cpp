@@ -21,14 +21,12 @@
 #include "engine/ui/RectTransform.h"
 #include "features/challenge/UI_ChallengeMode.h"
 #include "features/challenge/UI_ChallengeEquipment.h"
-#include "screens/main/UI_Main.h"
 #include "tutorials/GuideManager.h"
 
 namespace {
 
 using Kind = CombatTrace::Kind;
 using battle::gameMode;
-using battle::mainScreen;
 using Mode = GameManager::GameMode;
 
 // Where a world point shows on the interface rectangle, in its local units from its centre.
@@ -57,8 +55,8 @@ void BattleManager::ShowResult(bool win, bool nextLevel) {
         if (auto* panel = UIMgr::Instance()->FindUI<UI_ChallengeMode>("UI_ChallengeMode")) panel->showResult(win);
         return;
     }
-    if (UI_Main* main = mainScreen()) {
-        main->ShowResult(win, nextLevel);
+    if (BattleView* view = View()) {
+        view->ShowResult(win, nextLevel);
         return;
     }
     // Without the main screen the banner's follow-up runs at once.
@@ -107,7 +105,7 @@ void BattleManager::ContinueCurSceneLevel() {
     if (!hero) return;
     if (CStatus* status = hero->Status()) status->Reborn();
     hero->SwitchState<GetUpState>();
-    if (UI_Main* main = mainScreen()) main->ShowBar();
+    if (BattleView* view = View()) view->ShowBar();
     CombatTrace::Add(Kind::Result, "Battle", "revive");
     Later(BattleRoundDelay + 1, true, [](BattleManager& b) {
         b._isUnderGroupBattle = true;

@@ -2,16 +2,15 @@
 
 #include <array>
 
+#include "combat/battle/BattleLookups.h"
 #include "combat/fighter/CControler.h"
 #include "combat/trace/CombatTrace.h"
 #include "core/Utils.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameConfigMgr.h"
-#include "core/ui/UIMgr.h"
 #include "core/text/ExtensionLan.h"
 #include "core/text/TextFormat.h"
 #include "engine/resources/Resources.h"
-#include "screens/main/UI_Main.h"
 
 namespace {
 
@@ -31,17 +30,6 @@ bool isDebuff(CBuffType type) {
 std::string_view iconArea(CBuffType type, const CControler& owner) {
     const bool heroSide = owner.isPlayer() != isDebuff(type);
     return heroSide ? "player" : "enemy";
-}
-
-UI_Main* mainScreen() {
-    return UIMgr::HasInstance() ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr;
-}
-
-// The main screen's buff row of that side.
-UI_BuffArea* areaOf(std::string_view side) {
-    UI_Main* main = mainScreen();
-    if (!main) return nullptr;
-    return (side == "player" ? main->playerBuffArea : main->enemyBuffArea).get();
 }
 
 engine::Color colourAt(const std::vector<engine::Color>& colours, int index) {
@@ -67,10 +55,10 @@ void BuffHelper::ShowBuffText(std::string_view text, CBuffType buffType, CContro
     // Colours: entry (kind - 1) / 4 of the configuration's buff colours.
     const int colour = (static_cast<int>(buffType) - 1) / 4;
     CombatTrace::Add(CombatTrace::Kind::Effect, nameOf(cControler), "BuffText", text, colour);
-    UI_Main* main = mainScreen();
+    BattleView* view = battle::view();
     const auto config = GameConfigMgr::Instance()->gameConfig();
-    if (!main || !config) return;
-    main->ShowFloatText(std::string(text), cControler, colourAt(config->BuffTextColors, colour),
+    if (!view || !config) return;
+    view->ShowFloatText(std::string(text), cControler, colourAt(config->BuffTextColors, colour),
                         colourAt(config->BuffOutlineColors, colour), config->FloatEffectFontSize, false, 0.7f);
 }
 
@@ -112,7 +100,7 @@ void BuffHelper::AddBuffIcon(CBuffType buffType, CControler* cControler) {
     const std::string_view side = iconArea(buffType, *cControler);
     CombatTrace::Add(CombatTrace::Kind::Effect, nameOf(cControler), "BuffIcon",
                      std::string(side) + "+" + std::string(engine::enumName(buffType)));
-    if (UI_BuffArea* area = areaOf(side)) area->AddBuffIcon(buffType);
+    if (BattleView* view = battle::view()) view->AddBuffIcon(side == "player", buffType);
 }
 
 void BuffHelper::RemoveBuffIcon(CBuffType buffType, CControler* cControler) {
@@ -120,14 +108,14 @@ void BuffHelper::RemoveBuffIcon(CBuffType buffType, CControler* cControler) {
     const std::string_view side = iconArea(buffType, *cControler);
     CombatTrace::Add(CombatTrace::Kind::Effect, nameOf(cControler), "BuffIcon",
                      std::string(side) + "-" + std::string(engine::enumName(buffType)));
-    if (UI_BuffArea* area = areaOf(side)) area->RemoveBuffIcon(buffType);
+    if (BattleView* view = battle::view()) view->RemoveBuffIcon(side == "player", buffType);
 }
 
 void BuffHelper::ClearAllBuffIcon(CControler* cControler) {
     if (!cControler) return;
     const std::string_view side = cControler->isPlayer() ? "player" : "enemy";
     CombatTrace::Add(CombatTrace::Kind::Effect, nameOf(cControler), "BuffIcon", std::string(side) + "-all");
-    if (UI_BuffArea* area = areaOf(side)) area->ClearAllBuffIcon();
+    if (BattleView* view = battle::view()) view->ClearBuffIcons(side == "player");
 }
 
 std::string BuffHelper::GetBuffDesString(const BuffData& buffData) {

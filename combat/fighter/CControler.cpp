@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/battle/BattleLookups.h"
 #include "combat/battle/BattleManager.h"
 #include "combat/buffs/CBuffer.h"
 #include "combat/fighter/CAcupoint.h"
@@ -21,8 +22,6 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "features/challenge/UI_ChallengeMode.h"
-#include "screens/board/UI_Equipement.h"
-#include "screens/main/UI_Main.h"
 #include "screens/board/UI_Skill.h"
 
 REGISTER_COMPONENT(CControler)
@@ -141,8 +140,8 @@ void CControler::RemoveSkill(int slot) {
 
 const EquipGroup* CControler::GetCurEquipGroup() {
     // The equip row belongs to the main screen; without one the row has its full length.
-    const UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
-    const int n = main && main->ui_Equipement ? main->ui_Equipement->SlotCount : kMaxEquipSlots;
+    const BattleView* view = battle::view();
+    const int n = view ? view->EquipRowSlotCount().value_or(kMaxEquipSlots) : kMaxEquipSlots;
     if (currentRoundSkill >= n - 1) currentRoundSkill = -1;
     ++currentRoundSkill;
     const auto it = playerEquipGroup.find(currentRoundSkill);

@@ -10,9 +10,22 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
+
+// Every live world, so that one that ends can hand the worlds made while it was current on to its own
+// predecessor: worlds end in any order, and none is left naming a world that is gone.
+std::vector<World*>& liveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+
+// At most this many fixed steps run in one frame.
+constexpr int kMaxFixedStepsPerFrame = 16;
 }  // namespace
 
-World::World() : services_(std::make_unique<Services>()), previous_(g_current) { g_current = this; }
+World::World() : services_(std::make_unique<Services>()), previous_(g_current) {
+    g_current = this;
+    liveWorlds().push_back(this);
+}
 
 World::~World() {
     tearingDown_ = true;
@@ -21,6 +34,10 @@ World::~World() {
     scheduler_.clear();
     systems_.clear();
     services_->clearSlots();
+    std::vector<World*>& worlds = liveWorlds();
+    std::erase(worlds, this);
+    for (World* world : worlds)
+        if (world->previous_ == this) world->previous_ = previous_;
     if (g_current == this) g_current = previous_;
 }
 
@@ -310,18 +327,22 @@ void World::step(double realDelta) {
     // list without upsetting the walk.
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->input(*this);
 
-    // Fixed steps catch up with game time.
+    // Fixed steps catch up with game time. After a long frame (a stall, a debugger, a suspended
+    // machine) the steps still owed beyond the cap are dropped: run in a burst they would make the next
+    // frame as long again, and the game would never catch up. A frame that caught up within the cap
+    // keeps the part of a step left over for the next frame.
     fixedAccumulator_ += clock_.deltaTime();
     const float fixedDt = clock_.fixedDeltaTime();
-    int guard = 0;
-    while (fixedAccumulator_ >= fixedDt && guard++ < 16) {
+    int steps = 0;
+    while (fixedAccumulator_ >= fixedDt && steps < kMaxFixedStepsPerFrame) {
+        ++steps;
         fixedAccumulator_ -= fixedDt;
         clock_.setInFixedStep(true);
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->fixedStep(*this, fixedDt);
         runPass(stepLists_[kFixedUpdateStep], &Component::onFixedUpdate, "fixed step");
         clock_.setInFixedStep(false);
     }
-    if (guard >= 16) fixedAccumulator_ = 0;
+    if (fixedAccumulator_ >= fixedDt) fixedAccumulator_ = 0;
 
     runStarts();
     runPass(stepLists_[kUpdateStep], &Component::onUpdate, "step");

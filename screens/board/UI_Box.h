@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/base/Enum.h"
+#include "core/BoardBoxType.h"
 #include "engine/base/Reflect.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
@@ -14,7 +14,7 @@
 
 class UI_Box : public engine::Component {
 public:
-    NAMED_ENUM_NESTED(BoxType, int, SmallBox = 0, BigBox = 1)
+    using BoxType = BoardBoxType;
 
     std::shared_ptr<const engine::Sprite> spriteSmallBox;
     std::shared_ptr<const engine::Sprite> spriteBigBox;

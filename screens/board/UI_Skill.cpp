@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/fx/AssetsManager.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Number.h"
 #include "engine/resources/Resources.h"
@@ -191,7 +192,7 @@ void UI_Skill::onUpdate() {
             delayShow_ = false;
         }
     }
-    if (playMergeEffect && !dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get())) HideMergeEffect();
+    if (playMergeEffect && !mainScreenOnTop<UI_Main>()) HideMergeEffect();
 }
 
 // ---------------------------------------------------------------------------------------------

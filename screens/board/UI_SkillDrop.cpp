@@ -6,6 +6,7 @@
 #include "core/config/BuyConfigTable.h"
 #include "core/config/GameConfigMgr.h"
 #include "core/save/PlayerSaveData.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr std::string_view kStorageSlot = "ShortageSlot";
 constexpr std::string_view kEquipSlot = "EqupeSlot";
-
-UI_Main* mainScreen() {
-    return UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
-}
 
 void callGuide(const char* panel, const std::function<void(BoardGuideHook&)>& call) {
     if (auto* hook = dynamic_cast<BoardGuideHook*>(UIMgr::Instance()->FindUI<UIBase>(panel))) call(*hook);
@@ -43,7 +40,7 @@ UI_Skill* UI_Skill::TargetTile(engine::SceneObject* target, bool inRow, int& slo
     UI_Skill* tile = target ? target->getComponent<UI_Skill>() : nullptr;
     if (!tile || tile == this || tile->isDestroy() || tile->isFlying) return nullptr;
     const auto number = SlotNumber(target->parent());
-    UI_Main* main = mainScreen();
+    UI_Main* main = findMainScreen<UI_Main>();
     if (!number || !main) return nullptr;
     const UI_Skill* held = nullptr;
     if (inRow && main->ui_Equipement) held = main->ui_Equipement->SkillAt(*number);
@@ -67,7 +64,7 @@ void UI_Skill::HandleEndDrag() {
 }
 
 void UI_Skill::HandleDropFromStorage(int h, const std::string& tag, engine::SceneObject* target) {
-    UI_Main* main = mainScreen();
+    UI_Main* main = findMainScreen<UI_Main>();
     if (!main || !main->ui_Shortage || !main->ui_Equipement) return;
     UI_Shortage& storage = *main->ui_Shortage;
     UI_Equipement& row = *main->ui_Equipement;
@@ -109,7 +106,7 @@ void UI_Skill::HandleDropFromStorage(int h, const std::string& tag, engine::Scen
 }
 
 void UI_Skill::HandleDropFromRow(int h, const std::string& tag, engine::SceneObject* target) {
-    UI_Main* main = mainScreen();
+    UI_Main* main = findMainScreen<UI_Main>();
     if (!main || !main->ui_Shortage || !main->ui_Equipement) return;
     UI_Shortage& storage = *main->ui_Shortage;
     UI_Equipement& row = *main->ui_Equipement;
@@ -167,7 +164,7 @@ void UI_Skill::Recycle(int h) {
 }
 
 void UI_Skill::RecycleConfirmed(int h) {
-    UI_Main* main = mainScreen();
+    UI_Main* main = findMainScreen<UI_Main>();
     if (!main || !main->ui_Shortage) return;
     // The slot may have changed hands while the question was open.
     if (main->ui_Shortage->SkillAt(h) != this) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle/BattleView.h"
 #include "core/ui/UIBase.h"
 #include "engine/base/Reflect.h"
 #include "engine/resources/Resources.h"
@@ -29,7 +30,7 @@
 
 class CControler;
 
-class UI_Main : public UIBase {
+class UI_Main : public UIBase, public BattleView {
 public:
     engine::Ref<engine::RectTransform> moveItemPanel;
     engine::Ref<engine::Button> BuySkillButton;
@@ -151,7 +152,7 @@ public:
     // The stage caption "第{0}关": in over 0.5 s, kept 1 s, out over 0.5 s (real time), then onFinish.
     void ShowLevelFade(int levelId, std::function<void()> onFinish);
     // The win or defeat banner, then the battle's next step; every third defeat brings the defeat offer.
-    void ShowResult(bool win, bool nextLevel);
+    void ShowResult(bool win, bool nextLevel) override;
     // The feature buttons' shown and locked state by the stage level reached.
     void RefreshButtonUnlock();
     void CheckSystemOpenGuide();
@@ -179,28 +180,37 @@ public:
     // The queued marks, the most recent last: shown one at a time, most recent first.
     const std::vector<std::string>& newSkillStack() const { return newSkillShowTasks_; }
     // The in-use mark on the equip slot whose skill the hero is using.
-    void SetCurrentUseEquip(int slotIndex);
+    void SetCurrentUseEquip(int slotIndex) override;
     // The random level-up box over a filled equip slot, while the offer lasts.
-    void ShowLvUpBox();
+    void ShowLvUpBox() override;
     void ShowLvUpEffect(int slotIndex, SkillGroupData::GroupType groupType);
 
     int deathCount() const { return DeathCount; }
     bool showsChallengeOpenGuide() const { return showChallengeOpenGuide; }
 
     // Health bars: both full, the hero's placed over the hero, both shown; hidden; the enemy's full again.
-    void ShowBar();
+    void ShowBar() override;
     void HideBar();
-    void ResetEnemyHealthBar();
+    void ResetEnemyHealthBar() override;
     // The enemy's buff row empties when a fight begins.
-    void ClearEnemyBuffArea();
+    void ClearEnemyBuffArea() override;
     // Each frame: the bars follow their fighters and their fills glide to the health left.
     void UpdateHealthBar();
     // A damage number ("-950", "暴击-100") or a heal number ("+25") rising over a fighter.
-    void ShowDamage(double damage, CControler* controler, bool isCritical);
+    void ShowDamage(double damage, CControler* controler, bool isCritical) override;
     void ShowHeal(double heal, CControler* controler);
     void ShowFloatText(const std::string& text, CControler* controler, engine::Color textColor,
-                       engine::Color outLineColor, int fontSize, bool isCritical, float duration);
+                       engine::Color outLineColor, int fontSize, bool isCritical, float duration) override;
     void RecyleFloatText(engine::Text* obj);
+    // The fight's view of the screen: the buff rows, the revive flag and the equip row.
+    void AddBuffIcon(bool heroSide, CBuffType buffType) override;
+    void RemoveBuffIcon(bool heroSide, CBuffType buffType) override;
+    void ClearBuffIcons(bool heroSide) override;
+    void OfferReborn() override { showReborn = true; }
+    void ShowTitleBanner(const std::string& templatePath, std::string_view text, float showTime,
+                         engine::Vec2 offset) override;
+    std::optional<std::map<int, EquipGroup>> EquipRowGroups() const override;
+    std::optional<int> EquipRowSlotCount() const override;
     // Each frame on top in the stage ladder: the boost multiplier and the fighting power counting up.
     void UpdateStatus();
     // Each frame while the pop-up shows: the recommended power for the next boss level.

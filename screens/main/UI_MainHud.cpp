@@ -18,6 +18,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Outline.h"
+#include "screens/hud/UI_CharEffect.h"
 #include "screens/main/UI_Main.h"
 
 namespace {
@@ -147,6 +148,37 @@ void UI_Main::UpdateHealthBar() {
 
 void UI_Main::ClearEnemyBuffArea() {
     if (UI_BuffArea* area = enemyBuffArea.get()) area->ClearAllBuffIcon();
+}
+
+void UI_Main::AddBuffIcon(bool heroSide, CBuffType buffType) {
+    if (UI_BuffArea* area = (heroSide ? playerBuffArea : enemyBuffArea).get()) area->AddBuffIcon(buffType);
+}
+
+void UI_Main::RemoveBuffIcon(bool heroSide, CBuffType buffType) {
+    if (UI_BuffArea* area = (heroSide ? playerBuffArea : enemyBuffArea).get()) area->RemoveBuffIcon(buffType);
+}
+
+void UI_Main::ClearBuffIcons(bool heroSide) {
+    if (UI_BuffArea* area = (heroSide ? playerBuffArea : enemyBuffArea).get()) area->ClearAllBuffIcon();
+}
+
+void UI_Main::ShowTitleBanner(const std::string& templatePath, std::string_view text, float showTime,
+                              engine::Vec2 offset) {
+    if (!gameSceneOverlay) return;
+    engine::SceneObject* banner = engine::Resources::instantiate(templatePath, &gameSceneOverlay->gameObject());
+    if (!banner) return;
+    if (auto* rect = banner->getComponent<engine::RectTransform>()) rect->setAnchoredPosition(offset);
+    if (auto* effect = banner->getComponent<UI_CharEffect>()) effect->Play(showTime, std::string(text));
+}
+
+std::optional<std::map<int, EquipGroup>> UI_Main::EquipRowGroups() const {
+    if (!ui_Equipement) return std::nullopt;
+    return ui_Equipement->GetEquipGroup();
+}
+
+std::optional<int> UI_Main::EquipRowSlotCount() const {
+    if (!ui_Equipement) return std::nullopt;
+    return ui_Equipement->SlotCount;
 }
 
 // ---------------------------------------------------------------------------------------------

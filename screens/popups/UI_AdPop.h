@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/MainAdType.h"
 #include "core/ui/UIBase.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Reflect.h"
@@ -17,7 +18,7 @@
 
 class UI_AdPop : public UIBase {
 public:
-    NAMED_ENUM_NESTED(ADType, int, DOUBLEATTACK = 0, DOUBLEBOUNS = 1, RESETSTORY = 2)
+    using ADType = MainAdType;
     // Adverts of one kind in a cycle; the last of them pays the coins.
     static constexpr int CycleLength = 5;
 

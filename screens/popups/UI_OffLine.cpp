@@ -3,6 +3,7 @@
 #include "core/GDTAD.h"
 #include "core/GameManager.h"
 #include "core/Utils.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
@@ -82,7 +83,7 @@ void UI_OffLine::Collect(double amount, bool resume) {
         game->SetGainOfflineMoney();
         if (resume) game->ResumeBattle();
     };
-    UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
+    UI_Main* main = findMainScreen<UI_Main>();
     engine::SceneObject* target = main && main->moneytext ? &main->moneytext->gameObject() : nullptr;
     const engine::Vec3 start = moneyText ? moneyText->transform().position() : transform().position();
     GameManager::Instance()->ShowCoinAddEffect(start, target, UIMgr::Instance()->UIRoot.get(), pay, true, 10);

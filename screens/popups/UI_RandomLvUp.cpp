@@ -10,6 +10,7 @@
 #include "core/TimerManager.h"
 #include "core/Utils.h"
 #include "core/text/ExtensionLan.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
@@ -21,10 +22,6 @@
 REGISTER_COMPONENT(UI_RandomLvUp)
 
 namespace {
-
-UI_Main* mainScreen() {
-    return UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
-}
 
 // One side of the offer: the tile's level, picture and name.
 void showTile(engine::RectTransform* side, const UI_Skill& tile, int level) {
@@ -48,7 +45,7 @@ void UI_RandomLvUp::onCreate() {
     // The main screen names only the slot; the tile is the one in it now.
     bindMethod("SetSkill", [this](const std::string& argument) {
         const auto slot = engine::parseInt(argument);
-        UI_Main* main = mainScreen();
+        UI_Main* main = findMainScreen<UI_Main>();
         UI_Skill* tile = slot && main && main->ui_Equipement ? main->ui_Equipement->SkillAt(*slot) : nullptr;
         if (!tile) {
             engine::Log::error("UI_RandomLvUp.SetSkill: no tile in equip slot \"" + argument + "\"");
@@ -107,7 +104,7 @@ void UI_RandomLvUp::onGet() {
 }
 
 bool UI_RandomLvUp::LevelUp() {
-    UI_Main* main = mainScreen();
+    UI_Main* main = findMainScreen<UI_Main>();
     UI_Skill* tile = skill.get();
     const bool inSlot =
         tile && main && main->ui_Equipement && main->ui_Equipement->SkillAt(slotIndex) == tile;

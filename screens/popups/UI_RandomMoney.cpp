@@ -6,6 +6,7 @@
 #include "core/config/GameConfigMgr.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/text/ExtensionLan.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/scene/Registry.h"
 #include "screens/main/UI_Main.h"
@@ -67,7 +68,7 @@ void UI_RandomMoney::Claim() {
         if (UI_RandomMoney* panel = self.get()) panel->Close();
         game->ResetRandomMoney();
     };
-    UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
+    UI_Main* main = findMainScreen<UI_Main>();
     engine::SceneObject* target = main && main->moneytext ? &main->moneytext->gameObject() : nullptr;
     const engine::Vec3 start = IconBg ? IconBg->transform().position() : transform().position();
     GameManager::Instance()->ShowCoinAddEffect(start, target, UIMgr::Instance()->UIRoot.get(), std::move(pay),

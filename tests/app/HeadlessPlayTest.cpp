@@ -5,12 +5,53 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "app/GameProcess.h"
 #include "engine/TestEnv.h"
 #include "support/PastTutorials.h"
+
+namespace {
+
+// The readers below walk `text` from `at` and move `at` past what they read; false when it is not there.
+bool literal(const std::string& text, std::size_t& at, std::string_view expected) {
+    if (text.compare(at, expected.size(), expected) != 0) return false;
+    at += expected.size();
+    return true;
+}
+
+// One or more digits, and their value.
+bool number(const std::string& text, std::size_t& at, int* value = nullptr) {
+    const std::size_t start = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+    if (at == start) return false;
+    if (value) *value = std::stoi(text.substr(start, at - start));
+    return true;
+}
+
+// The closing line: "After 03:20 of game time: level N, highest level passed N, N won, N lost, money N"
+// with an optional two-digit fraction, ending the line.
+bool hasClosingLine(const std::string& out) {
+    constexpr std::string_view head = "After 03:20 of game time: level ";
+    for (std::size_t start = out.find(head); start != std::string::npos; start = out.find(head, start + 1)) {
+        std::size_t at = start + head.size();
+        if (!(number(out, at) && literal(out, at, ", highest level passed ") && number(out, at) &&
+              literal(out, at, ", ") && number(out, at) && literal(out, at, " won, ") && number(out, at) &&
+              literal(out, at, " lost, money ") && number(out, at)))
+            continue;
+        std::size_t fraction = at;
+        if (literal(out, fraction, ".") && fraction + 2 <= out.size() &&
+            std::isdigit(static_cast<unsigned char>(out[fraction])) &&
+            std::isdigit(static_cast<unsigned char>(out[fraction + 1])))
+            at = fraction + 2;
+        if (literal(out, at, "\n")) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 TEST(HeadlessPlay, OneSeedGivesTheSameTraceTwiceAndTheLogTellsTheLevelsWon) {
     enginetest::TempFolder folder;
@@ -26,17 +67,21 @@ TEST(HeadlessPlay, OneSeedGivesTheSameTraceTwiceAndTheLogTellsTheLevelsWon) {
         EXPECT_NE(game.output.find("Level 1 won"), std::string::npos) << game.output;
         EXPECT_NE(game.output.find("Level 2 won"), std::string::npos);
         // The closing line as the game shows time and money; the levels passed are those won.
-        EXPECT_TRUE(std::regex_search(game.output, std::regex(R"(After 03:20 of game time: level \d+, highest level )"
-                                                                 R"(passed \d+, \d+ won, \d+ lost, money \d+(\.\d\d)?\n)")))
-            << game.output;
-        std::smatch levels;
-        ASSERT_TRUE(std::regex_search(game.output, levels, std::regex(R"(highest level passed (\d+))")));
+        EXPECT_TRUE(hasClosingLine(game.output)) << game.output;
+        std::size_t at = game.output.find("highest level passed ");
+        ASSERT_NE(at, std::string::npos);
+        at += std::string_view("highest level passed ").size();
+        int highestPassed = 0;
+        ASSERT_TRUE(number(game.output, at, &highestPassed));
         int highestWon = 0;
-        const std::regex won(R"(Level (\d+) won)");
-        for (auto it = std::sregex_iterator(game.output.begin(), game.output.end(), won); it != std::sregex_iterator();
-             ++it)
-            highestWon = std::max(highestWon, std::stoi((*it)[1]));
-        EXPECT_EQ(std::stoi(levels[1]), highestWon);
+        for (std::size_t level = game.output.find("Level "); level != std::string::npos;
+             level = game.output.find("Level ", level + 1)) {
+            std::size_t after = level + std::string_view("Level ").size();
+            int won = 0;
+            if (number(game.output, after, &won) && literal(game.output, after, " won"))
+                highestWon = std::max(highestWon, won);
+        }
+        EXPECT_EQ(highestPassed, highestWon);
         traces[run] = readWholeFile(trace);
     }
     EXPECT_GT(traces[0].size(), 10000u);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "combat/FightField.h"
+#include "combat/RecordingView.h"
 #include "combat/buffs/CBuffer.h"
 #include "core/config/GameConfigMgr.h"
 #include "core/save/PlayerSaveData.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "screens/main/UI_Main.h"
 #include "skills/SkillGroup.h"
@@ -169,6 +171,33 @@ TEST_F(BattleDuelTest, ABossDuelWaitsForTheBannerWithBothFightersHeld) {
     EXPECT_NEAR(static_cast<double>(firstTurn - banner), 60, 1);
     EXPECT_TRUE(heroHeld);
     EXPECT_TRUE(bossHeld);
+}
+
+TEST_F(BattleDuelTest, EveryHeroTurnMarksItsSlotOnTheViewAnEmptyOneTooAndEveryHitFloatsItsNumber) {
+    {
+        RecordingView view;
+        view.slotCount = 3;
+        battle().SetView(&view);
+        auto [hero, enemy] = strongDuel();
+        SkillGroup* groupA = GameManager::Instance()->GetSkillGroup(SkillGroupData::GroupType::A);
+        for (int slot : {0, 2}) hero->playerEquipGroup.emplace(slot, EquipGroup(1, groupA));
+        const std::size_t from = FightField::mark();
+        battle().JudgeBattle();
+        ASSERT_EQ(turns(from, 7), (std::vector<std::string>{"H", "E", "-1", "E", "H", "E", "H"}));
+        // Each hero turn marks its slot on the view, the empty slot 1 too, and every hit floats its
+        // number over the one it hit, in the order of the hits.
+        EXPECT_EQ(view.only({"SetCurrentUseEquip"}),
+                  (std::vector<std::string>{"SetCurrentUseEquip 0", "SetCurrentUseEquip 1", "SetCurrentUseEquip 2",
+                                            "SetCurrentUseEquip 0"}));
+        std::vector<std::string> hits;
+        for (const auto& e : CombatTrace::Get().entries())
+            if (e.kind == Kind::Hit) hits.push_back("ShowDamage " + e.text + (e.detail == "critical" ? " critical" : ""));
+        EXPECT_FALSE(hits.empty());
+        EXPECT_EQ(view.only({"ShowDamage"}), hits);
+    }
+    // A view that is gone is let go of: the fight shows on the main screen again.
+    EXPECT_EQ(battle().View(), findMainScreen<BattleView>());
+    EXPECT_NE(battle().View(), nullptr);
 }
 
 }  // namespace

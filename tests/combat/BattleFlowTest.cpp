@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/RecordingView.h"
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
 #include "combat/fighter/CStatus.h"
@@ -15,6 +16,7 @@
 #include "core/config/GameConfigMgr.h"
 #include "core/config/SceneLevelData.h"
 #include "core/save/PlayerSaveData.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
@@ -295,6 +297,33 @@ TEST_F(BattleFlowTest, AResetInTheMiddleOfATimedStepLeavesNothingActingAndTheTim
     heroStrength(1e6);
     startLevel(2);
     EXPECT_TRUE(runUntil([] { return seen(Kind::Turn); }, 10));
+}
+
+TEST_F(BattleFlowTest, ALevelShowsItsFightOnAViewInPlaceOfTheMainScreenInTheOrderOfTheRules) {
+    RecordingView view;
+    const UI_Main* main = findMainScreen<UI_Main>();
+    view.slotCount = main->ui_Equipement->SlotCount;
+    view.groups = main->ui_Equipement->GetEquipGroup();
+    ASSERT_FALSE(view.groups->empty());
+    battle().SetView(&view);
+    heroStrength(1e6, 1e3);
+    startLevel(1);
+    ASSERT_TRUE(runUntil([&] { return !view.only({"ShowResult"}).empty(); }, 120));
+    // The wave's start, then for each of its three enemies: the duel's bar, the hero's slot marked, its
+    // hits, the level-up box at the death; the result after the last one.
+    std::vector<std::string> shown;
+    for (const std::string& call : view.only({"ShowBar", "ClearEnemyBuffArea", "ResetEnemyHealthBar",
+                                              "SetCurrentUseEquip", "ShowDamage", "ShowLvUpBox", "ShowResult"}))
+        if (shown.empty() || shown.back() != call) shown.push_back(call);
+    std::vector<std::string> expected = {"ShowBar", "ClearEnemyBuffArea"};
+    for (const auto& e : traced(Kind::Death, "dead")) {
+        for (const char* call : {"ResetEnemyHealthBar", "SetCurrentUseEquip 0"}) expected.push_back(call);
+        expected.push_back("ShowDamage " + e.subject);
+        expected.push_back("ShowLvUpBox");
+    }
+    expected.push_back("ShowResult win next");
+    EXPECT_EQ(traced(Kind::Death, "dead").size(), 3u);
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

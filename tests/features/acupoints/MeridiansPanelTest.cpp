@@ -184,11 +184,12 @@ TEST_F(MeridiansPanelTest, TheLineAndPointOfferedFollowTheSavedLines) {
         ASSERT_TRUE(click(kMeridianTab));
         EXPECT_EQ(shown(panel()->unlockText), c.locked) << c.what;
         EXPECT_EQ(panel()->gainPointButton->interactable(), !c.locked) << c.what;
-        if (c.locked)
+        if (c.locked) {
             EXPECT_EQ(panel()->unlockText->text(),
                       c.allOpen ? "已打通所有经脉"
                                 : "通过" + std::to_string(line(c.uid).unlockSceneLevel - 1) + "关解锁经脉")
                 << c.what;
+        }
         ASSERT_NE(panel()->CurAcuMap(), nullptr) << c.what;
         EXPECT_EQ(panel()->CurAcuMap()->pointsImage.size(), line(c.uid).acupoints.size()) << c.what;
         EXPECT_EQ(panel()->pointNameText->text(),

@@ -197,7 +197,9 @@ TEST_F(SchoolRulesTest, TheRefreshBelowTheDailyCountCountsInTheCooldownAndStarts
         EXPECT_EQ(school().dailyRefreshMissionCount, c.countAfter);
         EXPECT_EQ(school().cutdownBeginTime != stamp, c.newCooldown);
         EXPECT_EQ(school().eachMissionInfo.size(), 1u);
-        if (c.newCooldown) EXPECT_FLOAT_EQ(manager().GetRefreshTaskRestTime(), kCooldown);
+        if (c.newCooldown) {
+            EXPECT_FLOAT_EQ(manager().GetRefreshTaskRestTime(), kCooldown);
+        }
         engine::Random::restoreDefault();
     }
     // What the refreshes made reached the file with the mission's save.

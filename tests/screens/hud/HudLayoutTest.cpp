@@ -63,9 +63,10 @@ TEST(HudLayoutTest, TheTopBarTheStripTheFightAndTheBoostsKeepRegionsOfTheirOwn) 
         for (std::size_t j = i + 1; j < apart.size(); ++j) {
             const bool sameRow =
                 apart[i].first.starts_with("BottomButtons/") && apart[j].first.starts_with("BottomButtons/");
-            if (!sameRow)
+            if (!sameRow) {
                 EXPECT_FALSE(overlap(apart[i].second, apart[j].second))
                     << apart[i].first << " and " << apart[j].first;
+            }
         }
     // The fight's region takes the width left of the boosts and the height between the strip and the buttons.
     EXPECT_GT(fight.width, area(at("Boosts")).xMin() - fight.xMin() - 30);
