@@ -14,6 +14,7 @@
 #include "core/save/PlayerSaveData.h"
 #include "core/text/ExtensionLan.h"
 #include "core/ui/PanelControls.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
@@ -134,7 +135,7 @@ void UI_ChallengeManager::OnView() {
         h->SwitchState<IdleState>();
         h->ClearAllBuff();
     }
-    if (auto* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main")) main->HideBar();
+    if (auto* main = UIMgr::Instance()->OpenUI<UI_Main>(kMainScreenName)) main->HideBar();
     BackgroundManager::Instance()->CheckChangeChallengeBg(CurMapIndex_);
     game->PauseBattle();
     if (hasInit)
@@ -311,10 +312,10 @@ void UI_ChallengeManager::ChallengeWin() {
 }
 
 void UI_ChallengeManager::Back() {
-    UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
+    UI_Main* main = findMainScreen<UI_Main>();
     if (main) main->HideUI(false);
     BattleManager::Instance()->EndBattleAndClearAllEnemy();
-    main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main");
+    main = UIMgr::Instance()->OpenUI<UI_Main>(kMainScreenName);
     if (CControler* h = hero()) {
         if (main && main->ui_Equipement) h->playerEquipGroup = main->ui_Equipement->GetEquipGroup();
         if (CStatus* status = h->Status()) status->RefreshPower();

@@ -9,6 +9,7 @@
 #include "core/config/GameConfigMgr.h"
 #include "core/text/ExtensionLan.h"
 #include "core/ui/PanelControls.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
@@ -34,7 +35,7 @@ bool inGuide() {
 }
 
 UI_Main* mainScreen() {
-    return UIMgr::Instance()->FindUI<UI_Main>("UI_Main");
+    return findMainScreen<UI_Main>();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/TimerManager.h"
 #include "core/text/ExtensionLan.h"
+#include "core/ui/MainScreen.h"
 #include "core/ui/PanelControls.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
@@ -34,7 +35,7 @@ void GuidePanel::OnView() {
             rect->transform().setLocalPosition(p);
         }
     UIMgr* ui = UIMgr::Instance();
-    ui_main_ = how.reopenMain ? ui->OpenUI<UI_Main>("UI_Main") : ui->FindUI<UI_Main>("UI_Main");
+    ui_main_ = how.reopenMain ? ui->OpenUI<UI_Main>("UI_Main") : findMainScreen<UI_Main>();
     // Shown again, the main screen went above this panel.
     ToTop();
     setShown(Thumb, false);
