@@ -1,7 +1,6 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -34,7 +33,8 @@ std::string inQuotes(std::string_view text) {
 }
 
 std::string plainNumber(double value) {
-    if (value == std::floor(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
     return engine::formatDoubleShortest(value);
 }
 
@@ -44,7 +44,8 @@ CLI::Validator numberFrom(double min, double max) {
             const auto value = engine::parseDouble(text);
             if (!value || !std::isfinite(*value)) return inQuotes(text) + " is not a number";
             if (*value < min || *value > max)
-                return inQuotes(text) + " is out of range (" + plainNumber(min) + " to " + plainNumber(max) + ")";
+                return inQuotes(text) + " is out of range (" + plainNumber(min) + " to " + plainNumber(max) +
+                       ")";
             return {};
         },
         "NUMBER");
@@ -97,7 +98,8 @@ std::string repeatedOption(const CLI::App& cli, int argc, char** argv) {
         const std::string name(word.substr(0, word.find('=')));
         const CLI::Option* option = cli.get_option_no_throw(name);
         if (!option || option->get_items_expected_min() == 0) continue;
-        if (std::find(seen.begin(), seen.end(), option) != seen.end()) return name + " is given more than once";
+        if (std::find(seen.begin(), seen.end(), option) != seen.end())
+            return name + " is given more than once";
         seen.push_back(option);
         if (name.size() == word.size()) i += option->get_items_expected_min();
     }
@@ -111,8 +113,9 @@ std::string wrongMode(const CLI::App& cli, const AppOptions& options) {
     const Mode mode = options.headless ? Mode::Headless : Mode::Window;
     for (const ModeOnly& rule : kModeOnly) {
         if (rule.mode == mode || cli.count(rule.option) == 0) continue;
-        return std::string(rule.option) +
-               (rule.mode == Mode::Headless ? " applies only with --headless" : " needs the window (not --headless)");
+        return std::string(rule.option) + (rule.mode == Mode::Headless
+                                               ? " applies only with --headless"
+                                               : " needs the window (not --headless)");
     }
     return {};
 }
@@ -130,8 +133,8 @@ std::optional<AppOptions> parseCommandLine(int argc, char** argv, int& exitCode)
     cli.set_version_flag("--version", std::string(kGameDisplayName) + " " + kGameVersion);
     cli.add_flag("--headless", options.headless, "Run without a window, printing the log");
     cli.add_option("--seconds", options.seconds,
-                                   "Headless: game seconds to run (as fast as possible), then quit")
-                        ->check(numberFrom(0.001, 1.0e7));
+                   "Headless: game seconds to run (as fast as possible), then quit")
+        ->check(numberFrom(0.001, 1.0e7));
     cli.add_option("--seed", options.seed, "Seed of the random source")
         ->check(wholeNumberUpTo(std::numeric_limits<std::uint64_t>::max()));
     cli.add_option("--data-dir", options.dataDir, "Application data folder (saves and preferences)");
@@ -139,7 +142,8 @@ std::optional<AppOptions> parseCommandLine(int argc, char** argv, int& exitCode)
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window after the last frame");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->check(wholeNumberUpTo(std::numeric_limits<int>::max()));
-    cli.add_option("--trace", options.trace, "Headless: write the fight's trace to this file, one line per event");
+    cli.add_option("--trace", options.trace,
+                   "Headless: write the fight's trace to this file, one line per event");
     // Not in the help either: a test's mouse drag X1 Y1 X2 Y2 from frame 70, in the window with --frames.
     cli.add_option("--drag", options.drag, "Desktop with --frames: a mouse drag X1 Y1 X2 Y2 from frame 70")
         ->expected(4)

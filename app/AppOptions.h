@@ -23,8 +23,8 @@ struct AppOptions {
     int frames = 0;                     // run this many frames, then quit (0: no limit)
     // desktop, scripted runs: a mouse drag from (x1, y1) to (x2, y2) in window pixels, from frame 70 on
     std::vector<float> drag;
-    bool saveLoop = false;              // tests: start, then save again and again until killed
-    std::string trace;                  // headless: write the fight's trace here, one line per event
+    bool saveLoop = false;  // tests: start, then save again and again until killed
+    std::string trace;      // headless: write the fight's trace here, one line per event
 };
 
 // Exit statuses of the program besides 0.

@@ -80,9 +80,13 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     registerGameScenes(*world_);
 }
 
-GameApp::~GameApp() { world_.reset(); }
+GameApp::~GameApp() {
+    world_.reset();
+}
 
-void GameApp::start() { world_->loadScene(0); }
+void GameApp::start() {
+    world_->loadScene(0);
+}
 
 void GameApp::quit() {
     if (quitTold_ || !world_) return;
@@ -105,8 +109,10 @@ int GameApp::runHeadless() {
             world_->requestQuit();
         }
     });
-    if (options_.frames > 0) host.runFrames(options_.frames);
-    else host.runSeconds(options_.seconds, std::numeric_limits<int>::max());  // run all that was asked
+    if (options_.frames > 0)
+        host.runFrames(options_.frames);
+    else
+        host.runSeconds(options_.seconds, std::numeric_limits<int>::max());  // run all that was asked
     ReportProgress();
     quit();
     return exitStatus(0);

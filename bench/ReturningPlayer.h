@@ -27,7 +27,8 @@ inline fs::path returningPlayerFolder(const fs::path& base = fs::temp_directory_
     const fs::path folder = base / ("wuxia-bench-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "Save");
-    engine::Files::writeText(folder / "Save" / "playerData.json", R"(0{"opLoaded":1,"currentSceneLevel":12})");
+    engine::Files::writeText(folder / "Save" / "playerData.json",
+                             R"(0{"opLoaded":1,"currentSceneLevel":12})");
     return folder;
 }
 

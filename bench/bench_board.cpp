@@ -27,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using bench::optionsFor;
 
-
 // Ten tiles in the grid (slots 0 and 1 equal), five in the row.
 constexpr const char* kFullBoard =
     R"(0{"opLoaded":1,"currentSceneLevel":30,"maxPassedSceneLevel":30,"curGuideState":11,"shortageLevel":5,)"
@@ -55,9 +54,12 @@ public:
         app_ = std::make_unique<GameApp>(optionsFor(folder_));
         host_ = std::make_unique<engine::HeadlessHost>(app_->world());
         app_->start();
-        return host_->runUntil([] { return main() && main()->ui_Shortage && main()->ui_Shortage->SkillAt(1); }, 600);
+        return host_->runUntil(
+            [] { return main() && main()->ui_Shortage && main()->ui_Shortage->SkillAt(1); }, 600);
     }
-    static UI_Main* main() { return UIMgr::HasInstance() ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr; }
+    static UI_Main* main() {
+        return UIMgr::HasInstance() ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr;
+    }
     engine::HeadlessHost& host() { return *host_; }
     engine::World& world() { return app_->world(); }
 
@@ -68,7 +70,8 @@ private:
 };
 
 engine::Vec2 slotPoint(int slot) {
-    return engine::InputInjector::screenPointOf(Board::main()->ui_Shortage->shortageSlots[slot]->gameObject());
+    return engine::InputInjector::screenPointOf(
+        Board::main()->ui_Shortage->shortageSlots[slot]->gameObject());
 }
 
 // One pointer move of a running drag: the raycast under the pointer and the tile following it.

@@ -3,7 +3,6 @@
 // the hero's status worked out again after an equipment change (multipliers, skill health of three
 // equipped groups, fighting power). The target is under 1 us per hit.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,7 +29,8 @@ using EffectType = EquipmentData::EffectType;
 class Duel {
 public:
     Duel() {
-        folder = std::filesystem::temp_directory_path() / ("wuxia-bench-damage-" + std::to_string(::getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("wuxia-bench-damage-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         engine::AppData::setRoot(folder);
         engine::Resources::setRoot(std::string(WUXIA_SOURCE_DIR) + "/data");

@@ -35,10 +35,11 @@ BENCHMARK(BM_MainScreenIdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_MainScreenBusyFrame(benchmark::State& state) {
     engine::Log::setEcho(false);
     const fs::path folder = returningPlayerFolder();
-    engine::Files::writeText(folder / "Save" / "playerData.json",
-                             R"(0{"opLoaded":1,"currentSceneLevel":30,"maxPassedSceneLevel":30,"shortageLevel":5,)"
-                             R"("playerSkills":["A,1","A,1","B,1","B,1","C,1","C,1","A,2","A,2","B,2","B,2"],)"
-                             R"("equipSkills":["A,3","B,3","C,3","A,2","Null"]})");
+    engine::Files::writeText(
+        folder / "Save" / "playerData.json",
+        R"(0{"opLoaded":1,"currentSceneLevel":30,"maxPassedSceneLevel":30,"shortageLevel":5,)"
+        R"("playerSkills":["A,1","A,1","B,1","B,1","C,1","C,1","A,2","A,2","B,2","B,2"],)"
+        R"("equipSkills":["A,3","B,3","C,3","A,2","Null"]})");
     {
         StartedGame game(folder);
         if (!game.shown) state.SkipWithError("the main screen did not open");

@@ -27,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using bench::optionsFor;
 
-
 // The game booted until it holds its records, on a data folder of its own (a new player's).
 class BootedGame {
 public:

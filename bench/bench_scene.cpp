@@ -28,8 +28,9 @@ void BM_FrameWithComponents(benchmark::State& state) {
     host.frame();  // start steps
     for (auto _ : state) host.frame();
     // The counter reads as seconds (with an SI prefix) per component: "12n" is 12 ns.
-    state.counters["per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

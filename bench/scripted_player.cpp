@@ -32,15 +32,13 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "combat/battle/BattleManager.h"
+#include "combat/fighter/CAcupoint.h"
 #include "combat/fighter/CControler.h"
 #include "combat/fighter/CEquipment.h"
 #include "combat/fighter/CStatus.h"
-#include "combat/fighter/CAcupoint.h"
 #include "core/GameManager.h"
 #include "core/config/BuyConfigTable.h"
 #include "core/config/GameConfigMgr.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/guides/GuidePanel.h"
 #include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/save/SaveJsonWriter.h"
@@ -55,16 +53,16 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/acupoints/UI_Acupoints.h"
+#include "features/challenge/UI_ChallengeManager.h"
+#include "features/challenge/UI_ChallengeMode.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/PlayerEquipment.h"
 #include "features/equipment/UI_EquipDetail.h"
 #include "features/equipment/UI_Pack.h"
-#include "features/acupoints/UI_Acupoints.h"
 #include "features/school/SchoolManager.h"
 #include "features/school/UI_ChooseDisciple.h"
 #include "features/school/UI_SchoolMain.h"
-#include "features/challenge/UI_ChallengeManager.h"
-#include "features/challenge/UI_ChallengeMode.h"
 #include "features/story/UI_Story.h"
 #include "screens/board/UI_Skill.h"
 #include "screens/hud/UI_LevelBar.h"
@@ -76,6 +74,8 @@
 #include "screens/skills/UI_SkillDetail.h"
 #include "screens/skills/UI_Skills.h"
 #include "skills/SkillGroup.h"
+#include "tutorials/GuideManager.h"
+#include "tutorials/guides/GuidePanel.h"
 
 namespace fs = std::filesystem;
 
@@ -95,13 +95,20 @@ std::optional<Settings> parse(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         const char* value = argv[i + 1];
-        if (key == "--levels") s.levels = std::atoi(value);
-        else if (key == "--hours") s.hours = std::atof(value);
-        else if (key == "--seed") s.seed = std::strtoull(value, nullptr, 10);
-        else if (key == "--every") s.every = std::max(1, std::atoi(value));
-        else if (key == "--adverts") s.adverts = std::atoi(value) != 0;
-        else if (key == "--save-to") s.saveTo = value;
-        else return std::nullopt;
+        if (key == "--levels")
+            s.levels = std::atoi(value);
+        else if (key == "--hours")
+            s.hours = std::atof(value);
+        else if (key == "--seed")
+            s.seed = std::strtoull(value, nullptr, 10);
+        else if (key == "--every")
+            s.every = std::max(1, std::atoi(value));
+        else if (key == "--adverts")
+            s.adverts = std::atoi(value) != 0;
+        else if (key == "--save-to")
+            s.saveTo = value;
+        else
+            return std::nullopt;
     }
     return s;
 }
@@ -111,8 +118,12 @@ const std::string kPack = "UI/UI_Pack/";
 const std::string kDetail = "UI/UI_EquipDetail/";
 // Taps of one kind in one visit of the bag, should a panel not answer as expected.
 constexpr int kTapsAtMost = 40;
-std::string storageSlot(int i) { return kMain + "BoardArea/Storage/" + std::to_string(i); }
-std::string equipSlot(int i) { return kMain + "BoardArea/EquipRow/" + std::to_string(i); }
+std::string storageSlot(int i) {
+    return kMain + "BoardArea/Storage/" + std::to_string(i);
+}
+std::string equipSlot(int i) {
+    return kMain + "BoardArea/EquipRow/" + std::to_string(i);
+}
 
 // The challenge, at every tenth stage level once it opens, entered by the pointer during a stage fight:
 // the first map left to play is chosen on the map list, its next stages fought with the five skills of
@@ -168,7 +179,8 @@ private:
             while (m < static_cast<int>(all.size()) && UI_ChallengeManager::Progress(m) >= 6) ++m;
             if (m >= static_cast<int>(all.size()) || !UI_ChallengeManager::CanChoose(m)) return;
             if (maps.CurMapIndex() != m) {
-                const std::string item = "UI/UI_ChallengeManager/Frame/MapList/MapGroup/Map_" + std::to_string(m);
+                const std::string item =
+                    "UI/UI_ChallengeManager/Frame/MapList/MapGroup/Map_" + std::to_string(m);
                 // A map beyond the screen's edge is dragged into view first.
                 const float width = static_cast<float>(engine::Screen::width());
                 for (int i = 0; i < 4; ++i) {
@@ -196,7 +208,8 @@ private:
         for (int i = 0; i < 60; ++i) {
             auto* box = UIMgr::Instance()->FindUI<UI_Reward>("UI_Reward");
             if (!box || !box->gameObject().activeSelf()) break;
-            if (engine::Button* next = box->NextTap()) input_.clickAt(engine::InputInjector::screenPointOf(next->gameObject()));
+            if (engine::Button* next = box->NextTap())
+                input_.clickAt(engine::InputInjector::screenPointOf(next->gameObject()));
             host_.runSeconds(0.5);
         }
         host_.runSeconds(1);
@@ -227,7 +240,8 @@ private:
         }
         if (shownPanel<UIBase>("UI_ChallengeWin")) {
             if (fell_.size() <= static_cast<size_t>(m)) fell_.resize(static_cast<size_t>(m) + 1);
-            if (!fell_[static_cast<size_t>(m)][static_cast<size_t>(r)]) fell_[static_cast<size_t>(m)][static_cast<size_t>(r)] = L;
+            if (!fell_[static_cast<size_t>(m)][static_cast<size_t>(r)])
+                fell_[static_cast<size_t>(m)][static_cast<size_t>(r)] = L;
             input_.click("UI/UI_ChallengeWin/Card/BtnGet");
             host_.runSeconds(1);
             return true;
@@ -264,8 +278,8 @@ public:
         useSkillBook();
         tendEquipment();
         if (readStory() || tendMeridians() || tendSchool()) return;
-        if (takeOffer() || mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() || trashWeakest() ||
-            retryBoss() || visitShop())
+        if (takeOffer() || mergeStorage() || mergeIntoRow() || equip() || upgradeRow() || buy() ||
+            trashWeakest() || retryBoss() || visitShop())
             return;
         host_.runSeconds(0.25);
     }
@@ -284,7 +298,9 @@ private:
     UI_Shortage& storage() const { return *main_.ui_Shortage; }
     UI_Equipement& row() const { return *main_.ui_Equipement; }
     bool onTop() const { return UIMgr::Instance()->TopUI.get() == &main_; }
-    static bool free(const UI_Skill* t) { return t && !t->isDraging() && !t->delayShow() && !t->isDestroy() && !t->isFlying && t->canDrag; }
+    static bool free(const UI_Skill* t) {
+        return t && !t->isDraging() && !t->delayShow() && !t->isDestroy() && !t->isFlying && t->canDrag;
+    }
     bool drag(const std::string& from, const std::string& to) {
         const bool done = input_.drag(from, to, 6);
         host_.runSeconds(0.1);
@@ -327,19 +343,29 @@ private:
         const std::string& name = top->Identity;
         if (name == "UI_OffLine") input_.click("UI/UI_OffLine/Card/getButton");
         // The only sale that asks is one the player chose (the grid was full), so it is confirmed.
-        else if (name == "UI_TrashConfrim") input_.click("UI/UI_TrashConfrim/Card/ConfrimBtn");
+        else if (name == "UI_TrashConfrim")
+            input_.click("UI/UI_TrashConfrim/Card/ConfrimBtn");
         // Without adverts the revive offer is refused, so the defeat stands and the level before is replayed.
-        else if (name == "UI_Reborn") input_.click(adverts_ ? "UI/UI_Reborn/Card/rebornButton" : "UI/UI_Reborn/Card/backButton");
-        else if (name == "UI_SignIn") input_.click(adverts_ ? "UI/UI_SignIn/Card/doubleGetButton" : "UI/UI_SignIn/Card/getButton");
+        else if (name == "UI_Reborn")
+            input_.click(adverts_ ? "UI/UI_Reborn/Card/rebornButton" : "UI/UI_Reborn/Card/backButton");
+        else if (name == "UI_SignIn")
+            input_.click(adverts_ ? "UI/UI_SignIn/Card/doubleGetButton" : "UI/UI_SignIn/Card/getButton");
         // The offers below open only when the player took them, so for their advert.
-        else if (name == "UI_AdPop") input_.click("UI/UI_AdPop/Card/btnAd");
-        else if (name == "UI_RandomMoney") input_.click("UI/UI_RandomMoney/Card/getButton");
-        else if (name == "UI_RandomLvUp") input_.click("UI/UI_RandomLvUp/Card/getButton");
-        else if (auto* box = dynamic_cast<UI_Reward*>(top)) return answerRewardBox(*box);
-        else if (auto* shop = dynamic_cast<UI_Treasure*>(top)) return answerShop(*shop);
+        else if (name == "UI_AdPop")
+            input_.click("UI/UI_AdPop/Card/btnAd");
+        else if (name == "UI_RandomMoney")
+            input_.click("UI/UI_RandomMoney/Card/getButton");
+        else if (name == "UI_RandomLvUp")
+            input_.click("UI/UI_RandomLvUp/Card/getButton");
+        else if (auto* box = dynamic_cast<UI_Reward*>(top))
+            return answerRewardBox(*box);
+        else if (auto* shop = dynamic_cast<UI_Treasure*>(top))
+            return answerShop(*shop);
         // A new skill is looked at and taken.
-        else if (name == "UI_NewSkill") input_.click("UI/UI_NewSkill/Card/uiGetButton");
-        else UIMgr::Instance()->CloseUI(name);
+        else if (name == "UI_NewSkill")
+            input_.click("UI/UI_NewSkill/Card/uiGetButton");
+        else
+            UIMgr::Instance()->CloseUI(name);
         host_.runSeconds(2);
     }
     // The shop, once its button shows, every ten minutes of play: the adverts (which the simulated
@@ -363,8 +389,9 @@ private:
                 const TreasureData& box = *row->treasure;
                 const size_t slot = static_cast<size_t>(std::max(0, box.boxId));
                 const int used = slot < player->BoxAdCount.size() ? player->BoxAdCount[slot] : box.adCount;
-                const bool byCoins = box.awardMethod == TreasureData::AwardType::COSTGEM ||
-                                     (box.awardMethod == TreasureData::AwardType::WATCHTHENCOST && used >= box.adCount);
+                const bool byCoins =
+                    box.awardMethod == TreasureData::AwardType::COSTGEM ||
+                    (box.awardMethod == TreasureData::AwardType::WATCHTHENCOST && used >= box.adCount);
                 if (byCoins && player->GetCoin() < box.costCount) continue;
                 input_.clickAt(engine::InputInjector::screenPointOf(row->btnBuy->gameObject()));
                 host_.runSeconds(2.5);  // the advert, then the box drops in (or the coins fly)
@@ -401,7 +428,8 @@ private:
         const UI_Story* story = UIMgr::Instance()->FindUI<UI_Story>("UI_Story");
         if (!story || !story->gameObject().activeSelf() || !story->ShownStep()) return false;
         if (!story->ShownStep()->IsFinal()) {
-            input_.click(engine::Random::range(0, 2) == 0 ? "UI/UI_Story/Card/btnPlayA" : "UI/UI_Story/Card/btnPlayB");
+            input_.click(engine::Random::range(0, 2) == 0 ? "UI/UI_Story/Card/btnPlayA"
+                                                          : "UI/UI_Story/Card/btnPlayB");
             host_.runSeconds(2.5);
         }
         input_.click("UI/UI_Story/Card/btnEnd");
@@ -419,7 +447,8 @@ private:
         if (!config || !record || game->GetPlayerData()->maxPassedSceneLevel < config->unlockAcupointLevel)
             return false;
         const bool collect = record->inGainAcuPower && game->GetGainAcuRestTime() <= 0;
-        const bool start = !record->inGainAcuPower && record->gainAcuPowerCount < config->GetDayGainAcuCount();
+        const bool start =
+            !record->inGainAcuPower && record->gainAcuPowerCount < config->GetDayGainAcuCount();
         if (!collect && !start && record->acuPower < nextPointCost_) return false;
         input_.click(kMain + "BottomButtons/AcupointsButton");
         host_.runSeconds(0.5);
@@ -439,9 +468,10 @@ private:
         for (int i = 0; i < kTapsAtMost; ++i) {
             const auto line = GameConfigMgr::Instance()->FindAcupointsData(panel->CurAcuUid());
             const int point = panel->CurPointIndex();
-            nextPointCost_ = line && !game->AllAcupointsUnlock() && point < static_cast<int>(line->acupoints.size())
-                                 ? line->acupoints[static_cast<size_t>(point)].needMat
-                                 : std::numeric_limits<double>::infinity();
+            nextPointCost_ =
+                line && !game->AllAcupointsUnlock() && point < static_cast<int>(line->acupoints.size())
+                    ? line->acupoints[static_cast<size_t>(point)].needMat
+                    : std::numeric_limits<double>::infinity();
             const bool usable = panel->gainPointButton && panel->gainPointButton->interactable();
             if (!usable || record->acuPower < nextPointCost_) break;
             input_.click(tab + "GainAcuPanel/gainPointButton");
@@ -459,7 +489,8 @@ private:
     bool tendSchool() {
         const auto config = GameConfigMgr::Instance()->gameConfig();
         const double now = host_.world().clock().time();
-        if (!config || GameManager::Instance()->GetPlayerData()->maxPassedSceneLevel < config->unlockSchoolLevel ||
+        if (!config ||
+            GameManager::Instance()->GetPlayerData()->maxPassedSceneLevel < config->unlockSchoolLevel ||
             now - lastSchoolVisit_ < 120)
             return false;
         lastSchoolVisit_ = now;
@@ -478,7 +509,8 @@ private:
             engine::SceneObject* button = nullptr;
             for (const auto& row : panel->GetDiscipleList())
                 for (const char* name : {"Recruit_btn", "Upgrade_btn"})
-                    if (engine::SceneObject* b = row ? row->findDeep(name) : nullptr; !button && tappable(b)) button = b;
+                    if (engine::SceneObject* b = row ? row->findDeep(name) : nullptr; !button && tappable(b))
+                        button = b;
             if (!button) break;
             tapInList(*button);
         }
@@ -499,7 +531,8 @@ private:
                                  [](const MissionSavaData& m) { return m.missionState == 0; });
         };
         // A refresh past the day's count asks for an advert: only a player who takes adverts presses it.
-        if (school && rules->data && waiting() < 6 && tappable(panel->refreshMission_btn ? &panel->refreshMission_btn->gameObject() : nullptr) &&
+        if (school && rules->data && waiting() < 6 &&
+            tappable(panel->refreshMission_btn ? &panel->refreshMission_btn->gameObject() : nullptr) &&
             (adverts_ || school->dailyRefreshMissionCount < rules->data->maximumDailyRefreshMissionCount)) {
             input_.click(root + "Frame/MissionPanel/refreshMission_btn");
             host_.runSeconds(0.5);
@@ -515,19 +548,24 @@ private:
     }
     static engine::SceneObject* firstTappable(const engine::RectTransform* content, const char* name) {
         for (int k = 0; content && k < content->gameObject().childCount(); ++k)
-            if (engine::SceneObject* b = content->gameObject().child(k)->findDeep(name); tappable(b)) return b;
+            if (engine::SceneObject* b = content->gameObject().child(k)->findDeep(name); tappable(b))
+                return b;
         return nullptr;
     }
     // A tap on a row's widget, once its list has been scrolled to show the row.
     void tapInList(const engine::SceneObject& widget) {
         engine::SceneObject* row = widget.parent();
-        while (row && row->parent() && !row->parent()->getComponent<engine::GridLayoutGroup>()) row = row->parent();
+        while (row && row->parent() && !row->parent()->getComponent<engine::GridLayoutGroup>())
+            row = row->parent();
         auto* list = row ? row->getComponentInParent<engine::ScrollRect>() : nullptr;
-        const auto* grid = row && row->parent() ? row->parent()->getComponent<engine::GridLayoutGroup>() : nullptr;
+        const auto* grid =
+            row && row->parent() ? row->parent()->getComponent<engine::GridLayoutGroup>() : nullptr;
         if (list && grid && list->content() && list->viewport()) {
             const float pitch = grid->cellSize().y + grid->spacing().y;
             const float room = list->content()->rect().height - list->viewport()->rect().height;
-            if (room > 0) list->setVerticalNormalizedPosition(1 - std::clamp(row->siblingIndex() * pitch / room, 0.f, 1.f));
+            if (room > 0)
+                list->setVerticalNormalizedPosition(1 -
+                                                    std::clamp(row->siblingIndex() * pitch / room, 0.f, 1.f));
             host_.runFrames(1);
         }
         input_.clickAt(engine::InputInjector::screenPointOf(widget));
@@ -544,8 +582,9 @@ private:
             std::vector<int> idle;
             for (int d = 0; d < static_cast<int>(school->discipleSavaData.size()); ++d)
                 if (school->discipleSavaData[static_cast<size_t>(d)].state == 1) idle.push_back(d);
-            std::stable_sort(idle.begin(), idle.end(),
-                             [rules](int a, int b) { return rules->DisciplePower(a) > rules->DisciplePower(b); });
+            std::stable_sort(idle.begin(), idle.end(), [rules](int a, int b) {
+                return rules->DisciplePower(a) > rules->DisciplePower(b);
+            });
             int chosenRow = -1;
             std::vector<int> team;
             for (int k = 0; k < static_cast<int>(school->eachMissionInfo.size()) && chosenRow < 0; ++k) {
@@ -555,7 +594,9 @@ private:
                 team.clear();
                 int power = 0;
                 for (const int d : idle) {
-                    if (power >= config->needFighting || static_cast<int>(team.size()) >= config->missionPerson) break;
+                    if (power >= config->needFighting ||
+                        static_cast<int>(team.size()) >= config->missionPerson)
+                        break;
                     team.push_back(d);
                     power += rules->DisciplePower(d);
                 }
@@ -567,14 +608,18 @@ private:
             if (!tappable(dispatch)) return;
             tapInList(*dispatch);
             const UI_ChooseDisciple* chooser =
-                panel.chooseDisciplePanel ? panel.chooseDisciplePanel->gameObject().getComponent<UI_ChooseDisciple>() : nullptr;
+                panel.chooseDisciplePanel
+                    ? panel.chooseDisciplePanel->gameObject().getComponent<UI_ChooseDisciple>()
+                    : nullptr;
             if (!chooser) return;
             for (const int d : team) {
                 const std::string& name = rules->DiscipleConfig(d)->name;
                 engine::RectTransform* free = chooser->FreeContent();
                 for (int r = 0; free && r < free->gameObject().childCount(); ++r) {
                     engine::SceneObject* row = free->gameObject().child(r);
-                    const auto* label = row->findDeep("Name_txt") ? row->findDeep("Name_txt")->getComponent<engine::Text>() : nullptr;
+                    const auto* label = row->findDeep("Name_txt")
+                                            ? row->findDeep("Name_txt")->getComponent<engine::Text>()
+                                            : nullptr;
                     if (label && label->text() == name) {
                         tapInList(*row->findDeep("Name_txt"));
                         break;
@@ -596,12 +641,18 @@ private:
     bool takeOffer() {
         if (!adverts_) return false;
         GameManager* game = GameManager::Instance();
-        const auto shown = [](const auto& control) { return control && control->gameObject().activeInHierarchy(); };
+        const auto shown = [](const auto& control) {
+            return control && control->gameObject().activeInHierarchy();
+        };
         std::string button;
-        if (game->hasRandomMoney() && shown(main_.RandomMoneyRect)) button = "RandomMoney/RandomMoneyButton";
-        else if (shown(main_.LvBoxRect)) button = "LvBox/LvBoxButon";
-        else if (game->GetDoubleAttackRestTime() < 1 && shown(main_.DoubleAttackButton)) button = "Boosts/DoubleAttackButton";
-        else if (game->GetDoubleBonusRestTime() < 1 && shown(main_.DoubleBonusButton)) button = "Boosts/DoubleBonusButton";
+        if (game->hasRandomMoney() && shown(main_.RandomMoneyRect))
+            button = "RandomMoney/RandomMoneyButton";
+        else if (shown(main_.LvBoxRect))
+            button = "LvBox/LvBoxButon";
+        else if (game->GetDoubleAttackRestTime() < 1 && shown(main_.DoubleAttackButton))
+            button = "Boosts/DoubleAttackButton";
+        else if (game->GetDoubleBonusRestTime() < 1 && shown(main_.DoubleBonusButton))
+            button = "Boosts/DoubleBonusButton";
         if (button.empty()) return false;
         input_.click(kMain + button);
         host_.runSeconds(0.1);
@@ -611,14 +662,16 @@ private:
         if (storage().isAutoMerge) return false;
         for (const auto& [a, ta] : storage().shortageSkills)
             for (const auto& [b, tb] : storage().shortageSkills)
-                if (a < b && free(ta.get()) && free(tb.get()) && ta->groupType == tb->groupType && ta->Level == tb->Level)
+                if (a < b && free(ta.get()) && free(tb.get()) && ta->groupType == tb->groupType &&
+                    ta->Level == tb->Level)
                     return drag(storageSlot(a), storageSlot(b)) && (host_.runSeconds(1.1), true);
         return false;
     }
     bool mergeIntoRow() {
         for (const auto& [a, ta] : storage().shortageSkills)
             for (const auto& [b, tb] : row().equipSkills)
-                if (free(ta.get()) && free(tb.get()) && ta->groupType == tb->groupType && ta->Level == tb->Level)
+                if (free(ta.get()) && free(tb.get()) && ta->groupType == tb->groupType &&
+                    ta->Level == tb->Level)
                     return drag(storageSlot(a), equipSlot(b)) && (host_.runSeconds(1.1), true);
         return false;
     }
@@ -641,7 +694,8 @@ private:
         if (!best) return false;
         std::optional<int> weakest;
         for (const auto& [slot, tile] : row().equipSkills)
-            if (free(tile.get()) && (!weakest || tile->Level < row().SkillAt(*weakest)->Level)) weakest = slot;
+            if (free(tile.get()) && (!weakest || tile->Level < row().SkillAt(*weakest)->Level))
+                weakest = slot;
         if (!weakest || row().SkillAt(*weakest)->Level >= storage().SkillAt(*best)->Level) return false;
         return drag(storageSlot(*best), equipSlot(*weakest));
     }
@@ -864,7 +918,8 @@ private:
     // A piece's first effect: the same kind for every piece of a type, growing with set and quality.
     static double worth(const PlayerEquipment& piece) {
         const auto* setup = piece.qualitySetup();
-        if (!setup || setup->equipmentEffects.empty() || setup->equipmentEffects.front().effectParams.empty()) return 0;
+        if (!setup || setup->equipmentEffects.empty() || setup->equipmentEffects.front().effectParams.empty())
+            return 0;
         return std::atof(setup->equipmentEffects.front().effectParams.front().c_str());
     }
 
@@ -896,7 +951,8 @@ private:
         std::optional<int> weakest;
         const auto rank = [fresh](const UI_Skill& t) { return t.Level <= fresh ? 1000 + t.Level : t.Level; };
         for (const auto& [slot, tile] : storage().shortageSkills)
-            if (free(tile.get()) && (!weakest || rank(*tile) < rank(*storage().SkillAt(*weakest)))) weakest = slot;
+            if (free(tile.get()) && (!weakest || rank(*tile) < rank(*storage().SkillAt(*weakest))))
+                weakest = slot;
         return weakest && drag(storageSlot(*weakest), kMain + "BoardArea/TrashCan");
     }
 
@@ -953,7 +1009,9 @@ void writeSeedRecord(const fs::path& saves) {
 int main(int argc, char** argv) {
     const auto settings = parse(argc, argv);
     if (!settings) {
-        std::fprintf(stderr, "usage: scripted_player [--levels N] [--hours H] [--seed S] [--every N] [--adverts 0|1] [--save-to DIR]\n");
+        std::fprintf(stderr,
+                     "usage: scripted_player [--levels N] [--hours H] [--seed S] [--every N] [--adverts 0|1] "
+                     "[--save-to DIR]\n");
         return 2;
     }
     engine::Log::setEcho(std::getenv("PLAYER_LOG") != nullptr);
@@ -980,8 +1038,10 @@ int main(int argc, char** argv) {
         host.onFrame([clock](double dt) { clock->advance(dt); });
         app.start();
         const bool shown = host.runUntil(
-            [] { return UIMgr::HasInstance() && UIMgr::Instance()->FindUI<UI_Main>("UI_Main") &&
-                        UIMgr::Instance()->FindUI<UI_Main>("UI_Main")->ui_Shortage; },
+            [] {
+                return UIMgr::HasInstance() && UIMgr::Instance()->FindUI<UI_Main>("UI_Main") &&
+                       UIMgr::Instance()->FindUI<UI_Main>("UI_Main")->ui_Shortage;
+            },
             600);
         UI_Main* main = shown ? UIMgr::Instance()->FindUI<UI_Main>("UI_Main") : nullptr;
         if (!main) {
@@ -993,7 +1053,8 @@ int main(int argc, char** argv) {
             const BattleManager* battle = BattleManager::Instance();
             int defeatsSeen = 0, reported = 0;
             std::printf(
-                "level\tminutes\twins\tdefeats\tmoney\tinner\tmerge\tstarsA\tstarsB\tstarsC\tequipAtk\tequipHp\tmeridianAtk\tmeridianH"
+                "level\tminutes\twins\tdefeats\tmoney\tinner\tmerge\tstarsA\tstarsB\tstarsC\tequipAtk\tequipH"
+                "p\tmeridianAtk\tmeridianH"
                 "p\tschoolAtk\tschoolHp\n");
             const double limit = settings->hours * 3600;
             double lastProgress = 0;
@@ -1011,12 +1072,17 @@ int main(int argc, char** argv) {
                 }
                 // Without a fight that advances, the climb stops; say so rather than wait for the limit.
                 if (now - lastProgress > 1800) {
-                    std::fprintf(stderr, "no stage level passed in 30 minutes of play at level %d\n", lastLevel);
+                    std::fprintf(stderr, "no stage level passed in 30 minutes of play at level %d\n",
+                                 lastLevel);
                     if (std::getenv("PLAYER_LOG")) {
                         for (const auto& [slot, tile] : main->ui_Shortage->shortageSkills)
-                            std::fprintf(stderr, "storage %d: %d %d\n", slot, tile ? static_cast<int>(tile->groupType) : -1, tile ? tile->Level : -1);
+                            std::fprintf(stderr, "storage %d: %d %d\n", slot,
+                                         tile ? static_cast<int>(tile->groupType) : -1,
+                                         tile ? tile->Level : -1);
                         for (const auto& [slot, tile] : main->ui_Equipement->equipSkills)
-                            std::fprintf(stderr, "row %d: %d %d\n", slot, tile ? static_cast<int>(tile->groupType) : -1, tile ? tile->Level : -1);
+                            std::fprintf(stderr, "row %d: %d %d\n", slot,
+                                         tile ? static_cast<int>(tile->groupType) : -1,
+                                         tile ? tile->Level : -1);
                     }
                     status = 3;
                     break;
@@ -1027,33 +1093,37 @@ int main(int argc, char** argv) {
                     const CAcupoint* meridians = GameManager::Instance()->HeroAcupoint();
                     const CControler* hero = battle->playerCtl.get();
                     const CStatus* status = hero ? hero->Status() : nullptr;
-                    std::printf("%d\t%.1f\t%d\t%d\t%.3g\t%d\t%.1f\t%s\t%s\t%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n",
-                                record->maxPassedSceneLevel, now / 60, battle->wins(), battle->defeats(),
-                                record->GetMoney(), record->buyLevel, rowLevel(*main),
-                                stars(SkillGroupData::GroupType::A).c_str(),
-                                stars(SkillGroupData::GroupType::B).c_str(),
-                                stars(SkillGroupData::GroupType::C).c_str(),
-                                worn ? worn->GetTotalAtkAddtion() : 1.0,
-                                worn ? worn->GetTotalHpAddtion() : 1.0,
-                                meridians ? meridians->GetTotalAtkAddtion() : 1.0,
-                                meridians ? meridians->GetTotalHpAddtion() : 1.0,
-                                status ? status->school_atk_addtion : 1.0f, status ? status->school_hp_addtion : 1.0f);
+                    std::printf(
+                        "%d\t%.1f\t%d\t%d\t%.3g\t%d\t%.1f\t%s\t%s\t%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n",
+                        record->maxPassedSceneLevel, now / 60, battle->wins(), battle->defeats(),
+                        record->GetMoney(), record->buyLevel, rowLevel(*main),
+                        stars(SkillGroupData::GroupType::A).c_str(),
+                        stars(SkillGroupData::GroupType::B).c_str(),
+                        stars(SkillGroupData::GroupType::C).c_str(), worn ? worn->GetTotalAtkAddtion() : 1.0,
+                        worn ? worn->GetTotalHpAddtion() : 1.0,
+                        meridians ? meridians->GetTotalAtkAddtion() : 1.0,
+                        meridians ? meridians->GetTotalHpAddtion() : 1.0,
+                        status ? status->school_atk_addtion : 1.0f,
+                        status ? status->school_hp_addtion : 1.0f);
                     std::fflush(stdout);
                 }
             }
             player.challenge().report();
-            std::fprintf(stderr, "story: %d steps read, %.0f coins\n", player.storySteps(), record->GetCoin());
+            std::fprintf(stderr, "story: %d steps read, %.0f coins\n", player.storySteps(),
+                         record->GetCoin());
             if (const SchoolSavaData* school = SchoolManager::Save()) {
                 std::string levels;
                 for (const DiscipleSavaData& d : school->discipleSavaData)
                     if (d.state != 0) levels += (levels.empty() ? "" : "/") + std::to_string(d.level);
-                std::fprintf(stderr, "school: prestige %d, disciples recruited at levels %s, %zu missions listed\n",
+                std::fprintf(stderr,
+                             "school: prestige %d, disciples recruited at levels %s, %zu missions listed\n",
                              school->totalExp, levels.c_str(), school->eachMissionInfo.size());
             }
             std::string conditions;
             if (const auto* addition = GameManager::Instance()->GetAdditionData())
                 for (const std::string& name : addition->conditionGuideState) conditions += " " + name;
-            std::fprintf(stderr, "tutorials: story step %d of 11, finished:%s\n", record->curGuideState, conditions.c_str());
+            std::fprintf(stderr, "tutorials: story step %d of 11, finished:%s\n", record->curGuideState,
+                         conditions.c_str());
         }
         if (!settings->saveTo.empty() && status == 0) {
             app.quit();  // saves, and waits until the saves are on the disk
@@ -1061,9 +1131,12 @@ int main(int argc, char** argv) {
             std::error_code error;
             fs::create_directories(to, error);
             for (const char* name : {"playerData.json", "additionData.json"})
-                if (!error) fs::copy_file(folder / "Save" / name, to / name, fs::copy_options::overwrite_existing, error);
+                if (!error)
+                    fs::copy_file(folder / "Save" / name, to / name, fs::copy_options::overwrite_existing,
+                                  error);
             if (error) {
-                std::fprintf(stderr, "cannot write the saves to %s: %s\n", to.c_str(), error.message().c_str());
+                std::fprintf(stderr, "cannot write the saves to %s: %s\n", to.c_str(),
+                             error.message().c_str());
                 status = 1;
             }
         }

@@ -22,9 +22,9 @@ REGISTER_COMPONENT(DayRewardManager)
 
 namespace {
 
-constexpr int kDayStartHour = 5;       // a new day begins at 05:00
+constexpr int kDayStartHour = 5;         // a new day begins at 05:00
 constexpr double kServiceZoneHours = 8;  // days and hours are those of UTC+8
-constexpr int kSignInOpenLevel = 22;   // the sign-in opens above this stage level
+constexpr int kSignInOpenLevel = 22;     // the sign-in opens above this stage level
 
 // One step of the daily reset: a step that fails is logged and the others still run.
 void resetStep(const char* what, const std::function<void()>& step) {

@@ -314,4 +314,3 @@ void GameManager::SetCanSave(bool canSave) {
     if (!canSave) Save();
     CanSave_ = canSave;
 }
-

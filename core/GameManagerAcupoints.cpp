@@ -32,10 +32,11 @@ void GameManager::FasterGainAcuPower() {
 float GameManager::GetGainAcuRestTime() const {
     const auto gameConfig = GameConfigMgr::Instance()->gameConfig();
     if (!additionSaveData || !gameConfig || !additionSaveData->inGainAcuPower) return 0;
-    const float total = gameConfig->GetGainAcuOnceDuration() -
-                        gameConfig->GainAcuFasterTime * static_cast<float>(additionSaveData->gainAcuFasterCount);
-    const float elapsed =
-        static_cast<float>(StoredMoment::SecondsSince(additionSaveData->gainAcuPowerTime, "gainAcuPowerTime"));
+    const float total =
+        gameConfig->GetGainAcuOnceDuration() -
+        gameConfig->GainAcuFasterTime * static_cast<float>(additionSaveData->gainAcuFasterCount);
+    const float elapsed = static_cast<float>(
+        StoredMoment::SecondsSince(additionSaveData->gainAcuPowerTime, "gainAcuPowerTime"));
     return total > elapsed ? total - elapsed : 0;
 }
 
@@ -64,7 +65,8 @@ bool GameManager::GainAcupoint(int uid, int pointIndex) {
     }
     const auto line = GameConfigMgr::Instance()->FindAcupointsData(uid);
     if (!line || pointIndex < 0 || static_cast<size_t>(pointIndex) >= line->acupoints.size()) {
-        engine::Log::error("No meridian point " + std::to_string(pointIndex) + " on line " + std::to_string(uid));
+        engine::Log::error("No meridian point " + std::to_string(pointIndex) + " on line " +
+                           std::to_string(uid));
         return false;
     }
     const double cost = line->acupoints[static_cast<size_t>(pointIndex)].needMat;
@@ -79,7 +81,8 @@ bool GameManager::GainAcupoint(int uid, int pointIndex) {
 const PlayerAcupoint* GameManager::FindPlayerAcupoint(int uid) const {
     if (!additionSaveData) return nullptr;
     const auto& lines = additionSaveData->playerAcupoints;
-    const auto it = std::find_if(lines.begin(), lines.end(), [uid](const PlayerAcupoint& p) { return p.uid == uid; });
+    const auto it =
+        std::find_if(lines.begin(), lines.end(), [uid](const PlayerAcupoint& p) { return p.uid == uid; });
     return it == lines.end() ? nullptr : &*it;
 }
 
@@ -93,6 +96,7 @@ bool GameManager::AllAcupointsUnlock() const {
     const GameConfigMgr* configs = GameConfigMgr::Instance();
     return std::any_of(additionSaveData->playerAcupoints.begin(), additionSaveData->playerAcupoints.end(),
                        [configs](const PlayerAcupoint& p) {
-                           return p.uid == configs->MaxAcupointUid() && p.unlockIndex == configs->MaxAcupointIndex();
+                           return p.uid == configs->MaxAcupointUid() &&
+                                  p.unlockIndex == configs->MaxAcupointIndex();
                        });
 }

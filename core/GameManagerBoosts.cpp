@@ -57,8 +57,8 @@ float GameManager::GetAutoMergeRestTime() const {
     const auto gameConfig = config();
     if (!playerSaveData || !gameConfig) return 0;
     const CAcupoint* acupoint = HeroAcupoint();
-    const float total =
-        static_cast<float>(gameConfig->autoMergeDuration) * (acupoint ? acupoint->GetAutoDurationMulti() : 1.0f);
+    const float total = static_cast<float>(gameConfig->autoMergeDuration) *
+                        (acupoint ? acupoint->GetAutoDurationMulti() : 1.0f);
     return restOf(total, playerSaveData->lastAutoMergeTime, "lastAutoMergeTime");
 }
 
@@ -119,9 +119,12 @@ void GameManager::SyncStoryShow() {
 int* GameManager::MainAdCounter(MainAdType type) const {
     if (!playerSaveData) return nullptr;
     switch (type) {
-        case MainAdType::DOUBLEATTACK: return &playerSaveData->doubleAttackAdCount;
-        case MainAdType::DOUBLEBOUNS: return &playerSaveData->doubleBonusAdCount;
-        case MainAdType::RESETSTORY: return &playerSaveData->storyAdCount;
+        case MainAdType::DOUBLEATTACK:
+            return &playerSaveData->doubleAttackAdCount;
+        case MainAdType::DOUBLEBOUNS:
+            return &playerSaveData->doubleBonusAdCount;
+        case MainAdType::RESETSTORY:
+            return &playerSaveData->storyAdCount;
     }
     return nullptr;
 }

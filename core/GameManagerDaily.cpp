@@ -64,7 +64,8 @@ void GameManager::ResetBox(bool newDay) {
                     since = StoredMoment::Now();
                 }
                 break;
-            case AwardType::COSTGEM: break;
+            case AwardType::COSTGEM:
+                break;
         }
     }
 }
@@ -84,8 +85,8 @@ void GameManager::RefreshFreeEquip() {
             continue;
         }
         using Type = EquipmentData::EquipmentTpye;
-        const Type type = info.mustInType ? info.EquipmentType
-                                          : static_cast<Type>(engine::Random::range(0, 4));
+        const Type type =
+            info.mustInType ? info.EquipmentType : static_cast<Type>(engine::Random::range(0, 4));
         const auto candidates = GameConfigMgr::Instance()->FindEquipmentByType(type);
         if (candidates.empty()) {
             engine::Log::error("No equipment of type " + std::string(engine::enumName(type)) +

@@ -132,7 +132,8 @@ bool GameManager::BuyLevelUp() {
     player.buyLevel += 1;
     Save();
     SyncHaveItemLevelUp();
-    if (UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main")) main->SyncAllSkillLevel(player.buyLevel);
+    if (UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>("UI_Main"))
+        main->SyncAllSkillLevel(player.buyLevel);
     return true;
 }
 
@@ -140,7 +141,8 @@ void GameManager::SyncHaveItemLevelUp() {
     if (!playerSaveData) return;
     PlayerSaveData& player = *playerSaveData;
     const auto row = GameConfigMgr::Instance()->FindBuyData(player.buyLevel);
-    bool canRaise = player.buyLevel < GameConfigMgr::Instance()->MaxBuyLevel() && row && player.buyMat >= row->NeedMat;
+    bool canRaise =
+        player.buyLevel < GameConfigMgr::Instance()->MaxBuyLevel() && row && player.buyMat >= row->NeedMat;
     for (int i = 0; i < 4 && !canRaise; ++i)
         for (const auto type : {GroupType::A, GroupType::B, GroupType::C}) {
             const SkillGroup* group = GetSkillGroup(type);
@@ -192,7 +194,8 @@ void GameManager::SaveEquipmentData(std::vector<std::string> tiles) {
 SkillGroup* GameManager::GetSkillGroup(SkillGroupData::GroupType type) const {
     if (!playerSaveData) return nullptr;
     auto& groups = playerSaveData->playerSkillGroups;
-    const auto it = std::find_if(groups.begin(), groups.end(),
-                                 [&](const SkillGroup& group) { return group.groupType == static_cast<int>(type); });
+    const auto it = std::find_if(groups.begin(), groups.end(), [&](const SkillGroup& group) {
+        return group.groupType == static_cast<int>(type);
+    });
     return it == groups.end() ? nullptr : &*it;
 }

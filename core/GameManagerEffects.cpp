@@ -68,7 +68,8 @@ void flyIcons(const std::string& iconName, std::optional<engine::Vec2> startAt, 
     engine::World& world = engine::World::current();
     const auto view = findView(world);
     if (!view || !target || target->isDestroyPending() || !parent) {
-        engine::Log::warning("The " + iconName + " fly effect cannot be shown; the reward is counted at once");
+        engine::Log::warning("The " + iconName +
+                             " fly effect cannot be shown; the reward is counted at once");
         finish();
         return;
     }
@@ -93,12 +94,11 @@ void flyIcons(const std::string& iconName, std::optional<engine::Vec2> startAt, 
         const float flight = engine::Random::range(0.8f, 1.2f);
         const engine::Ref<engine::SceneObject> iconRef(icon);
         icons->push_back(iconRef);
-        sequence.insert(burst, engine::tweenAnchorPos(*rect, end, flight)
-                                   .setEase(engine::Ease::InOutSine)
-                                   .onComplete([iconRef] {
-                                       if (engine::SceneObject* o = iconRef.get())
-                                           engine::World::current().destroy(o);
-                                   }));
+        sequence.insert(
+            burst,
+            engine::tweenAnchorPos(*rect, end, flight).setEase(engine::Ease::InOutSine).onComplete([iconRef] {
+                if (engine::SceneObject* o = iconRef.get()) engine::World::current().destroy(o);
+            }));
     }
     sequence.appendCallback(finish);
     // Should the target go before the icons arrive, the sequence ends early: the reward still counts,
@@ -118,8 +118,8 @@ void flyIcons(const std::string& iconName, std::optional<engine::Vec2> startAt, 
 void GameManager::ShowCoinAddEffect(engine::Vec3 startWorld, engine::SceneObject* target,
                                     engine::SceneObject* parent, std::function<void()> callback, bool isMoney,
                                     int count) {
-    flyIcons(isMoney ? "MoneyEffect" : "CoinEffect", std::nullopt, startWorld, target, parent, std::move(callback),
-             count);
+    flyIcons(isMoney ? "MoneyEffect" : "CoinEffect", std::nullopt, startWorld, target, parent,
+             std::move(callback), count);
 }
 
 void GameManager::ShowSteelAddEffect(engine::Vec3 /*startWorld*/, engine::SceneObject* target,

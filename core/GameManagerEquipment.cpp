@@ -2,9 +2,9 @@
 // hero's worn set, and the equipment material.
 #include <algorithm>
 
-#include "combat/fighter/CEquipment.h"
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
+#include "combat/fighter/CEquipment.h"
 #include "core/GameManager.h"
 #include "core/config/GameConfigMgr.h"
 #include "core/save/AdditionSaveData.h"
@@ -50,7 +50,8 @@ void GameManager::GainEquipment(const PlayerEquipment& piece, bool worn) {
 }
 
 void GameManager::CheckEquipmentGuide() {
-    if (GuideManager::Instance()->isFinishConditionGuide(GuideManager::ConditionGuideState::OpenEquipmentGuide))
+    if (GuideManager::Instance()->isFinishConditionGuide(
+            GuideManager::ConditionGuideState::OpenEquipmentGuide))
         return;
     const auto gameConfig = GameConfigMgr::Instance()->gameConfig();
     if (playerSaveData && gameConfig && playerSaveData->maxPassedSceneLevel >= gameConfig->unlockEquipLevel)
@@ -113,7 +114,8 @@ void GameManager::UnuseEquipment(const PlayerEquipment& piece) {
 
 void GameManager::ChangeSortType() {
     if (!additionSaveData) return;
-    additionSaveData->SortType =
-        additionSaveData->SortType == ::SortType::SortByEquip ? ::SortType::SortByQuality : ::SortType::SortByEquip;
+    additionSaveData->SortType = additionSaveData->SortType == ::SortType::SortByEquip
+                                     ? ::SortType::SortByQuality
+                                     : ::SortType::SortByEquip;
     Save();
 }

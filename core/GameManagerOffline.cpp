@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kOfflineOpenLevel = 23;      // earnings are paid from this stage level on
+constexpr int kOfflineOpenLevel = 23;         // earnings are paid from this stage level on
 constexpr double kMaxOfflineSeconds = 28800;  // eight hours of absence count at most
 constexpr double kOfflineShowAmount = 100;    // a smaller amount is not worth the panel
 

@@ -89,7 +89,8 @@ void GameManager::ChallengeLevelUp(int mapIndex) {
     }
     // 6: the map's box is open and the map complete; nothing lies beyond.
     if (results[mapIndex] >= 6) {
-        engine::Log::warning("ChallengeLevelUp: challenge map " + std::to_string(mapIndex) + " is already complete");
+        engine::Log::warning("ChallengeLevelUp: challenge map " + std::to_string(mapIndex) +
+                             " is already complete");
         return;
     }
     results[mapIndex] += 1;
@@ -126,7 +127,9 @@ void GameManager::CheckSkillRed() {
     AdditionSaveData& addition = *additionSaveData;
     const auto& skins = gameConfig->HeroSkinData->HeroInfos;
     const int next = addition.unlockSkinIndex + 1;
-    if (next < 1 || next >= static_cast<int>(skins.size()) || skins[next].unLockAdCount > addition.watchAdCount) return;
+    if (next < 1 || next >= static_cast<int>(skins.size()) ||
+        skins[next].unLockAdCount > addition.watchAdCount)
+        return;
     addition.unlockSkinIndex = next;
     addition.showSkinRed = true;
     Save();

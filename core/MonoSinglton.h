@@ -42,5 +42,7 @@ private:
     struct Registered {
         engine::Ref<T> live;
     };
-    static engine::Ref<T>& _singlton(engine::World& world) { return world.services().slot<Registered>().live; }
+    static engine::Ref<T>& _singlton(engine::World& world) {
+        return world.services().slot<Registered>().live;
+    }
 };

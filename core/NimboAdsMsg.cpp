@@ -23,8 +23,7 @@ void NimboAdsMsg::onStart() {
     world().keepAcrossScenes(gameObject());
     if (IsNimboAds) {
         gameObject().setName("NimboADS");
-        if (GameAdsId.empty())
-            GameAdsId = engine::Settings::get(engine::AdvertService::GameIdSetting, "");
+        if (GameAdsId.empty()) GameAdsId = engine::Settings::get(engine::AdvertService::GameIdSetting, "");
         world().system<engine::AdvertSystem>().service().initialize(GameAdsId, false);
     } else {
         engine::Log::info("初始化安卓");

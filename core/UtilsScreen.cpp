@@ -1,9 +1,8 @@
 // The helpers that place things of the fight on the interface: screen positions of fighters and the
 // title banner.
-#include "core/Utils.h"
-
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
+#include "core/Utils.h"
 #include "core/ui/UIMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -40,7 +39,8 @@ void Utils::ShowCharEffect(std::string_view effectName, float showTime, engine::
     if (CControler* hero = battle->playerCtl.get()) hero->FreezeSelf(showTime);
     if (CControler* enemy = battle->currentTargetEnemy.get()) enemy->FreezeSelf(showTime);
     // The banner belongs over the fight on the main screen; without one the fighters only hold still.
-    if (BattleView* view = battle->View()) view->ShowTitleBanner(kCharEffectPath, effectName, showTime, offset);
+    if (BattleView* view = battle->View())
+        view->ShowTitleBanner(kCharEffectPath, effectName, showTime, offset);
 }
 
 bool Utils::ShowSkillCharEffect(std::string_view effectName, float showTime, engine::Vec2 offset) {

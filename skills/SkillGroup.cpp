@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <climits>
-#include <algorithm>
 
 #include "combat/battle/BattleManager.h"
 #include "combat/fighter/CControler.h"
 #include "combat/fighter/CStatus.h"
 #include "core/GameManager.h"
 #include "core/config/GameConfigMgr.h"
-#include "engine/resources/Resources.h"
 #include "core/save/PlayerSaveData.h"
 #include "core/ui/MainScreen.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 #include "screens/main/UI_Main.h"
 
 namespace {
@@ -218,8 +217,9 @@ void SkillGroup::GainMat(int i, int n) {
     if (total >= need && star == 0) {
         SkillLevelUp(i);
         const auto data = groupData();
-        const std::string mark = std::string(engine::enumName(data ? data->groupType : SkillGroupData::GroupType(groupType))) +
-                                 "#" + std::to_string(i);
+        const std::string mark =
+            std::string(engine::enumName(data ? data->groupType : SkillGroupData::GroupType(groupType))) +
+            "#" + std::to_string(i);
         if (player) player->newSkillHint.push_back(mark);
         UI_Main* main = findMainScreen<UI_Main>();
         if (main) main->AddNewSkillShow(mark);

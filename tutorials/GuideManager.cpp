@@ -4,11 +4,11 @@
 #include <array>
 #include <utility>
 
-#include "core/save/AdditionSaveData.h"
-#include "core/config/GameConfigMgr.h"
 #include "core/GameManager.h"
-#include "core/save/PlayerSaveData.h"
+#include "core/config/GameConfigMgr.h"
 #include "core/config/SceneLevelData.h"
+#include "core/save/AdditionSaveData.h"
+#include "core/save/PlayerSaveData.h"
 #include "core/ui/UIMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Registry.h"

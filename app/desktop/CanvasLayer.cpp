@@ -117,13 +117,14 @@ void drawSliced(Painter& painter, SDL_Texture* texture, const engine::Sprite& sp
     const float down = std::min(1.0f, box.h / std::max(1e-3f, (b[1] + b[3]) * unitPixels));
     const float fit = std::min(across, down) * unitPixels;
     // On whole pixels, so that neighbouring slices meet without a seam of the background between them.
-    const float dstX[4] = {std::round(box.x), std::round(box.x + b[0] * fit), std::round(box.x + box.w - b[2] * fit),
-                           std::round(box.x + box.w)};
-    const float dstY[4] = {std::round(box.y), std::round(box.y + b[3] * fit), std::round(box.y + box.h - b[1] * fit),
-                           std::round(box.y + box.h)};
+    const float dstX[4] = {std::round(box.x), std::round(box.x + b[0] * fit),
+                           std::round(box.x + box.w - b[2] * fit), std::round(box.x + box.w)};
+    const float dstY[4] = {std::round(box.y), std::round(box.y + b[3] * fit),
+                           std::round(box.y + box.h - b[1] * fit), std::round(box.y + box.h)};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            const SDL_Rect src{srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]};
+            const SDL_Rect src{srcX[column], srcY[row], srcX[column + 1] - srcX[column],
+                               srcY[row + 1] - srcY[row]};
             const SDL_FRect dst{dstX[column], dstY[row], dstX[column + 1] - dstX[column],
                                 dstY[row + 1] - dstY[row]};
             if (src.w > 0 && src.h > 0) painter.texture(texture, &src, dst, tint);
@@ -245,8 +246,7 @@ void CanvasLayer::drawGraphic(engine::Graphic& graphic, const Corners& corners, 
     else if (auto* raw = dynamic_cast<engine::RawImage*>(&graphic)) {
         if (SDL_Texture* picture = renderTargets(painter).drawn(raw->texture()))
             painter.rectPart(corners, kWhole, picture, Painter::toRgba(scaled(raw->color(), alpha)));
-    }
-    else if (auto* text = dynamic_cast<engine::Text*>(&graphic))
+    } else if (auto* text = dynamic_cast<engine::Text*>(&graphic))
         drawText(*text, corners, effects, painter, alpha, unitPixels, scale);
 }
 
@@ -266,8 +266,8 @@ void CanvasLayer::drawImage(const engine::Image& image, const Corners& corners,
             ? filledPart(image.fillMethod(), image.fillOrigin(), image.fillAmount())
             : kWhole;
     if (part.empty()) return;
-    const bool sliced = texture && sprite->sliced() && image.type() == engine::Image::Type::Simple &&
-                        upright(corners);
+    const bool sliced =
+        texture && sprite->sliced() && image.type() == engine::Image::Type::Simple && upright(corners);
     auto paint = [&](const Corners& at, Rgba tint) {
         if (sliced)
             drawSliced(painter, texture, *sprite, bounds(at), unitPixels, tint);
@@ -276,7 +276,9 @@ void CanvasLayer::drawImage(const engine::Image& image, const Corners& corners,
     };
     for (const engine::Shadow* effect : effects) {
         const Rgba shade = Painter::toRgba(effect->drawColor(color.a * alpha));
-        auto drawAt = [&](engine::Vec2 d) { paint(shifted(corners, d.x * unitPixels, -d.y * unitPixels), shade); };
+        auto drawAt = [&](engine::Vec2 d) {
+            paint(shifted(corners, d.x * unitPixels, -d.y * unitPixels), shade);
+        };
         if (auto* outline = dynamic_cast<const engine::Outline*>(effect))
             for (const engine::Vec2 d : outline->offsets()) drawAt(d);
         else

@@ -68,7 +68,7 @@ private:
     std::unique_ptr<RenderTargets> targets_;
     FigurePoses poses_;
     bool posesTried_ = false;
-    SDL_FRect holder_{};  // the rectangle the tree walk is inside
+    SDL_FRect holder_{};                      // the rectangle the tree walk is inside
     const engine::Canvas* canvas_ = nullptr;  // the canvas being drawn
 };
 

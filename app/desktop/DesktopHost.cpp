@@ -291,7 +291,8 @@ void DesktopHost::showStartFailure(int& frames, bool& screenshotTaken, int& exit
         drawAndPresent(frames, screenshotTaken, exitCode, frameStart);
         if (scripted_ && frames >= limit) return;
         if (!scripted_) SDL_Delay(50);
-        if (!pumpEvents() || QuitSignals::received() || startFailure_->dismissed() || failureDismissed_) return;
+        if (!pumpEvents() || QuitSignals::received() || startFailure_->dismissed() || failureDismissed_)
+            return;
     }
 }
 
@@ -420,7 +421,8 @@ void DesktopHost::followTextEntry() {
     SDL_GetWindowSize(window_, &outW, &outH);
     const Letterbox box = Letterbox::fit(outW, outH, screenWidth_, screenHeight_);
     const engine::Vec2 topLeft = box.toWindow({field->xMin(), field->yMax()}, screenWidth_, screenHeight_);
-    const engine::Vec2 bottomRight = box.toWindow({field->xMax(), field->yMin()}, screenWidth_, screenHeight_);
+    const engine::Vec2 bottomRight =
+        box.toWindow({field->xMax(), field->yMin()}, screenWidth_, screenHeight_);
     SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
                   static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
     // The candidates of an input method open below the field.

@@ -46,8 +46,8 @@ Rgba FigurePainter::colour(const std::string& hex) {
     char* end = nullptr;
     const unsigned long v = std::strtoul(hex.c_str() + 1, &end, 16);
     if (*end != '\0') return {122, 113, 106, 255};
-    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v),
-            255};
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v), 255};
 }
 
 void FigurePainter::draw(Painter& painter, const FigurePose& p, const FigureLook& look, const Placement& at) {
@@ -70,11 +70,13 @@ void FigurePainter::draw(Painter& painter, const FigurePose& p, const FigureLook
     const float f = at.flash;
     const Rgba robe = lit(colour(look.robe), f), robeBack = lit(colour(look.robe), f, 0.72f);
     const Rgba trousers = lit(colour(look.trousers), f), trousersBack = lit(colour(look.trousers), f, 0.72f);
-    const Rgba sash = lit(colour(look.sash), f), skin = lit(colour(look.skin), f), hair = lit(colour(look.hair), f);
+    const Rgba sash = lit(colour(look.sash), f), skin = lit(colour(look.skin), f),
+               hair = lit(colour(look.hair), f);
 
     const V upDir{std::sin(p.torso * kRadians), std::cos(p.torso * kRadians)};  // leaning forward
     const V shoulder = hip + upDir * 0.27f, neck = hip + upDir * 0.3f;
-    const V head = neck + V{std::sin((p.torso + p.head) * kRadians), std::cos((p.torso + p.head) * kRadians)} * 0.09f;
+    const V head =
+        neck + V{std::sin((p.torso + p.head) * kRadians), std::cos((p.torso + p.head) * kRadians)} * 0.09f;
     const V elbowF = shoulder + limb(p.armF + p.torso) * 0.16f;
     const V handF = elbowF + limb(p.armF + p.torso + p.foreF) * 0.15f;
     const V elbowB = shoulder + limb(p.armB + p.torso) * 0.16f;

@@ -22,7 +22,8 @@ struct FigurePose {
     float legF = 0, shinF = 0, legB = 0, shinB = 0;
     float weapon = 80;  // the blade's angle from the forearm
 
-    FIELDS(engine::NoBase, t, x, y, spin, torso, head, armF, foreF, armB, foreB, legF, shinF, legB, shinB, weapon)
+    FIELDS(engine::NoBase, t, x, y, spin, torso, head, armF, foreF, armB, foreB, legF, shinF, legB, shinB,
+           weapon)
 };
 
 struct FigureMotion {

@@ -35,7 +35,9 @@ public:
     void fillRect(const SDL_FRect& r, Rgba color);
     // Any four corners (a turned or stretched rectangle), in order around the edge.
     void fillQuad(const std::array<SDL_FPoint, 4>& corners, Rgba color);
-    void fillCircle(SDL_FPoint centre, float radius, Rgba color) { fillEllipse(centre, radius, radius, color); }
+    void fillCircle(SDL_FPoint centre, float radius, Rgba color) {
+        fillEllipse(centre, radius, radius, color);
+    }
     void fillEllipse(SDL_FPoint centre, float radiusX, float radiusY, Rgba color);
     void line(SDL_FPoint a, SDL_FPoint b, Rgba color, float thickness = 1);
     void frame(const SDL_FRect& r, Rgba color, float thickness = 1);

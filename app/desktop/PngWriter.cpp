@@ -21,7 +21,7 @@ void putChunk(std::string& out, const char* type, const std::string& body) {
     out.append(type, 4);
     out += body;
     putBig32(out, static_cast<std::uint32_t>(::crc32(0, reinterpret_cast<const Bytef*>(out.data() + start),
-                                                         static_cast<uInt>(out.size() - start))));
+                                                     static_cast<uInt>(out.size() - start))));
 }
 
 // The rows as one zlib stream; a game screen of large flat areas shrinks to a small part of its size.

@@ -45,8 +45,8 @@ SDL_Texture* SpriteTextures::get(const engine::Sprite& sprite) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // pictures are drawn at many sizes
     } else {
-        engine::Log::warning("Sprite " + sprite.name + " cannot be read from " + file + ": " + IMG_GetError() +
-                             "; it shows as its placeholder");
+        engine::Log::warning("Sprite " + sprite.name + " cannot be read from " + file + ": " +
+                             IMG_GetError() + "; it shows as its placeholder");
     }
     textures_.emplace(file, texture);
     return texture;

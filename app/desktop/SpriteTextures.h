@@ -29,7 +29,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     std::map<std::string, SDL_Texture*> textures_;  // null: tried and failed
-    engine::OnceSet withoutFile_;             // sprites already said to have no picture
+    engine::OnceSet withoutFile_;                   // sprites already said to have no picture
 };
 
 }  // namespace desktop

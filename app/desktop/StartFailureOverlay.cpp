@@ -39,8 +39,9 @@ void StartFailureOverlay::draw(engine::World& world, Painter& painter) {
     const int wrap = static_cast<int>(panel.w * 0.88f);
     painter.text(paragraph(std::string(kGameDisplayName) + " cannot start", unit * 3 / 2, kSealRed, wrap),
                  {panel.x, panel.y, panel.w, panel.h * 0.25f}, BoxAlign::Center, BoxAlign::Center);
-    painter.text(paragraph(reason, unit, kInk, wrap), {panel.x, panel.y + panel.h * 0.25f, panel.w, panel.h * 0.5f},
-                 BoxAlign::Center, BoxAlign::Center);
+    painter.text(paragraph(reason, unit, kInk, wrap),
+                 {panel.x, panel.y + panel.h * 0.25f, panel.w, panel.h * 0.5f}, BoxAlign::Center,
+                 BoxAlign::Center);
     painter.text(paragraph("Click or close the window to quit", unit * 4 / 5, kInk, wrap),
                  {panel.x, panel.y + panel.h * 0.75f, panel.w, panel.h * 0.25f}, BoxAlign::Center,
                  BoxAlign::Center);

@@ -11,8 +11,8 @@
 #include "app/desktop/Painter.h"
 #include "app/desktop/ParticlePainter.h"
 #include "app/desktop/RenderTargets.h"
-#include "engine/base/Log.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -137,7 +137,8 @@ void WorldLayer::drawThrough(const engine::Camera& camera, Painter& painter) {
         if (shown(*a)) items_.push_back({depthOf(*a), nullptr, a, nullptr});
     for (engine::ParticleSystem* p : systems_)
         if (p->particleCount() > 0 && shown(*p)) items_.push_back({depthOf(*p), nullptr, nullptr, p});
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
     const float nearest = camera.nearClipPlane;
     for (const Item& item : items_) {
         if (item.depth < nearest) continue;  // behind the camera or too close to show
@@ -170,9 +171,11 @@ void WorldLayer::drawFigure(const engine::Animator& animator, const Projector& v
     if (!posesTried_) poses_.load(), posesTried_ = true;
     const std::string& state = animator.currentStateName();
     names_.clear();
-    for (const engine::SceneObject* o = &animator.gameObject(); o; o = o->parent()) names_.push_back(o->name());
+    for (const engine::SceneObject* o = &animator.gameObject(); o; o = o->parent())
+        names_.push_back(o->name());
     const FigureLook& look = poses_.lookOf(names_);
-    const float flash = poses_.motionOf(state) == "hit" && secondsInto(animator) < kFlashSeconds ? 1.0f : 0.0f;
+    const float flash =
+        poses_.motionOf(state) == "hit" && secondsInto(animator) < kFlashSeconds ? 1.0f : 0.0f;
     FigurePainter::draw(painter, poses_.poseAt(state, animator.normalizedTime()), look,
                         {{base.x, base.y}, height * look.scale, facing, flash});
 }

@@ -40,10 +40,10 @@ public:
     std::vector<engine::Ref<CControler>> deadEnemyCtls;
     std::vector<engine::Ref<CControler>> playerEnemyCtls;
     std::string enemyTemp = "Prefabs/Fighter/Enemy";  // template of an enemy fighter
-    float CheckTargetHeap = 0.2f;     // game seconds between two target checks
-    float BattleRoundDelay = 0.2f;    // real seconds between choosing a target and the duel
-    float EnemyMaxCountInScreen = 2;  // most living enemies at once
-    float BossCharEffectTime = 1;     // real seconds of the boss banner
+    float CheckTargetHeap = 0.2f;                     // game seconds between two target checks
+    float BattleRoundDelay = 0.2f;                    // real seconds between choosing a target and the duel
+    float EnemyMaxCountInScreen = 2;                  // most living enemies at once
+    float BossCharEffectTime = 1;                     // real seconds of the boss banner
 
     bool isUnderGroupBattle() const { return _isUnderGroupBattle; }
     bool isUnderSingleBattle() const { return _isUnderSingleBattle; }

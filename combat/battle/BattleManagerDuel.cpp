@@ -46,7 +46,8 @@ bool isBoss(const CControler& c) {
 }
 
 bool inChallenge() {
-    return GameManager::HasInstance() && GameManager::Instance()->gameMode() == GameManager::GameMode::ChallengeMode;
+    return GameManager::HasInstance() &&
+           GameManager::Instance()->gameMode() == GameManager::GameMode::ChallengeMode;
 }
 
 const char* const kNoSkill = "找不到武功数据，UID = ";
@@ -272,7 +273,8 @@ void BattleManager::ShowSlotInUse(int slot, bool challenge) {
 }
 
 void BattleManager::PassHeroTurn(const CControler& hero, const char* why) {
-    CombatTrace::Add(Kind::Turn, nameOf(hero), why, std::to_string(hero.currentRoundSkill), curBattleRoundCount_);
+    CombatTrace::Add(Kind::Turn, nameOf(hero), why, std::to_string(hero.currentRoundSkill),
+                     curBattleRoundCount_);
     ++curBattleRoundCount_;
 }
 
@@ -303,7 +305,8 @@ void BattleManager::JudgeEnemyTurn(CControler& hero, CControler& target) {
     if (skill) {
         target.AddUsedBuff({skill->buffData}, target.curAttackUid(), curBattleRoundCount_);
         if (skill->buffData.buffType != CBuffType::Invaild)
-            CombatTrace::Add(Kind::Buff, nameOf(target), engine::enumName(skill->buffData.buffType), "recorded");
+            CombatTrace::Add(Kind::Buff, nameOf(target), engine::enumName(skill->buffData.buffType),
+                             "recorded");
         target.SetUpUsedBuff(target.curAttackUid(), curBattleRoundCount_,
                              ~Utils::GetBuffTypeFilter(
                                  {CBuffType::du, CBuffType::qianghua, CBuffType::paidu, CBuffType::shixue}));

@@ -174,7 +174,8 @@ CControler* BattleManager::GenerateNewEnemy(const EnemyData& enemyData) {
     if (!enemyData.gearData.gearObj.empty())
         if (engine::SceneObject* model = enemy->CharModel.get())
             if (engine::SceneObject* bone = model->findDeep(enemyData.gearData.gearFollowBone))
-                if (engine::SceneObject* gear = engine::Resources::instantiate(enemyData.gearData.gearObj, bone))
+                if (engine::SceneObject* gear =
+                        engine::Resources::instantiate(enemyData.gearData.gearObj, bone))
                     gear->transform().setLocalPosition(enemyData.gearData.localPositionOffset);
     object->setName(enemyData.Identity);
     enemy->SetToward(toward);
@@ -211,7 +212,8 @@ void BattleManager::InitEnemyData(CControler& enemy, const EnemyData& enemyData)
 }
 
 void BattleManager::RemovePlayerEnemy(CControler* curEnemy) {
-    std::erase_if(playerEnemyCtls, [&](const engine::Ref<CControler>& e) { return !e || e.get() == curEnemy; });
+    std::erase_if(playerEnemyCtls,
+                  [&](const engine::Ref<CControler>& e) { return !e || e.get() == curEnemy; });
 }
 
 // Deaths -------------------------------------------------------------------------------------------
@@ -247,7 +249,8 @@ void BattleManager::RewardKill(CControler& hero, CControler& dead) {
     hero.ClearSpecialBuff(CBuffType::shuairuo);
     // The one moment at which empower takes effect, and only after group A's first skill.
     if (curPlayerGroupID_ == GroupSkillID(static_cast<int>(SkillGroupData::GroupType::A), 0))
-        hero.SetUpUsedBuff(hero.curAttackUid(), curBattleRoundCount_, Utils::GetBuffTypeFilter({CBuffType::qianghua}));
+        hero.SetUpUsedBuff(hero.curAttackUid(), curBattleRoundCount_,
+                           Utils::GetBuffTypeFilter({CBuffType::qianghua}));
     const CBuffer* buffer = hero.cBuffer();
     const CEquipment* equipment = hero.cEquipment();
     const double heal = (equipment ? static_cast<double>(equipment->GetHealAddtion()) : 1.0) *
@@ -255,8 +258,9 @@ void BattleManager::RewardKill(CControler& hero, CControler& dead) {
     if (heal <= 0) return;
     Recover(&hero, heal);
     BuffHelper::ShowHealEffect(&hero);
-    BuffHelper::ShowBuffText(BuffHelper::GetBuffName(CBuffType::shixue) + "+" + Utils::GetNumberString(heal, "0.00"),
-                             CBuffType::shixue, &hero);
+    BuffHelper::ShowBuffText(
+        BuffHelper::GetBuffName(CBuffType::shixue) + "+" + Utils::GetNumberString(heal, "0.00"),
+        CBuffType::shixue, &hero);
 }
 
 void BattleManager::AfterEnemyDeath(CControler& dead) {
@@ -302,7 +306,8 @@ void BattleManager::PayKill() {
     const CAcupoint* acupoint = hero ? hero->cAcupoint() : nullptr;
     const CEquipment* equipment = hero ? hero->cEquipment() : nullptr;
     // The meridians' multiplier while the double-money boost runs.
-    const float bonus = game->GetDoubleBonusRestTime() > 0 ? (acupoint ? acupoint->GetBonusMulti() : 2.0f) : 1.0f;
+    const float bonus =
+        game->GetDoubleBonusRestTime() > 0 ? (acupoint ? acupoint->GetBonusMulti() : 2.0f) : 1.0f;
     const float multiplier = bonus + (equipment ? equipment->GetMoneyAddtion() : 0.0f);
     const double pay = level->RewardMoney * static_cast<double>(multiplier);
     CombatTrace::Add(Kind::Reward, "Hero", "money", {}, pay);

@@ -42,8 +42,9 @@ void BattleManager::DamageOther(CControler* controler, double damage) {
     const CBuffer* attackerBuffs = controler->cBuffer();
     const CBuffer* defenderBuffs = other->cBuffer();
     // Every hit of an attack takes the critical factor fixed when the turn was judged.
-    const double realDamage = attackerBuffs ? attackerBuffs->CalculateRealDamage(damage, defenderBuffs, criticalRate_)
-                                            : damage * static_cast<double>(criticalRate_);
+    const double realDamage = attackerBuffs
+                                  ? attackerBuffs->CalculateRealDamage(damage, defenderBuffs, criticalRate_)
+                                  : damage * static_cast<double>(criticalRate_);
     CombatTrace::Add(CombatTrace::Kind::Hit, controler->gameObject().name(), other->gameObject().name(),
                      isAtkCritical_ ? "critical" : "", realDamage);
     other->OnDagame(realDamage);
@@ -52,11 +53,12 @@ void BattleManager::DamageOther(CControler* controler, double damage) {
     // Life steal, scaled by the attacker's heal factor.
     const CEquipment* worn = controler->cEquipment();
     const float healFactor = worn ? worn->GetHealAddtion() : 1.0f;
-    const double blood = static_cast<double>(healFactor) * (attackerBuffs ? attackerBuffs->CalculateBlood(realDamage) : 0);
+    const double blood =
+        static_cast<double>(healFactor) * (attackerBuffs ? attackerBuffs->CalculateBlood(realDamage) : 0);
     if (blood > 0) {
         BuffHelper::ShowBuffText(
-            BuffHelper::GetBuffName(CBuffType::xixue) + "+" + Utils::GetNumberString(blood, "0.00"), CBuffType::xixue,
-            controler);
+            BuffHelper::GetBuffName(CBuffType::xixue) + "+" + Utils::GetNumberString(blood, "0.00"),
+            CBuffType::xixue, controler);
         BuffHelper::ShowHealEffect(controler);
         Recover(controler, blood);
     }
@@ -86,11 +88,12 @@ void BattleManager::FixedDamageOther(CControler* controler, double damage, bool 
     // A fixed hit without death leaves its victim at 1 health at least.
     const double health = other->Status()->curHealth();
     const double lost = canDeath || health > damage ? damage : health - 1;
-    CombatTrace::Add(CombatTrace::Kind::Hit, controler->gameObject().name(), other->gameObject().name(), "fixed",
-                     lost);
+    CombatTrace::Add(CombatTrace::Kind::Hit, controler->gameObject().name(), other->gameObject().name(),
+                     "fixed", lost);
     other->OnDagame(lost);
-    BuffHelper::ShowBuffText(BuffHelper::GetBuffName(CBuffType::du) + "-" + Utils::GetNumberString(damage, "0.00"),
-                             CBuffType::du, other);
+    BuffHelper::ShowBuffText(
+        BuffHelper::GetBuffName(CBuffType::du) + "-" + Utils::GetNumberString(damage, "0.00"), CBuffType::du,
+        other);
 }
 
 void BattleManager::Recover(CControler* controler, double heal) {
@@ -107,4 +110,3 @@ void BattleManager::CheckDeath() {
         target && target->Status() && target->Status()->curHealth() <= 0)
         target->Status()->InvokeOnDead();
 }
-

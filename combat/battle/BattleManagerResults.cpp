@@ -19,8 +19,8 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
-#include "features/challenge/UI_ChallengeMode.h"
 #include "features/challenge/UI_ChallengeEquipment.h"
+#include "features/challenge/UI_ChallengeMode.h"
 #include "tutorials/GuideManager.h"
 
 namespace {
@@ -52,7 +52,8 @@ void BattleManager::ShowResult(bool win, bool nextLevel) {
             engine::Log::info("Level " + std::to_string(level->LevelID) + (win ? " won" : " lost") +
                               (level->isBossLevel ? (win ? ": the boss is beaten" : " to its boss") : ""));
     if (gameMode() == Mode::ChallengeMode) {
-        if (auto* panel = UIMgr::Instance()->FindUI<UI_ChallengeMode>("UI_ChallengeMode")) panel->showResult(win);
+        if (auto* panel = UIMgr::Instance()->FindUI<UI_ChallengeMode>("UI_ChallengeMode"))
+            panel->showResult(win);
         return;
     }
     if (BattleView* view = View()) {
@@ -69,14 +70,15 @@ void BattleManager::ShowResult(bool win, bool nextLevel) {
 void BattleManager::EnemyDieEffect(const engine::SceneObject& enemy, bool isBoss) {
     engine::SceneObject* parent = world().find("DieEffect");
     const auto* ui = world().find("UI");
-    const engine::Vec2 at =
-        interfacePoint(enemy.transform().position(), ui ? ui->getComponent<engine::RectTransform>() : nullptr);
+    const engine::Vec2 at = interfacePoint(enemy.transform().position(),
+                                           ui ? ui->getComponent<engine::RectTransform>() : nullptr);
     const int count = isBoss ? 5 : 3;
     for (int i = 0; i < count; ++i) {
         const int side = engine::Random::range(0, 2);
         const int angle = side == 1 ? engine::Random::range(45, 135) : engine::Random::range(-135, -45);
         CombatTrace::Add(Kind::Random, enemy.name(), "OrbAngle", "2", angle);
-        engine::SceneObject* orb = engine::Resources::instantiate("Prefabs/Effect/PowerOrbSmallYellow", parent);
+        engine::SceneObject* orb =
+            engine::Resources::instantiate("Prefabs/Effect/PowerOrbSmallYellow", parent);
         if (!orb) continue;
         orb->transform().setLocalScale({100, 100, 100});
         orb->transform().setLocalPosition({at.x, at.y, 0});
@@ -94,7 +96,8 @@ void BattleManager::SceneBatttleFailed() {
         TimerManager::Instance()->ApplyTimer(
             0.5f,
             [enemy] {
-                if (CControler* alive = enemy.get(); alive && !alive->isDestroyPending()) alive->RunForward(3);
+                if (CControler* alive = enemy.get(); alive && !alive->isDestroyPending())
+                    alive->RunForward(3);
             },
             true);
     }

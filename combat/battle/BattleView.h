@@ -58,8 +58,8 @@ public:
     BattleViewRef() = default;
     BattleViewRef(std::nullptr_t) {}
     template <class V>
-        requires(std::is_base_of_v<engine::Object, V> && std::is_base_of_v<BattleView, V>)
-    BattleViewRef(V* view) : owner_(view), view_(view) {}
+    requires(std::is_base_of_v<engine::Object, V>&& std::is_base_of_v<BattleView, V>) BattleViewRef(V* view)
+        : owner_(view), view_(view) {}
 
     BattleView* get() const { return owner_ ? view_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }

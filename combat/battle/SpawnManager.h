@@ -22,7 +22,9 @@ public:
     void Reset() { spawnCount = killSnotlingCount = _snotlingsCount = 0; }
 
     int CurSpawnCount() const { return spawnCount; }
-    int TotalSpawnCount() const { return curSpawndata ? static_cast<int>(curSpawndata->spawnList.size()) : 0; }
+    int TotalSpawnCount() const {
+        return curSpawndata ? static_cast<int>(curSpawndata->spawnList.size()) : 0;
+    }
     int SnotlingsCount() const { return _snotlingsCount; }
     float MinSpawnDistance() const { return curSpawndata ? curSpawndata->MinDistance2PC : 0; }
     float MaxSpawnDistance() const { return curSpawndata ? curSpawndata->MaxDistance2PC : 0; }

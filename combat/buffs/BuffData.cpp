@@ -24,8 +24,8 @@ std::size_t BuffData::NeededParams(CBuffType type) {
 void BuffData::CheckParams(std::string_view where) {
     const std::size_t needed = NeededParams(buffType);
     if (buffParams.size() >= needed) return;
-    engine::Log::error(std::string(where) + ": the buff " + std::string(engine::enumName(buffType)) + " needs " +
-                       std::to_string(needed) + " parameters and has " + std::to_string(buffParams.size()) +
-                       "; it is left out");
+    engine::Log::error(std::string(where) + ": the buff " + std::string(engine::enumName(buffType)) +
+                       " needs " + std::to_string(needed) + " parameters and has " +
+                       std::to_string(buffParams.size()) + "; it is left out");
     buffType = CBuffType::Invaild;
 }

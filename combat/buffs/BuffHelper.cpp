@@ -59,7 +59,8 @@ void BuffHelper::ShowBuffText(std::string_view text, CBuffType buffType, CContro
     const auto config = GameConfigMgr::Instance()->gameConfig();
     if (!view || !config) return;
     view->ShowFloatText(std::string(text), cControler, colourAt(config->BuffTextColors, colour),
-                        colourAt(config->BuffOutlineColors, colour), config->FloatEffectFontSize, false, 0.7f);
+                        colourAt(config->BuffOutlineColors, colour), config->FloatEffectFontSize, false,
+                        0.7f);
 }
 
 void BuffHelper::ShowBuffText(CBuffType buffType, int filter, CControler* cControler) {
@@ -77,7 +78,8 @@ void BuffHelper::ShowPaiDuEffect(CControler* cControler) {
 void BuffHelper::ShowXuliEffect(CControler* cControler) {
     if (!cControler) return;
     if (!cControler->EffectC4) {
-        engine::SceneObject* parent = cControler->rootBone ? cControler->rootBone.get() : &cControler->gameObject();
+        engine::SceneObject* parent =
+            cControler->rootBone ? cControler->rootBone.get() : &cControler->gameObject();
         if (engine::SceneObject* glow = engine::Resources::instantiate("Prefabs/Effect/effect_C4", parent)) {
             glow->transform().translate({0, 0.2f, 0});
             cControler->EffectC4 = glow;
@@ -124,20 +126,33 @@ std::string BuffHelper::GetBuffDesString(const BuffData& buffData) {
     const float percent = p0 * 100.0f;
     const auto text = [](std::string_view key) { return ExtensionLan::Lan(key); };
     switch (buffData.buffType) {
-        case CBuffType::qianghua: return TextFormat::Format(text("skill_f1"), percent);
-        case CBuffType::baoji: return TextFormat::Format(text("skill_f4"), p0);
-        case CBuffType::lianji: return TextFormat::Format(text("skill_f2"), p0);
-        case CBuffType::xixue: return TextFormat::Format(text("skill_f3"), percent);
-        case CBuffType::du: return TextFormat::Format(text("skill_f5"), percent, p1);
-        case CBuffType::pofang: return TextFormat::Format(text("skill_f6"), rounds(p1), percent);
-        case CBuffType::shixue: return TextFormat::Format(text("skill_f7"), percent);
-        case CBuffType::shuairuo: return TextFormat::Format(text("skill_f8"), rounds(p1), percent);
-        case CBuffType::paidu: return TextFormat::Format(text("skill_f9"));
-        case CBuffType::tiebi: return TextFormat::Format(text("skill_f10"), rounds(p1), percent);
-        case CBuffType::huifu: return TextFormat::Format(text("skill_f11"), percent);
-        case CBuffType::xuli: return TextFormat::Format(text("skill_f12"), percent);
+        case CBuffType::qianghua:
+            return TextFormat::Format(text("skill_f1"), percent);
+        case CBuffType::baoji:
+            return TextFormat::Format(text("skill_f4"), p0);
+        case CBuffType::lianji:
+            return TextFormat::Format(text("skill_f2"), p0);
+        case CBuffType::xixue:
+            return TextFormat::Format(text("skill_f3"), percent);
+        case CBuffType::du:
+            return TextFormat::Format(text("skill_f5"), percent, p1);
+        case CBuffType::pofang:
+            return TextFormat::Format(text("skill_f6"), rounds(p1), percent);
+        case CBuffType::shixue:
+            return TextFormat::Format(text("skill_f7"), percent);
+        case CBuffType::shuairuo:
+            return TextFormat::Format(text("skill_f8"), rounds(p1), percent);
+        case CBuffType::paidu:
+            return TextFormat::Format(text("skill_f9"));
+        case CBuffType::tiebi:
+            return TextFormat::Format(text("skill_f10"), rounds(p1), percent);
+        case CBuffType::huifu:
+            return TextFormat::Format(text("skill_f11"), percent);
+        case CBuffType::xuli:
+            return TextFormat::Format(text("skill_f12"), percent);
         case CBuffType::Invaild:
-        case CBuffType::qiangqusan: return {};
+        case CBuffType::qiangqusan:
+            return {};
     }
     return {};
 }

@@ -29,10 +29,18 @@ void CBuffer::AddBuff(CBuffType cBuffType, const std::vector<float>& buffParams)
     const auto p = [&](std::size_t i) { return i < buffParams.size() ? buffParams[i] : 0.0f; };
     CControler* owner = controler();
     switch (cBuffType) {
-        case CBuffType::qianghua: qianghuaRate = p(0); break;
-        case CBuffType::baoji: baojiRate = p(0); break;
-        case CBuffType::lianji: lianjiRate = p(0); break;
-        case CBuffType::xixue: xixueRate = p(0); break;
+        case CBuffType::qianghua:
+            qianghuaRate = p(0);
+            break;
+        case CBuffType::baoji:
+            baojiRate = p(0);
+            break;
+        case CBuffType::lianji:
+            lianjiRate = p(0);
+            break;
+        case CBuffType::xixue:
+            xixueRate = p(0);
+            break;
         case CBuffType::du: {
             const CStatus* status = owner ? owner->Status() : nullptr;
             duDamage = (status ? status->GetAttack() : 0) * static_cast<double>(p(0));
@@ -40,13 +48,20 @@ void CBuffer::AddBuff(CBuffType cBuffType, const std::vector<float>& buffParams)
             duEndCount = p(1);
             break;
         }
-        case CBuffType::pofang: pofangRate = p(0); break;
-        case CBuffType::shixue: shixueRate = p(0); break;
-        case CBuffType::shuairuo: shuairuoRate = p(0); break;
+        case CBuffType::pofang:
+            pofangRate = p(0);
+            break;
+        case CBuffType::shixue:
+            shixueRate = p(0);
+            break;
+        case CBuffType::shuairuo:
+            shuairuoRate = p(0);
+            break;
         case CBuffType::paidu:
         case CBuffType::qiangqusan: {
-            CControler* other = owner && BattleManager::HasInstance() ? BattleManager::Instance()->GetCurEnemy(owner)
-                                                                      : nullptr;
+            CControler* other = owner && BattleManager::HasInstance()
+                                    ? BattleManager::Instance()->GetCurEnemy(owner)
+                                    : nullptr;
             if (!other) break;
             const CEquipment* worn = owner->cEquipment();
             const bool strong = cBuffType == CBuffType::qiangqusan || (worn && worn->GetQiangQuSan());
@@ -60,33 +75,61 @@ void CBuffer::AddBuff(CBuffType cBuffType, const std::vector<float>& buffParams)
             }
             break;
         }
-        case CBuffType::tiebi: tiebiRate = p(0); break;
-        case CBuffType::huifu: huifuRate = p(0); break;
-        case CBuffType::xuli: xuliRate = p(0); break;
-        case CBuffType::Invaild: break;
+        case CBuffType::tiebi:
+            tiebiRate = p(0);
+            break;
+        case CBuffType::huifu:
+            huifuRate = p(0);
+            break;
+        case CBuffType::xuli:
+            xuliRate = p(0);
+            break;
+        case CBuffType::Invaild:
+            break;
     }
 }
 
 void CBuffer::RemoveBuff(CBuffType cBuffType) {
     switch (cBuffType) {
-        case CBuffType::qianghua: qianghuaRate = 0; break;
-        case CBuffType::baoji: baojiRate = 0; break;
-        case CBuffType::lianji: lianjiRate = 0; break;
-        case CBuffType::xixue: xixueRate = 0; break;
+        case CBuffType::qianghua:
+            qianghuaRate = 0;
+            break;
+        case CBuffType::baoji:
+            baojiRate = 0;
+            break;
+        case CBuffType::lianji:
+            lianjiRate = 0;
+            break;
+        case CBuffType::xixue:
+            xixueRate = 0;
+            break;
         case CBuffType::du:
             duDamage = 0;
             duEndCount = 0;
             inDu = false;
             break;
-        case CBuffType::pofang: pofangRate = 0; break;
-        case CBuffType::shixue: shixueRate = 0; break;
-        case CBuffType::shuairuo: shuairuoRate = 0; break;
-        case CBuffType::tiebi: tiebiRate = 0; break;
-        case CBuffType::huifu: huifuRate = 0; break;
-        case CBuffType::xuli: xuliRate = 0; break;
+        case CBuffType::pofang:
+            pofangRate = 0;
+            break;
+        case CBuffType::shixue:
+            shixueRate = 0;
+            break;
+        case CBuffType::shuairuo:
+            shuairuoRate = 0;
+            break;
+        case CBuffType::tiebi:
+            tiebiRate = 0;
+            break;
+        case CBuffType::huifu:
+            huifuRate = 0;
+            break;
+        case CBuffType::xuli:
+            xuliRate = 0;
+            break;
         case CBuffType::paidu:
         case CBuffType::qiangqusan:
-        case CBuffType::Invaild: break;
+        case CBuffType::Invaild:
+            break;
     }
 }
 
@@ -110,7 +153,8 @@ double CBuffer::CalculateRealDamage(double damage, const CBuffer* other, float c
     const float fP = pofangRate + 1.0f;
     const float fX = xuliRate + 1.0f;
     const float fT = 1.0f - otherTiebi;
-    const float fS = static_cast<float>(Utils::Clamp01(1.0f - (otherShuairuo + (otherShuairuo > 0 ? es : 0.0f))));
+    const float fS =
+        static_cast<float>(Utils::Clamp01(1.0f - (otherShuairuo + (otherShuairuo > 0 ? es : 0.0f))));
     return static_cast<double>(criticalRate) * damage * static_cast<double>(fQ) * static_cast<double>(fP) *
            static_cast<double>(fX) * static_cast<double>(fT) * static_cast<double>(fS);
 }
@@ -125,8 +169,8 @@ bool CBuffer::roll(float& rate, CBuffType type, const char* what) {
     rate = 0;
     const bool hit = chance + BuffValueEnhance(type) > static_cast<float>(r);
     const CControler* owner = controler();
-    CombatTrace::Add(CombatTrace::Kind::Random, owner ? std::string_view(owner->gameObject().name()) : "-", what,
-                     hit ? "100 hit" : "100 miss", r);
+    CombatTrace::Add(CombatTrace::Kind::Random, owner ? std::string_view(owner->gameObject().name()) : "-",
+                     what, hit ? "100 hit" : "100 miss", r);
     return hit;
 }
 
@@ -159,7 +203,8 @@ void CBuffer::CheckDuDamage() {
     const CEquipment* worn = owner ? owner->cEquipment() : nullptr;
     const float factor = worn ? 1.0f + worn->GetBuffValueEnhance(CBuffType::du) : 1.0f;
     const double amount = duDamage * static_cast<double>(factor);
-    if (owner && BattleManager::HasInstance()) BattleManager::Instance()->FixedDamageOther(owner, amount, false);
+    if (owner && BattleManager::HasInstance())
+        BattleManager::Instance()->FixedDamageOther(owner, amount, false);
     duEndCount -= 1;
     if (duEndCount <= 0) {
         if (owner) owner->ClearSpecialBuff(CBuffType::du);

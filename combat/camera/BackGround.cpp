@@ -21,13 +21,15 @@ void MoveAlongZ(engine::SceneObject& segment, float z) {
 
 void BackGround::onStart() {
     if (CameraFellow) return;
-    if (engine::Camera* camera = engine::Camera::main()) CameraFellow = camera->getComponent<::CameraFellow>();
+    if (engine::Camera* camera = engine::Camera::main())
+        CameraFellow = camera->getComponent<::CameraFellow>();
 }
 
 void BackGround::onLateUpdate() {
     const ::CameraFellow* follower = CameraFellow.get();
     if (!follower) {
-        if (!reportedNoFollower_) engine::Log::warning("BackGround " + gameObject().path() + " has no camera to follow");
+        if (!reportedNoFollower_)
+            engine::Log::warning("BackGround " + gameObject().path() + " has no camera to follow");
         reportedNoFollower_ = true;
         return;
     }

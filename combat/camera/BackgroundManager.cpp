@@ -64,7 +64,8 @@ void BackgroundManager::Show(int index, bool challenge) {
     HideAllBackgroud();
     curBackground = index;
     engine::SceneObject& scenery = *Backgrounds[static_cast<size_t>(index)];
-    const CControler* hero = BattleManager::HasInstance() ? BattleManager::Instance()->playerCtl.get() : nullptr;
+    const CControler* hero =
+        BattleManager::HasInstance() ? BattleManager::Instance()->playerCtl.get() : nullptr;
     if (hero) {
         engine::Transform& t = scenery.transform();
         if (challenge) {

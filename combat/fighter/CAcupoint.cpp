@@ -45,8 +45,8 @@ int CAcupoint::GetAcuNextPointIndex(int uid) const {
 }
 
 const AcupointsData* CAcupoint::usable(const PlayerAcupoint& line) const {
-    const auto data = GameConfigMgr::HasInstance() ? GameConfigMgr::Instance()->FindAcupointsData(line.uid)
-                                                   : nullptr;
+    const auto data =
+        GameConfigMgr::HasInstance() ? GameConfigMgr::Instance()->FindAcupointsData(line.uid) : nullptr;
     const bool known = data != nullptr;
     if (known && line.unlockIndex >= -1 && line.unlockIndex < static_cast<int>(data->acupoints.size()))
         return data.get();
@@ -79,7 +79,8 @@ float CAcupoint::lineValue(const PlayerAcupoint& line, EffectType type, float fa
 float CAcupoint::firstMulti(EffectType type) const {
     for (const auto& line : CAcupoints) {
         const AcupointsData* data = usable(line);
-        if (data && isComplete(line, *data) && data->effectData.effectType == type) return lineValue(line, type, 2);
+        if (data && isComplete(line, *data) && data->effectData.effectType == type)
+            return lineValue(line, type, 2);
     }
     return 2;
 }

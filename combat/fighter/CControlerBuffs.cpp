@@ -54,18 +54,24 @@ CControler::UsedBuff::UsedBuff(const BuffData& data, int attackUid, int round, c
 
 bool CControler::UsedBuff::HasStarted(int attackUid, int round) const {
     switch (effectType) {
-        case Effect::AttackUid: return starAttackUid <= attackUid;
-        case Effect::Round: return startRound <= round;
-        case Effect::Time: return true;
+        case Effect::AttackUid:
+            return starAttackUid <= attackUid;
+        case Effect::Round:
+            return startRound <= round;
+        case Effect::Time:
+            return true;
     }
     return false;
 }
 
 bool CControler::UsedBuff::HasEnded(int attackUid, int round) const {
     switch (effectType) {
-        case Effect::AttackUid: return endAttackUid <= attackUid;
-        case Effect::Round: return endRound <= round;
-        case Effect::Time: return false;
+        case Effect::AttackUid:
+            return endAttackUid <= attackUid;
+        case Effect::Round:
+            return endRound <= round;
+        case Effect::Time:
+            return false;
     }
     return false;
 }
@@ -91,8 +97,9 @@ void CControler::SetUpUsedBuff(int attackUid, int round, int filter) {
     if (dispel != usedBuffList_.end()) {
         const BuffData data = dispel->second.buffData;
         const CControler* other = Other();
-        if (other && (other->ContainSpecialBuff(CBuffType::shuairuo) || other->ContainSpecialBuff(CBuffType::pofang) ||
-                      other->ContainSpecialBuff(CBuffType::du)))
+        if (other &&
+            (other->ContainSpecialBuff(CBuffType::shuairuo) || other->ContainSpecialBuff(CBuffType::pofang) ||
+             other->ContainSpecialBuff(CBuffType::du)))
             BuffHelper::ShowPaiDuEffect(this);
         RealAddBuff(data);
         ClearSpecialBuff(data.buffType);
@@ -100,7 +107,8 @@ void CControler::SetUpUsedBuff(int attackUid, int round, int filter) {
     // Applying acts on the opponent's records at most, never on these; still, walk a copy.
     const auto recorded = usedBuffList_;
     for (const auto& [type, used] : recorded)
-        if (Utils::ContainBuffType(type, filter) && used.HasStarted(attackUid, round)) RealAddBuff(used.buffData);
+        if (Utils::ContainBuffType(type, filter) && used.HasStarted(attackUid, round))
+            RealAddBuff(used.buffData);
 }
 
 void CControler::ClearUsedBuff(int attackUid, int round) {

@@ -114,7 +114,8 @@ void CEquipment::CheckUnit() {
     for (const auto& [identity, count] : unitCount) {
         const auto unit = GameConfigMgr::Instance()->FindUnitsData(identity);
         if (!unit) {
-            engine::Log::warning("CEquipment Warning:\r\nNo equipment set <" + identity + ">, its bonuses are skipped");
+            engine::Log::warning("CEquipment Warning:\r\nNo equipment set <" + identity +
+                                 ">, its bonuses are skipped");
             continue;
         }
         std::vector<UnitData::UnitEffect> active;
@@ -133,7 +134,8 @@ float CEquipment::total(float start, const std::function<float(const PlayerEquip
     for (const auto& [slot, worn] : CEquipments) sum += piece(worn);
     for (const auto& [identity, effects] : unitEffects)
         for (const auto& effect : effects)
-            if (const auto value = EquipmentEffectSum::Value(effect.unitEffect, type, param, key)) sum += *value;
+            if (const auto value = EquipmentEffectSum::Value(effect.unitEffect, type, param, key))
+                sum += *value;
     return sum;
 }
 
@@ -175,8 +177,8 @@ float CEquipment::GetDoubleAddtion() const {
 
 float CEquipment::GetBuffValueEnhance(CBuffType buffType) const {
     return total(
-        0, [&](const PlayerEquipment& p) { return p.GetBuffValueEnhance(buffType); }, Type::EnhanceBuffValue, 1,
-        engine::enumName(buffType));
+        0, [&](const PlayerEquipment& p) { return p.GetBuffValueEnhance(buffType); }, Type::EnhanceBuffValue,
+        1, engine::enumName(buffType));
 }
 
 int CEquipment::GetBuffRoundEnhance(CBuffType buffType) const {

@@ -58,7 +58,8 @@ public:
 private:
     // start, plus each worn piece's own sum, plus each matching active set bonus, in single precision.
     float total(float start, const std::function<float(const PlayerEquipment&)>& piece,
-                EquipmentData::EffectType type, int param, std::optional<std::string_view> key = std::nullopt) const;
+                EquipmentData::EffectType type, int param,
+                std::optional<std::string_view> key = std::nullopt) const;
     // Keeps a worn entry that cannot be worn in the bag list, unchanged.
     static void keepInBag(const std::string& saved);
     void changed();

@@ -142,9 +142,9 @@ void CStatus::CalculatePlayerAtk(double groupAtk, SkillGroupData::GroupType grou
     const CEquipment* worn = equipment();
     const float equipEnhance = worn ? worn->GetGroupSkillAtkEnhance(groupType, groupIndex) : 1.0f;
     const float schoolEnhance = SchoolHelper::GetGroupSkillAtkEnhance(groupType, groupIndex);
-    totalAttack = static_cast<double>(equip_atk_addtion) * groupAtk * static_cast<double>(acupoint_atk_addtion) *
-                  static_cast<double>(school_atk_addtion) * static_cast<double>(equipEnhance) *
-                  static_cast<double>(schoolEnhance);
+    totalAttack = static_cast<double>(equip_atk_addtion) * groupAtk *
+                  static_cast<double>(acupoint_atk_addtion) * static_cast<double>(school_atk_addtion) *
+                  static_cast<double>(equipEnhance) * static_cast<double>(schoolEnhance);
 }
 
 double CStatus::GetAttack() const {
@@ -204,9 +204,11 @@ void CStatus::RefreshPower() {
         const double hp = worn ? worn->GetGroupSkillHpEnhance(type, group->groupIndex) : 1.0f;
         const double atk = worn ? worn->GetGroupSkillAtkEnhance(type, group->groupIndex) : 1.0f;
         const double attack = row->BaseAttack * atk * static_cast<double>(equip_atk_addtion) *
-                              static_cast<double>(acupoint_atk_addtion) * static_cast<double>(school_atk_addtion);
+                              static_cast<double>(acupoint_atk_addtion) *
+                              static_cast<double>(school_atk_addtion);
         const double health = row->BaseHealth * hp * static_cast<double>(equip_hp_addtion) *
-                              static_cast<double>(acupoint_hp_addtion) * static_cast<double>(school_hp_addtion);
+                              static_cast<double>(acupoint_hp_addtion) *
+                              static_cast<double>(school_hp_addtion);
         battlePower += (attack + health) * kPowerRate * mergeFactor(equipGroup.groupLv());
     }
 }

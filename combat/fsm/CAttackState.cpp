@@ -20,8 +20,9 @@ void CAttackState::Exit(FSMCore& fsm) {
     const CEquipment* worn = fighter->cEquipment();
     const float healFactor = worn ? worn->GetHealAddtion() : 1.0f;
     const CBuffer* buffer = fighter->cBuffer();
-    const double heal =
-        buffer && fighter->Status() ? static_cast<double>(healFactor) * buffer->CalculateHeal(*fighter->Status()) : 0;
+    const double heal = buffer && fighter->Status()
+                            ? static_cast<double>(healFactor) * buffer->CalculateHeal(*fighter->Status())
+                            : 0;
     if (heal > 0) {
         BuffHelper::ShowBuffText(
             BuffHelper::GetBuffName(CBuffType::huifu) + "+" + Utils::GetNumberString(heal, "0.00"),

@@ -21,11 +21,13 @@ void AwardConfig::AwardTable::LoadTable(const std::vector<std::string>& rows) {
         if (!row.isEmpty(1)) entry.GroupType = row.getEnum<SkillGroupData::GroupType>(1, "GroupType");
         if (!row.isEmpty(2)) entry.StarLevel = row.getInt(2, "StarLevel");
         entry.equipIdentity = row.text(3);
-        if (!row.isEmpty(4)) entry.equipLevel = static_cast<QualityLevel>(row.getIntIn(4, "equipLevel", 1, 5) - 1);
+        if (!row.isEmpty(4))
+            entry.equipLevel = static_cast<QualityLevel>(row.getIntIn(4, "equipLevel", 1, 5) - 1);
         entry.AwardCount = row.getInt(5, "AwardCount");
         if (row.ok() && entry.AwardCount < 0) row.fail("AwardCount", 5, "a weight cannot be negative");
         // The reward box indexes a group's four skills by this place; equipment and material rows have none.
-        if (row.ok() && !entry.isBuyMat && entry.equipIdentity.empty() && (entry.StarLevel < 1 || entry.StarLevel > 4))
+        if (row.ok() && !entry.isBuyMat && entry.equipIdentity.empty() &&
+            (entry.StarLevel < 1 || entry.StarLevel > 4))
             row.fail("StarLevel", 2, "skill place " + std::to_string(entry.StarLevel) + " is not 1 to 4");
         if (row.ok()) Lotteries.push_back(std::move(entry));
     });

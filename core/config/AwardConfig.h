@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/config/CSVTable.h"
-#include "features/equipment/QualityLevel.h"
-#include "engine/base/Reflect.h"
 #include "core/config/RewardData.h"
+#include "engine/base/Reflect.h"
+#include "features/equipment/QualityLevel.h"
 #include "skills/SkillGroupData.h"
 
 class AwardConfig {

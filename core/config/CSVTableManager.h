@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "core/config/CSVTable.h"
 #include "core/Singlton.h"
+#include "core/config/CSVTable.h"
 
 class CSVTableManager : public Singlton<CSVTableManager> {
 public:

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "combat/buffs/CBuffType.h"
-#include "features/skins/HeroSkinData.h"
 #include "engine/base/Math.h"
 #include "engine/base/Reflect.h"
 #include "features/challenge/ChallengeAsset.h"
+#include "features/skins/HeroSkinData.h"
 #include "screens/shop/TreasureData.h"
 #include "skills/SkillGroupData.h"
 

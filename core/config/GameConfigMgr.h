@@ -8,16 +8,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "features/acupoints/AcupointsData.h"
 #include "combat/battle/SpawnData.h"
+#include "combat/fighter/EnemyData.h"
+#include "core/MonoSinglton.h"
 #include "core/config/AwardConfig.h"
 #include "core/config/BuyConfigTable.h"
-#include "combat/fighter/EnemyData.h"
-#include "features/equipment/EquipmentData.h"
 #include "core/config/GameConfig.h"
-#include "core/MonoSinglton.h"
 #include "core/config/SceneLevelTable.h"
+#include "features/acupoints/AcupointsData.h"
 #include "features/challenge/ChallengeData.h"
+#include "features/equipment/EquipmentData.h"
 #include "features/equipment/UnitData.h"
 #include "skills/SkillData.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/fx/EffectRecyle.h"
 #include "core/MonoSinglton.h"
+#include "core/fx/EffectRecyle.h"
 
 class EffectManager : public MonoSinglton<EffectManager> {
 public:

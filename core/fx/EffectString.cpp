@@ -41,8 +41,7 @@ std::optional<EffectString> EffectString::Parse(std::string_view text) {
     if (!parsed) {
         // Skill moves show effects on every hit; one line per bad text is enough.
         auto& reported = engine::Services::current().slot<ReportedEffectStrings>().texts;
-        if (reported.firstTime(text))
-            engine::Log::error("Bad effect string: \"" + std::string(text) + "\"");
+        if (reported.firstTime(text)) engine::Log::error("Bad effect string: \"" + std::string(text) + "\"");
     }
     return parsed;
 }

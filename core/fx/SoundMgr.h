@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/MonoSinglton.h"
-#include "engine/base/OnceSet.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/OnceSet.h"
 
 class SoundMgr : public MonoSinglton<SoundMgr> {
 public:

@@ -10,8 +10,8 @@
 #include "core/save/SaveJsonData.h"
 #include "engine/base/Reflect.h"
 #include "features/acupoints/PlayerAcupoint.h"
-#include "features/school/SchoolSavaData.h"
 #include "features/equipment/SortType.h"
+#include "features/school/SchoolSavaData.h"
 
 class GameManager::AdditionSaveData : public SaveJsonData {
 public:

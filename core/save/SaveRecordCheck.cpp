@@ -1,7 +1,7 @@
 #include "core/save/SaveRecordCheck.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 
 #include "engine/base/Log.h"

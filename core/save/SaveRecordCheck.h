@@ -35,7 +35,8 @@ public:
     void Moment(std::string_view member, std::string& text, bool emptyMeansNever,
                 std::string_view fallback) const;
     // Money text: a finite number, not below zero, else the fallback; a missing or null value reads as "0".
-    void MoneyText(std::string_view member, std::optional<std::string>& text, const std::string& fallback) const;
+    void MoneyText(std::string_view member, std::optional<std::string>& text,
+                   const std::string& fallback) const;
 
     // The amount a money text stands for. Money is saved with 15 digits, so the largest amount's text
     // ("1.79769313486232E+308") lies a hair above the largest double: it reads as the largest double.

@@ -22,7 +22,9 @@ void JsonReader::fail(std::string_view problem) {
     errors_.push_back(std::move(message));
 }
 
-void JsonReader::push(std::string_view member) { path_.emplace_back(member); }
+void JsonReader::push(std::string_view member) {
+    path_.emplace_back(member);
+}
 void JsonReader::pushIndex(size_t index) {
     std::string part(1, '[');
     part += std::to_string(index);

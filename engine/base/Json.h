@@ -84,20 +84,26 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 }  // namespace json_detail
 
 inline void readJsonValue(const Json& j, bool& out, JsonReader& r) {
-    if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.get<long long>() != 0;
-    else r.fail("expected true or false");
+    if (j.is_boolean())
+        out = j.get<bool>();
+    else if (j.is_number_integer())
+        out = j.get<long long>() != 0;
+    else
+        r.fail("expected true or false");
 }
 
 inline void readJsonValue(const Json& j, std::string& out, JsonReader& r) {
-    if (j.is_string()) out = j.get<std::string>();
-    else if (j.is_null()) out.clear();
-    else r.fail("expected a text");
+    if (j.is_string())
+        out = j.get<std::string>();
+    else if (j.is_null())
+        out.clear();
+    else
+        r.fail("expected a text");
 }
 
 template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-void readJsonValue(const Json& j, T& out, JsonReader& r) {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) void readJsonValue(const Json& j, T& out,
+                                                                                 JsonReader& r) {
     if (!j.is_number()) {
         r.fail("expected a number");
         return;
@@ -110,7 +116,8 @@ void readJsonValue(const Json& j, T& out, JsonReader& r) {
         if constexpr (std::is_signed_v<T>) {
             // An unsigned number past the widest signed one would wrap (18446744073709551615 to -1).
             if (j.is_number_unsigned() &&
-                j.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
+                j.get<unsigned long long>() >
+                    static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
                 r.fail("number out of range");
                 return;
             }
@@ -136,19 +143,22 @@ void readJsonValue(const Json& j, T& out, JsonReader& r) {
 
 // Enumerations with names read their member name or their number; an unknown one keeps the default.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void readJsonValue(const Json& j, E& out, JsonReader& r) {
     if constexpr (hasEnumNames<E>) {
         if (j.is_string()) {
-            if (auto v = enumParse<E>(j.get<std::string>())) out = *v;
-            else r.fail("unknown member name \"" + j.get<std::string>() + "\"");
+            if (auto v = enumParse<E>(j.get<std::string>()))
+                out = *v;
+            else
+                r.fail("unknown member name \"" + j.get<std::string>() + "\"");
             return;
         }
     }
     if (j.is_number_integer()) {
         using U = std::underlying_type_t<E>;
         const bool fits = j.is_number_unsigned()
-                              ? j.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<U>::max())
+                              ? j.get<unsigned long long>() <=
+                                    static_cast<unsigned long long>(std::numeric_limits<U>::max())
                               : j.get<long long>() >= static_cast<long long>(std::numeric_limits<U>::min()) &&
                                     (j.get<long long>() < 0 ||
                                      static_cast<unsigned long long>(j.get<long long>()) <=
@@ -171,8 +181,7 @@ void readJsonValue(const Json& j, E& out, JsonReader& r) {
 }
 
 template <class T>
-void readJsonValue(const Json& j, T& out, JsonReader& r)
-    requires(isReflected<T>);
+void readJsonValue(const Json& j, T& out, JsonReader& r) requires(isReflected<T>);
 template <class T>
 void readJsonValue(const Json& j, std::vector<T>& out, JsonReader& r);
 template <class T, size_t N>
@@ -248,9 +257,7 @@ void readJsonValue(const Json& j, std::optional<T>& out, JsonReader& r) {
 }
 
 template <class T>
-void readJsonValue(const Json& j, T& out, JsonReader& r)
-    requires(isReflected<T>)
-{
+void readJsonValue(const Json& j, T& out, JsonReader& r) requires(isReflected<T>) {
     if (!j.is_object()) {
         r.fail("expected an object");
         return;
@@ -283,15 +290,19 @@ bool JsonReader::read(const Json& j, T& out) {
 // ---------------------------------------------------------------------------------------------
 // Writing in field order (for data, debugging and tests; the save files have their own writer).
 
-inline void writeJsonValue(OrderedJson& j, const bool& v) { j = v; }
-inline void writeJsonValue(OrderedJson& j, const std::string& v) { j = v; }
+inline void writeJsonValue(OrderedJson& j, const bool& v) {
+    j = v;
+}
+inline void writeJsonValue(OrderedJson& j, const std::string& v) {
+    j = v;
+}
 template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-void writeJsonValue(OrderedJson& j, const T& v) {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) void writeJsonValue(OrderedJson& j,
+                                                                                  const T& v) {
     j = v;
 }
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void writeJsonValue(OrderedJson& j, const E& v) {
     if constexpr (hasEnumNames<E>) {
         const auto name = enumName(v);
@@ -303,8 +314,7 @@ void writeJsonValue(OrderedJson& j, const E& v) {
     j = static_cast<long long>(v);
 }
 template <class T>
-void writeJsonValue(OrderedJson& j, const T& v)
-    requires(isReflected<T>);
+void writeJsonValue(OrderedJson& j, const T& v) requires(isReflected<T>);
 template <class T>
 void writeJsonValue(OrderedJson& j, const std::vector<T>& v);
 template <class T, size_t N>
@@ -336,9 +346,7 @@ void writeJsonValue(OrderedJson& j, const std::map<std::string, T, C, A>& v) {
     for (const auto& [k, item] : v) writeJsonValue(j[k], item);
 }
 template <class T>
-void writeJsonValue(OrderedJson& j, const T& v)
-    requires(isReflected<T>)
-{
+void writeJsonValue(OrderedJson& j, const T& v) requires(isReflected<T>) {
     j = OrderedJson::object();
     v.visitFields([&](const char* name, const auto& field) { writeJsonValue(j[name], field); });
 }

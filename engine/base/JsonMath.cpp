@@ -4,7 +4,8 @@ namespace engine {
 namespace {
 
 // Reads up to `n` floats from an array or from the named members of an object.
-bool readFloats(const Json& j, float* out, const char* const* names, size_t minimum, size_t n, JsonReader& r) {
+bool readFloats(const Json& j, float* out, const char* const* names, size_t minimum, size_t n,
+                JsonReader& r) {
     if (j.is_array()) {
         if (j.size() < minimum || j.size() > n) {
             r.fail("expected " + std::to_string(minimum) + " to " + std::to_string(n) + " numbers");
@@ -63,8 +64,8 @@ void readJsonValue(const Json& j, Color& out, JsonReader& r) {
         }
         value = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
         if (s.size() == 7) value = (value << 8) | 0xFFu;
-        out = {((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f,
-               (value & 0xFF) / 255.0f};
+        out = {((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f,
+               ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f};
         return;
     }
     float v[4] = {out.r, out.g, out.b, out.a};
@@ -77,9 +78,15 @@ void readJsonValue(const Json& j, Quat& out, JsonReader& r) {
     if (readFloats(j, v, kXyz, 3, 3, r)) out = Quat::euler({v[0], v[1], v[2]});
 }
 
-void writeJsonValue(OrderedJson& j, const Vec2& v) { j = OrderedJson::array({v.x, v.y}); }
-void writeJsonValue(OrderedJson& j, const Vec3& v) { j = OrderedJson::array({v.x, v.y, v.z}); }
-void writeJsonValue(OrderedJson& j, const Color& v) { j = OrderedJson::array({v.r, v.g, v.b, v.a}); }
+void writeJsonValue(OrderedJson& j, const Vec2& v) {
+    j = OrderedJson::array({v.x, v.y});
+}
+void writeJsonValue(OrderedJson& j, const Vec3& v) {
+    j = OrderedJson::array({v.x, v.y, v.z});
+}
+void writeJsonValue(OrderedJson& j, const Color& v) {
+    j = OrderedJson::array({v.r, v.g, v.b, v.a});
+}
 void writeJsonValue(OrderedJson& j, const Quat& v) {
     const Vec3 e = v.eulerAngles();
     j = OrderedJson::array({e.x, e.y, e.z});

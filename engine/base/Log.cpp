@@ -21,18 +21,27 @@ LogState& state() {
 
 const char* levelTag(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
 }  // namespace
 
-void Log::info(std::string_view text) { write(LogLevel::Info, text); }
-void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
-void Log::error(std::string_view text, std::string_view stack) { write(LogLevel::Error, text, stack); }
+void Log::info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void Log::warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void Log::error(std::string_view text, std::string_view stack) {
+    write(LogLevel::Error, text, stack);
+}
 
 void Log::write(LogLevel level, std::string_view text, std::string_view stack) {
     auto& s = state();
@@ -61,21 +70,29 @@ int Log::subscribe(Listener listener) {
     return id;
 }
 
-void Log::unsubscribe(int id) { state().listeners.erase(id); }
+void Log::unsubscribe(int id) {
+    state().listeners.erase(id);
+}
 
 void Log::setEcho(bool echo, LogLevel minimum) {
     state().echo = echo;
     state().echoMinimum = minimum;
 }
 
-void Log::setContext(std::string_view context) { state().context = std::string(context); }
-const std::string& Log::context() { return state().context; }
+void Log::setContext(std::string_view context) {
+    state().context = std::string(context);
+}
+const std::string& Log::context() {
+    return state().context;
+}
 
 LogCapture::LogCapture() {
     id_ = Log::subscribe([this](const LogMessage& m) { messages_.push_back(m); });
 }
 
-LogCapture::~LogCapture() { Log::unsubscribe(id_); }
+LogCapture::~LogCapture() {
+    Log::unsubscribe(id_);
+}
 
 bool LogCapture::contains(std::string_view fragment) const {
     for (const auto& m : messages_)

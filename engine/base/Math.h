@@ -23,7 +23,10 @@ struct Vec2 {
     constexpr bool operator==(const Vec2&) const = default;
     float length() const { return std::sqrt(x * x + y * y); }
     template <class V>
-    void visitFields(V&& v) { v("x", x); v("y", y); }
+    void visitFields(V&& v) {
+        v("x", x);
+        v("y", y);
+    }
 };
 
 struct Vec3 {
@@ -58,7 +61,11 @@ struct Vec3 {
     static constexpr Vec3 forward() { return {0, 0, 1}; }
     static constexpr Vec3 right() { return {1, 0, 0}; }
     template <class V>
-    void visitFields(V&& v) { v("x", x); v("y", y); v("z", z); }
+    void visitFields(V&& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+    }
 };
 
 struct Quat {
@@ -112,10 +119,19 @@ struct Color {
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
     template <class V>
-    void visitFields(V&& v) { v("r", r); v("g", g); v("b", b); v("a", a); }
+    void visitFields(V&& v) {
+        v("r", r);
+        v("g", g);
+        v("b", b);
+        v("a", a);
+    }
 };
 
-inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float lerpf(float a, float b, float t) { return a + (b - a) * t; }
+inline float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline float lerpf(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace engine

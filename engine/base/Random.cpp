@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-RandomState& state() { return Services::current().random; }
+RandomState& state() {
+    return Services::current().random;
+}
 
 std::uint64_t rotl(std::uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));

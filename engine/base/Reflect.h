@@ -45,22 +45,21 @@ inline constexpr bool isReflected = detail::HasVisit<T>::value;
 
 #define ENGINE_FIELD_VISIT_(v, f) v(#f, f);
 
-#define ENGINE_FIELDS_CONST_VISIT_                                                 \
-    template <class EngineVisitor_>                                               \
-    void visitFields(EngineVisitor_&& engineVisitor_) const {                     \
-        const_cast<std::remove_const_t<std::remove_pointer_t<decltype(this)>>*>(  \
-            this)                                                                 \
-            ->visitFields(engineVisitor_);                                        \
+#define ENGINE_FIELDS_CONST_VISIT_                                                                  \
+    template <class EngineVisitor_>                                                                 \
+    void visitFields(EngineVisitor_&& engineVisitor_) const {                                       \
+        const_cast<std::remove_const_t<std::remove_pointer_t<decltype(this)>>*>(this)->visitFields( \
+            engineVisitor_);                                                                        \
     }
 
 // The visit of the listed fields, each named and reached through `visit(visitor, field)`.
-#define ENGINE_FIELDS_(Base, visit, ...)                                          \
-public:                                                                           \
-    template <class EngineVisitor_>                                               \
-    void visitFields(EngineVisitor_&& engineVisitor_) {                           \
-        Base::visitFields(engineVisitor_);                                        \
-        ENGINE_FOR_EACH(visit, engineVisitor_, __VA_ARGS__)                       \
-    }                                                                             \
+#define ENGINE_FIELDS_(Base, visit, ...)                    \
+public:                                                     \
+    template <class EngineVisitor_>                         \
+    void visitFields(EngineVisitor_&& engineVisitor_) {     \
+        Base::visitFields(engineVisitor_);                  \
+        ENGINE_FOR_EACH(visit, engineVisitor_, __VA_ARGS__) \
+    }                                                       \
     ENGINE_FIELDS_CONST_VISIT_
 
 #define FIELDS(Base, ...) ENGINE_FIELDS_(Base, ENGINE_FIELD_VISIT_, __VA_ARGS__)
@@ -72,10 +71,10 @@ public:                                                                         
 #define FIELDS_PRIVATE(Base, ...) ENGINE_FIELDS_(Base, ENGINE_PRIVATE_FIELD_VISIT_, __VA_ARGS__)
 
 // A reflected class whose base lists fields but which adds none of its own.
-#define FIELDS_NONE(Base)                                                         \
-public:                                                                           \
-    template <class EngineVisitor_>                                               \
-    void visitFields(EngineVisitor_&& engineVisitor_) {                           \
-        Base::visitFields(engineVisitor_);                                        \
-    }                                                                             \
+#define FIELDS_NONE(Base)                               \
+public:                                                 \
+    template <class EngineVisitor_>                     \
+    void visitFields(EngineVisitor_&& engineVisitor_) { \
+        Base::visitFields(engineVisitor_);              \
+    }                                                   \
     ENGINE_FIELDS_CONST_VISIT_

@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-std::array<std::string, LayerMask::kLayerCount>& names() { return Services::current().layerNames; }
+std::array<std::string, LayerMask::kLayerCount>& names() {
+    return Services::current().layerNames;
+}
 }  // namespace
 
 int LayerMask::nameToLayer(std::string_view name) {

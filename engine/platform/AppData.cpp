@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* FolderName = "wuxia-merge";
 
-std::filesystem::path& overrideRoot() { return Services::current().appData.overrideRoot; }
+std::filesystem::path& overrideRoot() {
+    return Services::current().appData.overrideRoot;
+}
 
 // An environment variable holding an absolute path; the XDG rules say to ignore a relative one.
 std::filesystem::path absoluteFromEnv(const char* name) {

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-PrefsState& state() { return Services::current().prefs; }
+PrefsState& state() {
+    return Services::current().prefs;
+}
 
 PrefsState& opened() {
     auto& s = state();

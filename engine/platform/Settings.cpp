@@ -11,8 +11,12 @@
 namespace engine {
 namespace {
 
-TextMap& processValues() { return Services::current().settings.processValues; }
-TextMap& fileValues() { return Services::current().settings.fileValues; }
+TextMap& processValues() {
+    return Services::current().settings.processValues;
+}
+TextMap& fileValues() {
+    return Services::current().settings.fileValues;
+}
 
 }  // namespace
 

@@ -87,7 +87,8 @@ void SimulatedAdvertService::closeNow() {
 
 std::optional<float> SimulatedAdvertService::remainingSeconds() const {
     for (const Showing& s : pending_)
-        if (s.onScreen) return s.remaining ? std::optional<float>(std::max(0.0f, *s.remaining)) : std::nullopt;
+        if (s.onScreen)
+            return s.remaining ? std::optional<float>(std::max(0.0f, *s.remaining)) : std::nullopt;
     return std::nullopt;
 }
 

@@ -10,9 +10,8 @@
 // projection maps camera space to clip space with depth in [-1, 1].
 #pragma once
 
-#include <vector>
-
 #include <memory>
+#include <vector>
 
 #include "engine/base/Mat4.h"
 #include "engine/base/Math.h"
@@ -33,8 +32,8 @@ public:
     LayerMask cullingMask = LayerMask::kEverything;
     // Null: the camera draws on the screen.
     std::shared_ptr<const RenderTexture> targetTexture;
-    FIELDS(Component, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, depth, cullingMask,
-           targetTexture)
+    FIELDS(Component, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, depth,
+           cullingMask, targetTexture)
 
     // The width over the height of what the camera draws on (its target picture, else the screen).
     float aspect() const;

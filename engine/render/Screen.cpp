@@ -6,7 +6,9 @@
 
 namespace engine {
 namespace {
-ScreenState& state() { return Services::current().screen; }
+ScreenState& state() {
+    return Services::current().screen;
+}
 }  // namespace
 
 int Screen::width() {

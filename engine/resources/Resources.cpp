@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path& rootPath() { return Services::current().resources.root; }
+fs::path& rootPath() {
+    return Services::current().resources.root;
+}
 
 std::optional<std::string> readWholeFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -38,8 +40,8 @@ struct PendingFields {
 
 // First pass: objects and components; fields are read once every object exists, so that references
 // may point anywhere inside the template.
-SceneObject* buildObject(const Json& j, SceneObject& parent,
-                         std::vector<PendingFields>& pending, JsonReader& problems) {
+SceneObject* buildObject(const Json& j, SceneObject& parent, std::vector<PendingFields>& pending,
+                         JsonReader& problems) {
     World& world = parent.world();
     if (!j.is_object()) {
         problems.fail("expected an object");
@@ -90,14 +92,15 @@ SceneObject* buildObject(const Json& j, SceneObject& parent,
     Vec3 s = object->transform().localScale();
     if (readMember("scale", s)) object->transform().setLocalScale(s);
 
-    static const char* const known[] = {"name",  "active",     "tag",      "layer",   "position",
-                                        "rotation", "scale", "components", "children", "template"};
+    static const char* const known[] = {"name",     "active", "tag",        "layer",    "position",
+                                        "rotation", "scale",  "components", "children", "template"};
     for (auto it = j.begin(); it != j.end(); ++it)
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }))
             r.fail("unknown member \"" + it.key() + "\" of " + object->name());
 
     if (const auto comps = j.find("components"); comps != j.end()) {
-        if (!comps->is_array()) r.fail("components: expected a list");
+        if (!comps->is_array())
+            r.fail("components: expected a list");
         else
             for (size_t i = 0; i < comps->size(); ++i) {
                 const Json& cj = (*comps)[i];
@@ -121,12 +124,14 @@ SceneObject* buildObject(const Json& j, SceneObject& parent,
                     r.fail("component \"" + type + "\" cannot be made");
                     continue;
                 }
-                if (const auto e = cj.find("enabled"); e != cj.end() && e->is_boolean()) c->setEnabled(e->get<bool>());
+                if (const auto e = cj.find("enabled"); e != cj.end() && e->is_boolean())
+                    c->setEnabled(e->get<bool>());
                 pending.push_back({c, &cj});
             }
     }
     if (const auto kids = j.find("children"); kids != j.end()) {
-        if (!kids->is_array()) r.fail("children: expected a list");
+        if (!kids->is_array())
+            r.fail("children: expected a list");
         else
             for (size_t i = 0; i < kids->size(); ++i) {
                 r.push("children");
@@ -146,7 +151,9 @@ void Resources::setRoot(fs::path root) {
     clearCache();
 }
 
-const fs::path& Resources::root() { return rootPath(); }
+const fs::path& Resources::root() {
+    return rootPath();
+}
 
 bool Resources::isSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
@@ -172,7 +179,8 @@ std::optional<fs::path> existingFile(std::string_view path, std::initializer_lis
 }
 }  // namespace
 
-std::optional<fs::path> Resources::findFile(std::string_view path, std::initializer_list<const char*> extensions) {
+std::optional<fs::path> Resources::findFile(std::string_view path,
+                                            std::initializer_list<const char*> extensions) {
     if (!isSafePath(path)) {
         Log::error("Refused resource path \"" + std::string(path) + "\": it leaves the resource folder");
         return std::nullopt;
@@ -215,8 +223,9 @@ std::vector<std::string> Resources::list(std::string_view folder) {
     std::vector<fs::path> files;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec)) files.push_back(it->path());
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
     std::string prefix(folder);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
     for (const auto& f : files) {
@@ -226,7 +235,8 @@ std::vector<std::string> Resources::list(std::string_view folder) {
     return out;
 }
 
-SceneObject* Resources::buildTemplate(const Json& json, std::string_view source, std::vector<std::string>* errors) {
+SceneObject* Resources::buildTemplate(const Json& json, std::string_view source,
+                                      std::vector<std::string>* errors) {
     World& world = World::current();
     std::vector<PendingFields> pending;
     JsonReader problems{std::string(source)};
@@ -262,7 +272,8 @@ SceneObject* Resources::loadTemplate(std::string_view path) {
     if (std::find(building.begin(), building.end(), path) != building.end()) {
         std::string chain;
         for (const auto& b : building) chain += b + " -> ";
-        Log::error("Template \"" + std::string(path) + "\" includes itself (" + chain + std::string(path) + ")");
+        Log::error("Template \"" + std::string(path) + "\" includes itself (" + chain + std::string(path) +
+                   ")");
         return nullptr;
     }
     const auto json = loadJson(path);
@@ -279,7 +290,9 @@ SceneObject* Resources::instantiate(std::string_view path, SceneObject* parent) 
     return proto ? World::current().instantiate(*proto, parent) : nullptr;
 }
 
-void Resources::clearCache() { cache().clear(); }
+void Resources::clearCache() {
+    cache().clear();
+}
 
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Resources::cache() {
     return Services::current().resources.cache;

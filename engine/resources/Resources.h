@@ -54,7 +54,8 @@ public:
     // A live copy of a template.
     static SceneObject* instantiate(std::string_view path, SceneObject* parent = nullptr);
     // Builds a template from JSON; problems are collected in `errors` (used by the template checks).
-    static SceneObject* buildTemplate(const Json& json, std::string_view source, std::vector<std::string>* errors);
+    static SceneObject* buildTemplate(const Json& json, std::string_view source,
+                                      std::vector<std::string>* errors);
 
     static void clearCache();
 

@@ -6,17 +6,25 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
 
-const std::string& Component::typeName() const { return type_->name; }
+const std::string& Component::typeName() const {
+    return type_->name;
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!object_ || !object_->activeInHierarchy() || !created_ || isDestroyPending()) return;
-    if (enabled && !enabledCalled_) world().runEnable(this);
-    else if (!enabled && enabledCalled_) world().runDisable(this);
+    if (enabled && !enabledCalled_)
+        world().runEnable(this);
+    else if (!enabled && enabledCalled_)
+        world().runDisable(this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -31,15 +39,25 @@ RoutineId Component::startRoutine(Routine routine, std::string name) {
     return world().scheduler().startRoutine(*this, std::move(routine), std::move(name));
 }
 
-void Component::stopRoutine(RoutineId id) { world().scheduler().stopRoutine(*this, id); }
+void Component::stopRoutine(RoutineId id) {
+    world().scheduler().stopRoutine(*this, id);
+}
 
-void Component::stopRoutine(std::string_view name) { world().scheduler().stopRoutine(*this, name); }
+void Component::stopRoutine(std::string_view name) {
+    world().scheduler().stopRoutine(*this, name);
+}
 
-void Component::stopAllRoutines() { world().scheduler().stopRoutines(*this); }
+void Component::stopAllRoutines() {
+    world().scheduler().stopRoutines(*this);
+}
 
-void Component::bindMethod(std::string name, Method method) { methods_[std::move(name)] = std::move(method); }
+void Component::bindMethod(std::string name, Method method) {
+    methods_[std::move(name)] = std::move(method);
+}
 
-bool Component::hasMethod(std::string_view name) const { return methods_.find(name) != methods_.end(); }
+bool Component::hasMethod(std::string_view name) const {
+    return methods_.find(name) != methods_.end();
+}
 
 bool Component::callMethod(std::string_view name, const std::string& argument) {
     const auto it = methods_.find(name);
@@ -57,10 +75,16 @@ void Component::invoke(std::string name, float seconds) {
     world().scheduler().invoke(*this, std::move(name), world().clock().time() + seconds);
 }
 
-void Component::cancelInvoke(std::string_view name) { world().scheduler().cancelInvoke(*this, name); }
+void Component::cancelInvoke(std::string_view name) {
+    world().scheduler().cancelInvoke(*this, name);
+}
 
-void Component::cancelInvoke() { world().scheduler().cancelInvokes(*this); }
+void Component::cancelInvoke() {
+    world().scheduler().cancelInvokes(*this);
+}
 
-bool Component::isInvoking(std::string_view name) const { return world().scheduler().isInvoking(*this, name); }
+bool Component::isInvoking(std::string_view name) const {
+    return world().scheduler().isInvoking(*this, name);
+}
 
 }  // namespace engine

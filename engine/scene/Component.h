@@ -52,8 +52,10 @@ public:
     // This component as a T, which it is.
     template <class T>
     T* as() {
-        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(this);
-        else return dynamic_cast<T*>(this);
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(this);
+        else
+            return dynamic_cast<T*>(this);
     }
 
     // Routines: C++20 coroutines owned by this component. They stop when the component is destroyed
@@ -106,8 +108,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     bool queuedForStart_ = false;
-    size_t slot_ = 0;             // place in the world's creation-order list
-    size_t stepSlots_[3] = {};    // places in the world's lists of the steps the class has
+    size_t slot_ = 0;           // place in the world's creation-order list
+    size_t stepSlots_[3] = {};  // places in the world's lists of the steps the class has
 };
 
 template <class T>

@@ -70,20 +70,24 @@ private:
 struct ComponentSteps {
     template <class T>
     static constexpr bool overridesUpdate() {
-        if constexpr (requires { &T::onUpdate; }) return !std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>;
-        else return true;
+        if constexpr (requires { &T::onUpdate; })
+            return !std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>;
+        else
+            return true;
     }
     template <class T>
     static constexpr bool overridesLateUpdate() {
         if constexpr (requires { &T::onLateUpdate; })
             return !std::is_same_v<decltype(&T::onLateUpdate), void (Component::*)()>;
-        else return true;
+        else
+            return true;
     }
     template <class T>
     static constexpr bool overridesFixedUpdate() {
         if constexpr (requires { &T::onFixedUpdate; })
             return !std::is_same_v<decltype(&T::onFixedUpdate), void (Component::*)()>;
-        else return true;
+        else
+            return true;
     }
 };
 
@@ -98,7 +102,11 @@ void remapField(F& field, const RemapFn& remap) {
             Object* mapped = remap(o);
             if (mapped != o) field = F(dynamic_cast<Target*>(mapped));
         }
-    } else if constexpr (requires { field.begin(); field.end(); typename F::value_type; } &&
+    } else if constexpr (requires {
+                             field.begin();
+                             field.end();
+                             typename F::value_type;
+                         } &&
                          !std::is_same_v<F, std::string>) {
         using V = typename F::value_type;
         if constexpr (IsRef<V>::value || isReflected<V> || requires(V v) { v.begin(); }) {
@@ -133,8 +141,10 @@ void remapReflected(Component& c, const RemapFn& remap) {
 
 template <class T>
 std::unique_ptr<Component> createDefault() {
-    if constexpr (std::is_default_constructible_v<T>) return std::make_unique<T>();
-    else return nullptr;
+    if constexpr (std::is_default_constructible_v<T>)
+        return std::make_unique<T>();
+    else
+        return nullptr;
 }
 
 }  // namespace scene_detail

@@ -51,8 +51,8 @@ public:
         if (target) life_ = static_cast<const Object*>(target)->lifeToken();
     }
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return life_.expired() ? nullptr : ptr_; }
     explicit operator bool() const { return get() != nullptr; }

@@ -38,7 +38,8 @@ bool Routine::stepHandle(Handle h) {
     const auto& clock = World::current().clock();
     switch (p.wait.kind) {
         case Wait::Kind::None:
-        case Wait::Kind::Frame: break;
+        case Wait::Kind::Frame:
+            break;
         case Wait::Kind::GameTime:
             if (clock.time() < p.wait.until) return true;
             break;
@@ -67,6 +68,8 @@ bool Routine::stepHandle(Handle h) {
     return !h.done();
 }
 
-bool Routine::step() { return stepHandle(handle_); }
+bool Routine::step() {
+    return stepHandle(handle_);
+}
 
 }  // namespace engine

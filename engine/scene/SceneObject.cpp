@@ -24,8 +24,10 @@ void SceneObject::setActive(bool active) {
     const bool now = activeInHierarchy();
     if (isDestroyPending()) return;
     world_->hierarchyChanged(*this);
-    if (!was && now) world_->activateSubtree(*this);
-    else if (was && !now) world_->deactivateSubtree(*this);
+    if (!was && now)
+        world_->activateSubtree(*this);
+    else if (was && !now)
+        world_->deactivateSubtree(*this);
 }
 
 SceneObject* SceneObject::child(int index) const {
@@ -57,8 +59,10 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
     world_->hierarchyChanged(*this);
     std::unique_ptr<SceneObject> self = world_->detach(*this);
     parent_ = parent;
-    if (parent) parent->children_.push_back(std::move(self));
-    else world_->roots_.push_back(std::move(self));
+    if (parent)
+        parent->children_.push_back(std::move(self));
+    else
+        world_->roots_.push_back(std::move(self));
     refreshActive();
     world_->hierarchyChanged(*this);
 
@@ -67,13 +71,15 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
         transform_.setRotation(rot);
         const Vec3 parentScale = parent ? parent->transform_.lossyScale() : Vec3::one();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        transform_.setLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y),
-                                  div(scale.z, parentScale.z)});
+        transform_.setLocalScale(
+            {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
     }
     const bool now = activeInHierarchy();
     if (isDestroyPending()) return;
-    if (!was && now) world_->activateSubtree(*this);
-    else if (was && !now) world_->deactivateSubtree(*this);
+    if (!was && now)
+        world_->activateSubtree(*this);
+    else if (was && !now)
+        world_->deactivateSubtree(*this);
 }
 
 int SceneObject::siblingIndex() const {
@@ -95,8 +101,12 @@ void SceneObject::setSiblingIndex(int index) {
     world_->hierarchyChanged(*this);
 }
 
-void SceneObject::setAsLastSibling() { setSiblingIndex(static_cast<int>(world_->siblingsOf(*this).size()) - 1); }
-void SceneObject::setAsFirstSibling() { setSiblingIndex(0); }
+void SceneObject::setAsLastSibling() {
+    setSiblingIndex(static_cast<int>(world_->siblingsOf(*this).size()) - 1);
+}
+void SceneObject::setAsFirstSibling() {
+    setSiblingIndex(0);
+}
 
 SceneObject* SceneObject::find(std::string_view path) const {
     const SceneObject* at = this;

@@ -61,7 +61,9 @@ bool Scheduler::isInvoking(const Component& owner, std::string_view method) cons
     return false;
 }
 
-void Scheduler::destroyLater(Object& target, double due) { destroys_.push_back({Ref<Object>(&target), due}); }
+void Scheduler::destroyLater(Object& target, double due) {
+    destroys_.push_back({Ref<Object>(&target), due});
+}
 
 void Scheduler::runDue(double now) {
     resumeRoutines();
@@ -106,7 +108,8 @@ void Scheduler::fireCalls(double now) {
             call.owner.reset();
         }
     std::erase_if(calls_, [](const DelayedCall& c) { return !c.owner; });
-    std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) { return a.due < b.due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const DelayedCall& a, const DelayedCall& b) { return a.due < b.due; });
     for (auto& call : due)
         if (Component* c = call.owner.get(); c && !c->isDestroyPending())
             runGuarded(*c, "invoke", [&] { c->callMethod(call.method); });
@@ -117,8 +120,10 @@ void Scheduler::destroyDue(double now) {
         if (d.target && d.due <= now) {
             Object* o = d.target.get();
             d.target.reset();
-            if (auto* so = dynamic_cast<SceneObject*>(o)) world_.destroy(so);
-            else if (auto* c = dynamic_cast<Component*>(o)) world_.destroy(c);
+            if (auto* so = dynamic_cast<SceneObject*>(o))
+                world_.destroy(so);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                world_.destroy(c);
         }
     std::erase_if(destroys_, [](const DelayedDestroy& d) { return !d.target; });
 }

@@ -12,9 +12,13 @@ Services::Services() {
     layerNames[5] = "UI";
 }
 
-Services::~Services() { clearSlots(); }
+Services::~Services() {
+    clearSlots();
+}
 
-Services& Services::current() { return World::current().services(); }
+Services& Services::current() {
+    return World::current().services();
+}
 
 void Services::clearSlots() {
     // One at a time from the back: a destructor may still reach other slots, even make one.

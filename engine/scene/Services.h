@@ -62,7 +62,8 @@ struct RandomState {
 struct ScreenState {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
-    Rect safeArea{0, 0, static_cast<float>(Screen::kDefaultWidth), static_cast<float>(Screen::kDefaultHeight)};
+    Rect safeArea{0, 0, static_cast<float>(Screen::kDefaultWidth),
+                  static_cast<float>(Screen::kDefaultHeight)};
     int sleepTimeout = SleepTimeout::SystemSetting;
 };
 

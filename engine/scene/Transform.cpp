@@ -6,7 +6,9 @@
 
 namespace engine {
 namespace {
-float safeDiv(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; }
+float safeDiv(float a, float b) {
+    return std::fabs(b) > 1e-12f ? a / b : 0.0f;
+}
 }  // namespace
 
 Vec3 Transform::transformPoint(Vec3 local) const {

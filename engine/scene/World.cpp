@@ -46,7 +46,9 @@ World& World::current() {
     return *g_current;
 }
 
-bool World::hasCurrent() { return g_current != nullptr; }
+bool World::hasCurrent() {
+    return g_current != nullptr;
+}
 
 SceneObject& World::createObject(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
@@ -90,7 +92,9 @@ void World::destroy(Component* component, float delay) {
     if (!inFrame_ && lifecycleDepth_ == 0) processDestroys();
 }
 
-void World::keepAcrossScenes(SceneObject& object) { object.root().kept_ = true; }
+void World::keepAcrossScenes(SceneObject& object) {
+    object.root().kept_ = true;
+}
 
 SceneObject* World::find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
@@ -98,7 +102,8 @@ SceneObject* World::find(std::string_view nameOrPath) const {
         while (!path.empty() && path.front() == '/') path.remove_prefix(1);
         const auto slash = path.find('/');
         const std::string_view rootName = path.substr(0, slash);
-        const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const std::string_view rest =
+            slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         for (const auto& r : roots_) {
             if (r->name() != rootName || r->isDestroyPending() || r.get() == templateStore_) continue;
             SceneObject* found = rest.empty() ? r.get() : r->find(rest);
@@ -134,7 +139,8 @@ SceneObject& World::templateStore() {
 bool World::sendMessage(std::string_view objectName, std::string_view method, const std::string& argument) {
     SceneObject* target = find(objectName);
     if (!target) {
-        Log::warning("SendMessage " + std::string(method) + ": no active object named " + std::string(objectName));
+        Log::warning("SendMessage " + std::string(method) + ": no active object named " +
+                     std::string(objectName));
         return false;
     }
     bool taken = false;
@@ -158,8 +164,10 @@ void World::registerScene(int buildIndex, std::string name, SceneBuilder builder
 }
 
 void World::loadScene(int buildIndex) {
-    if (inFrame_) pendingScene_ = buildIndex;
-    else doLoadScene(buildIndex);
+    if (inFrame_)
+        pendingScene_ = buildIndex;
+    else
+        doLoadScene(buildIndex);
 }
 
 const std::string& World::activeSceneName() const {
@@ -291,7 +299,8 @@ void World::runStarts() {
         if (Component* c = ref.get()) starting.push_back({c->slot_, std::move(ref)});
     pendingStart_.clear();
     // Components start in creation order, whatever order they were enabled in.
-    std::sort(starting.begin(), starting.end(), [](const Starting& a, const Starting& b) { return a.slot < b.slot; });
+    std::sort(starting.begin(), starting.end(),
+              [](const Starting& a, const Starting& b) { return a.slot < b.slot; });
     starting_ = &starting;
     startLimit_ = components_.size();
     for (startIndex_ = 0; startIndex_ < starting.size(); ++startIndex_) {
@@ -467,7 +476,8 @@ void World::processDestroys() {
         for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
     }
     for (size_t k = 0; k < std::size(stepLists_); ++k)
-        if (StepList& list = stepLists_[k]; list.members.size() > 64 && list.holes * 2 > list.members.size()) {
+        if (StepList& list = stepLists_[k];
+            list.members.size() > 64 && list.holes * 2 > list.members.size()) {
             std::erase(list.members, nullptr);
             for (size_t i = 0; i < list.members.size(); ++i) list.members[i]->stepSlots_[k] = i;
             list.holes = 0;

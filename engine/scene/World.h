@@ -17,8 +17,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/scene/Scheduler.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/time/Time.h"
 
 namespace engine {

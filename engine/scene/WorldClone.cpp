@@ -11,8 +11,8 @@ namespace engine {
 SceneObject* World::instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
     std::unordered_map<const Object*, Object*> map;
     // Build the copy without running any step, so that references are remapped before creation runs.
-    std::function<SceneObject&(const SceneObject&, SceneObject*)> cloneTree = [&](const SceneObject& from,
-                                                                                SceneObject* into) -> SceneObject& {
+    std::function<SceneObject&(const SceneObject&, SceneObject*)> cloneTree =
+        [&](const SceneObject& from, SceneObject* into) -> SceneObject& {
         SceneObject& to = createObject(from.name(), into);
         to.tag_ = from.tag_;
         to.layer_ = from.layer_;

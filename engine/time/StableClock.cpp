@@ -16,7 +16,9 @@ void start(ClockState& s, std::shared_ptr<ClockSource> from) {
     s.offsetSeconds = 0.0;
 }
 
-ClockState& state() { return Services::current().stableClock; }
+ClockState& state() {
+    return Services::current().stableClock;
+}
 
 // The state, started on the system clocks the first time anything asks.
 ClockState& started() {

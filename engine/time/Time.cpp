@@ -17,14 +17,32 @@ void FrameClock::advance(double realDelta) {
     ++frameCount_;
 }
 
-float Time::deltaTime() { return World::current().clock().deltaTime(); }
-float Time::unscaledDeltaTime() { return World::current().clock().unscaledDeltaTime(); }
-double Time::time() { return World::current().clock().time(); }
-double Time::unscaledTime() { return World::current().clock().unscaledTime(); }
-double Time::realtimeSinceStartup() { return World::current().clock().realtimeSinceStartup(); }
-float Time::timeScale() { return World::current().clock().timeScale(); }
-void Time::setTimeScale(float scale) { World::current().clock().setTimeScale(scale); }
-float Time::fixedDeltaTime() { return World::current().clock().fixedDeltaTime(); }
-int64_t Time::frameCount() { return World::current().clock().frameCount(); }
+float Time::deltaTime() {
+    return World::current().clock().deltaTime();
+}
+float Time::unscaledDeltaTime() {
+    return World::current().clock().unscaledDeltaTime();
+}
+double Time::time() {
+    return World::current().clock().time();
+}
+double Time::unscaledTime() {
+    return World::current().clock().unscaledTime();
+}
+double Time::realtimeSinceStartup() {
+    return World::current().clock().realtimeSinceStartup();
+}
+float Time::timeScale() {
+    return World::current().clock().timeScale();
+}
+void Time::setTimeScale(float scale) {
+    World::current().clock().setTimeScale(scale);
+}
+float Time::fixedDeltaTime() {
+    return World::current().clock().fixedDeltaTime();
+}
+int64_t Time::frameCount() {
+    return World::current().clock().frameCount();
+}
 
 }  // namespace engine

@@ -191,8 +191,10 @@ std::optional<Rect> EventSystem::editedFieldScreenRect() const {
     const Canvas* canvas = canvasOf(*s);
     if (!rt || !canvas) return std::nullopt;
     const Rect local = rt->rect();
-    const Vec2 a = canvas->rootCanvas().worldToScreen(s->transform().transformPoint({local.xMin(), local.yMin(), 0}));
-    const Vec2 b = canvas->rootCanvas().worldToScreen(s->transform().transformPoint({local.xMax(), local.yMax(), 0}));
+    const Vec2 a =
+        canvas->rootCanvas().worldToScreen(s->transform().transformPoint({local.xMin(), local.yMin(), 0}));
+    const Vec2 b =
+        canvas->rootCanvas().worldToScreen(s->transform().transformPoint({local.xMax(), local.yMax(), 0}));
     return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
 }
 

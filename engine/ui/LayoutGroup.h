@@ -9,9 +9,9 @@
 
 #include "engine/base/Reflect.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/UiRole.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiRole.h"
 
 namespace engine {
 

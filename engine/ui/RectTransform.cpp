@@ -11,7 +11,8 @@ REGISTER_COMPONENT(RectTransform)
 
 RectTransform* rectTransformOf(const SceneObject& object) {
     for (const auto& c : object.components())
-        if (uiRoleOf(*c) == UiRole::Rect && !c->isDestroyPending()) return static_cast<RectTransform*>(c.get());
+        if (uiRoleOf(*c) == UiRole::Rect && !c->isDestroyPending())
+            return static_cast<RectTransform*>(c.get());
     return nullptr;
 }
 
@@ -79,7 +80,8 @@ void RectTransform::adoptTransform() const {
     // Moved by other code: keep the move. Under a new parent the reference point is the new parent's.
     const SceneObject* parent = gameObject().parent();
     const uint64_t parentId = parent ? parent->instanceId() : 0;
-    const Vec2 reference = parentId == appliedParent_ ? appliedReference_ : referencePoint(parentRectOrEmpty());
+    const Vec2 reference =
+        parentId == appliedParent_ ? appliedReference_ : referencePoint(parentRectOrEmpty());
     anchoredPosition_ = local - reference;
     appliedLocal_ = local;
     appliedReference_ = reference;

@@ -8,6 +8,8 @@ namespace engine {
 
 enum class UiRole : unsigned char { None, Rect, Graphic, Group, Clip, Layout };
 
-inline UiRole uiRoleOf(const Component& component) { return static_cast<UiRole>(component.roleTag()); }
+inline UiRole uiRoleOf(const Component& component) {
+    return static_cast<UiRole>(component.roleTag());
+}
 
 }  // namespace engine

@@ -25,7 +25,8 @@ public:
     // Adds the matching values to `start` in list order, in single precision.
     static float Sum(const std::vector<Effect>& effects, float start, Type type, int param,
                      std::optional<std::string_view> key = std::nullopt);
-    static int IntSum(const std::vector<Effect>& effects, int start, Type type, int param, std::string_view key);
+    static int IntSum(const std::vector<Effect>& effects, int start, Type type, int param,
+                      std::string_view key);
 
     // Whether one effect of that type names the key in its first parameter.
     static bool Names(const Effect& effect, Type type, std::string_view key);

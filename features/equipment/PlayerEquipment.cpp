@@ -27,13 +27,15 @@ std::vector<std::string_view> splitFields(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        fields.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        fields.push_back(
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) return fields;
         start = comma + 1;
     }
 }
 
-std::shared_ptr<const engine::Sprite> spriteAt(const std::vector<AssetsManager::SpritePtr>& list, QualityLevel q) {
+std::shared_ptr<const engine::Sprite> spriteAt(const std::vector<AssetsManager::SpritePtr>& list,
+                                               QualityLevel q) {
     const auto index = static_cast<size_t>(q);
     return index < list.size() ? list[index] : nullptr;
 }
@@ -79,8 +81,12 @@ float PlayerEquipment::sum(Type type, int param, std::optional<std::string_view>
     return setup ? EquipmentEffectSum::Sum(setup->equipmentEffects, 0, type, param, key) : 0;
 }
 
-float PlayerEquipment::GetAtkAddtion() const { return sum(Type::AtkAddition, 0); }
-float PlayerEquipment::GetHpAddtion() const { return sum(Type::HpAddition, 0); }
+float PlayerEquipment::GetAtkAddtion() const {
+    return sum(Type::AtkAddition, 0);
+}
+float PlayerEquipment::GetHpAddtion() const {
+    return sum(Type::HpAddition, 0);
+}
 
 float PlayerEquipment::GetGroupSkillAtkEnhance(SkillGroupData::GroupType groupType, int groupIndex) const {
     return sum(Type::EnhanceSkillAtk, 1, EquipmentEffectSum::SkillKey(groupType, groupIndex));
@@ -90,10 +96,18 @@ float PlayerEquipment::GetGroupSkillHpEnhance(SkillGroupData::GroupType groupTyp
     return sum(Type::EnhanceSkillHp, 1, EquipmentEffectSum::SkillKey(groupType, groupIndex));
 }
 
-float PlayerEquipment::GetCriticalDmgEnhance() const { return sum(Type::EnhanceCriticalDmg, 0); }
-float PlayerEquipment::GetHealAddtion() const { return sum(Type::HealAddtion, 0); }
-float PlayerEquipment::GetMoneyAddtion() const { return sum(Type::MoneyAddtion, 0); }
-float PlayerEquipment::GetDoubleAddtion() const { return sum(Type::DoubleAddtion, 0); }
+float PlayerEquipment::GetCriticalDmgEnhance() const {
+    return sum(Type::EnhanceCriticalDmg, 0);
+}
+float PlayerEquipment::GetHealAddtion() const {
+    return sum(Type::HealAddtion, 0);
+}
+float PlayerEquipment::GetMoneyAddtion() const {
+    return sum(Type::MoneyAddtion, 0);
+}
+float PlayerEquipment::GetDoubleAddtion() const {
+    return sum(Type::DoubleAddtion, 0);
+}
 
 float PlayerEquipment::GetBuffValueEnhance(CBuffType buffType) const {
     return sum(Type::EnhanceBuffValue, 1, engine::enumName(buffType));
@@ -110,6 +124,7 @@ bool PlayerEquipment::GetQaingQuSan() const {
     const auto* setup = qualitySetup();
     if (!setup) return false;
     const auto paidu = engine::enumName(CBuffType::paidu);
-    return std::any_of(setup->equipmentEffects.begin(), setup->equipmentEffects.end(),
-                       [&](const auto& effect) { return EquipmentEffectSum::Names(effect, Type::EnhanceBuffValue, paidu); });
+    return std::any_of(
+        setup->equipmentEffects.begin(), setup->equipmentEffects.end(),
+        [&](const auto& effect) { return EquipmentEffectSum::Names(effect, Type::EnhanceBuffValue, paidu); });
 }

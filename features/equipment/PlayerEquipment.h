@@ -58,7 +58,8 @@ public:
     bool GetQaingQuSan() const;
 
 private:
-    float sum(EquipmentData::EffectType type, int param, std::optional<std::string_view> key = std::nullopt) const;
+    float sum(EquipmentData::EffectType type, int param,
+              std::optional<std::string_view> key = std::nullopt) const;
 
     std::string identity_;
 };

@@ -11,7 +11,8 @@
 
 namespace BoardSlots {
 
-std::vector<engine::Ref<engine::RectTransform>> SetUp(engine::SceneObject* content, int count, const Look& look) {
+std::vector<engine::Ref<engine::RectTransform>> SetUp(engine::SceneObject* content, int count,
+                                                      const Look& look) {
     std::vector<engine::Ref<engine::RectTransform>> slots;
     if (!content) return slots;
     for (int i = 0; i < content->childCount(); ++i) {
@@ -30,8 +31,8 @@ UI_Skill* CreateSkill(UI_Main* host, SkillGroup& group, int groupLv) {
     return host ? CreateSkill(host->uiSkillTemp, host->gameObject(), group, groupLv, false) : nullptr;
 }
 
-UI_Skill* CreateSkill(const std::string& tileTemplate, engine::SceneObject& parent, SkillGroup& group, int groupLv,
-                      bool challenge) {
+UI_Skill* CreateSkill(const std::string& tileTemplate, engine::SceneObject& parent, SkillGroup& group,
+                      int groupLv, bool challenge) {
     engine::SceneObject* copy = engine::Resources::instantiate(tileTemplate, &parent);
     UI_Skill* tile = copy ? copy->getComponent<UI_Skill>() : nullptr;
     if (!tile) {
@@ -44,7 +45,8 @@ UI_Skill* CreateSkill(const std::string& tileTemplate, engine::SceneObject& pare
 
 bool Merge(UI_Skill* first, UI_Skill* second, engine::RectTransform* mergeSlot, UI_Main* host,
            const std::function<UI_Skill*(SkillGroup&, int)>& place) {
-    if (!first || !second || !mergeSlot || first->groupType != second->groupType || first->Level != second->Level)
+    if (!first || !second || !mergeSlot || first->groupType != second->groupType ||
+        first->Level != second->Level)
         return false;
     SkillGroup* group = GroupOf(second->groupType);
     if (!group) return false;

@@ -29,12 +29,13 @@ struct Look {
 };
 
 // Every child of the layout gets its index as its name; the first `count` are the unlocked slots.
-std::vector<engine::Ref<engine::RectTransform>> SetUp(engine::SceneObject* content, int count, const Look& look);
+std::vector<engine::Ref<engine::RectTransform>> SetUp(engine::SceneObject* content, int count,
+                                                      const Look& look);
 
 UI_Skill* CreateSkill(UI_Main* host, SkillGroup& group, int groupLv);
 // A tile from `tileTemplate` under `parent`, filled (a challenge tile stands for one skill of the group).
-UI_Skill* CreateSkill(const std::string& tileTemplate, engine::SceneObject& parent, SkillGroup& group, int groupLv,
-                      bool challenge);
+UI_Skill* CreateSkill(const std::string& tileTemplate, engine::SceneObject& parent, SkillGroup& group,
+                      int groupLv, bool challenge);
 
 // Merges two tiles already out of their slots into a new tile of the next level that `place` puts
 // into the merge slot; false, with nothing changed, when the two differ.

@@ -1,7 +1,6 @@
 #include "screens/board/UI_Equipement.h"
 
 #include <algorithm>
-
 #include <utility>
 
 #include "combat/battle/BattleManager.h"

@@ -77,7 +77,7 @@ void UI_Shortage::LoadList(const std::vector<std::string>& list) {
         if (entry->kind == SkillTileText::Kind::SmallBox || entry->kind == SkillTileText::Kind::BigBox) {
             if (!shortageBox.contains(i))
                 PlaceSavedBox(i, entry->kind == SkillTileText::Kind::BigBox ? UI_Box::BoxType::BigBox
-                                                                           : UI_Box::BoxType::SmallBox);
+                                                                            : UI_Box::BoxType::SmallBox);
             continue;
         }
         if (entry->kind == SkillTileText::Kind::Tile) entries.push_back(*entry);
@@ -158,8 +158,11 @@ void UI_Shortage::RemoveFromShortage(int index) {
 }
 
 void UI_Shortage::SwitchShortage(int first, int second) {
-    const auto usable = [this](int slot) { return slot >= 0 && slot < SlotCount && !shortageBox.contains(slot); };
-    if (!usable(first) || !usable(second) || first == second || isReserved(first) || isReserved(second)) return;
+    const auto usable = [this](int slot) {
+        return slot >= 0 && slot < SlotCount && !shortageBox.contains(slot);
+    };
+    if (!usable(first) || !usable(second) || first == second || isReserved(first) || isReserved(second))
+        return;
     UI_Skill* a = SkillAt(first);
     UI_Skill* b = SkillAt(second);
     RemoveFromShortage(first);
@@ -209,7 +212,8 @@ void UI_Shortage::AddBoxToShortage(int slot, UI_Box::BoxType boxType) {
         return;
     }
     UI_Main* host = HostUI.get();
-    engine::SceneObject* copy = host ? engine::Resources::instantiate(host->uiBoxTemp, &host->gameObject()) : nullptr;
+    engine::SceneObject* copy =
+        host ? engine::Resources::instantiate(host->uiBoxTemp, &host->gameObject()) : nullptr;
     UI_Box* box = copy ? copy->getComponent<UI_Box>() : nullptr;
     if (!box) {
         engine::Log::error("No reward box template at \"" + (host ? host->uiBoxTemp : std::string()) + "\"");

@@ -133,8 +133,8 @@ void UI_Shortage::OnAutoMergeArrive(int flight, UI_Skill* t1, UI_Skill* t2) {
     // The grid was rebuilt during the flight: this pair is no longer on the board.
     if (!inFlight_ || flight != flight_) return;
     const AutoMergeTask task = *inFlight_;
-    const bool same = t1 && t2 && SkillAt(task.slot1) == t1 && SkillAt(task.slot2) == t2 && !t1->isDestroy() &&
-                      !t2->isDestroy();
+    const bool same = t1 && t2 && SkillAt(task.slot1) == t1 && SkillAt(task.slot2) == t2 &&
+                      !t1->isDestroy() && !t2->isDestroy();
     if (same) {
         RemoveFromShortage(task.slot2);
         RemoveFromShortage(task.slot1);
@@ -154,7 +154,8 @@ void UI_Shortage::OnAutoMergeArrive(int flight, UI_Skill* t1, UI_Skill* t2) {
         if (t1) AddToShortage(task.slot1, t1);
         if (t2) AddToShortage(task.slot2, t2);
     }
-    engine::Log::error("cant merge skill at " + std::to_string(task.slot1) + "," + std::to_string(task.slot2));
+    engine::Log::error("cant merge skill at " + std::to_string(task.slot1) + "," +
+                       std::to_string(task.slot2));
     for (UI_Skill* tile : {t1, t2})
         if (tile && !tile->isDestroy()) {
             tile->canDrag = true;

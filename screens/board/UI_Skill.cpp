@@ -59,7 +59,8 @@ void UI_Skill::SetInfo(SkillGroup& skillGroup, int groupLv, bool challenge) {
     Level = groupLv;
     show(LvBg, true);
     if (engine::Image* lvBg = LvBg.get(); lvBg && AssetsManager::Ins())
-        lvBg->setSprite(challenge ? AssetsManager::Ins()->UI_skill_icon_star : AssetsManager::Ins()->UI_NumFrame_gongfu);
+        lvBg->setSprite(challenge ? AssetsManager::Ins()->UI_skill_icon_star
+                                  : AssetsManager::Ins()->UI_NumFrame_gongfu);
     if (engine::SceneObject* num = SkillNum.get()) num->setActive(false);
     if (challenge) FillChallenge(skillGroup, groupLv);
     if (skill) {
@@ -221,10 +222,12 @@ void UI_Skill::FlyTo(engine::Vec3 end, std::function<void()> onArrive) {
     const float speed = std::max(FlySpeed, 0.01f) * WorldUnit(gameObject());
     const float time = (end - transform().position()).length() / speed;
     const engine::Ref<UI_Skill> self(this);
-    engine::tweenMove(transform(), end, time).setUpdate(true).onComplete([self, onArrive = std::move(onArrive)] {
-        if (UI_Skill* tile = self.get()) tile->isFlying = false;
-        if (onArrive) onArrive();
-    });
+    engine::tweenMove(transform(), end, time)
+        .setUpdate(true)
+        .onComplete([self, onArrive = std::move(onArrive)] {
+            if (UI_Skill* tile = self.get()) tile->isFlying = false;
+            if (onArrive) onArrive();
+        });
 }
 
 void UI_Skill::DestoryUISkill() {

@@ -58,8 +58,8 @@ public:
     float showDelayTimer = 0;
     std::function<void()> onPointClickCB;
 
-    FIELDS(engine::Component, RaycastImage, rectTrans, Icon, NameBg, NameText, SkillTypeName, LvBg, LvText, CurBg,
-           SkillNum, DetailDesRect, DetailDesText, FlySpeed, mergeEffectTemps)
+    FIELDS(engine::Component, RaycastImage, rectTrans, Icon, NameBg, NameText, SkillTypeName, LvBg, LvText,
+           CurBg, SkillNum, DetailDesRect, DetailDesText, FlySpeed, mergeEffectTemps)
 
     bool isDraging() const { return isDraging_; }
     bool isDestroy() const { return isDestroy_; }

@@ -39,8 +39,10 @@ std::vector<std::string> piecesOf(std::string_view text, std::size_t slots) {
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t end = std::min(text.find(' ', pos), text.size());
         if (end > pos) {
-            if (slots > 0 && out.size() == slots) out.back() += " " + std::string(text.substr(pos, end - pos));
-            else out.emplace_back(text.substr(pos, end - pos));
+            if (slots > 0 && out.size() == slots)
+                out.back() += " " + std::string(text.substr(pos, end - pos));
+            else
+                out.emplace_back(text.substr(pos, end - pos));
         }
         pos = end + 1;
     }

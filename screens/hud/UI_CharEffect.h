@@ -1,6 +1,7 @@
 // The title banner spelled one character at a time ("强敌出现" when a boss enters; a title of the
-// player's language written with spaces is spelled a word at a time): each character lands from a large scale with a sound and a fading overlay copy; the banner goes after ShowTime
-// seconds of real time, so it runs on while the fight is frozen or slowed.
+// player's language written with spaces is spelled a word at a time): each character lands from a large scale
+// with a sound and a fading overlay copy; the banner goes after ShowTime seconds of real time, so it runs on
+// while the fight is frozen or slowed.
 #pragma once
 
 #include <string>
@@ -30,8 +31,9 @@ public:
     float ShowTime = 0;
     bool TestPlay = false;
 
-    FIELDS(engine::Component, ScaleFrom1, ScaleTo1, step1Delay, step1Time, ScaleTo2, step2Time, overlayScaleFrom,
-           overlayScaleTo, overlayColorFrom, overlayColorTo, overTime, heap, soundName, ShowTime, TestPlay)
+    FIELDS(engine::Component, ScaleFrom1, ScaleTo1, step1Delay, step1Time, ScaleTo2, step2Time,
+           overlayScaleFrom, overlayScaleTo, overlayColorFrom, overlayColorTo, overTime, heap, soundName,
+           ShowTime, TestPlay)
 
     // Spells `skillName` (an empty name or "TestCharEffect" keeps the current title) for `time` seconds.
     void Play(float time, const std::string& skillName);

@@ -97,7 +97,8 @@ void UI_LevelBar::LevelItem::SetLevel(int level, int curLevel) {
             });
         }
     }
-    if (buttonShown()) GuideManager::Instance()->StartConditionGuide(GuideManager::ConditionGuideState::BossButtonGuide);
+    if (buttonShown())
+        GuideManager::Instance()->StartConditionGuide(GuideManager::ConditionGuideState::BossButtonGuide);
     try {
         engine::Transform& t = icon->transform();
         if (level == curLevel)
@@ -119,11 +120,9 @@ void UI_LevelBar::LevelItem::MoveRight(float time) {
     engine::RectTransform* r = rect();
     if (!r) return;
     const engine::Ref<UI_LevelBar> bar = bar_;
-    engine::tweenAnchorPosX(*r, r->anchoredPosition().x + kSpacing, time)
-        .setUpdate(true)
-        .onComplete([bar] {
-            if (UI_LevelBar* strip = bar.get()) strip->RefreshLevelInfo();
-        });
+    engine::tweenAnchorPosX(*r, r->anchoredPosition().x + kSpacing, time).setUpdate(true).onComplete([bar] {
+        if (UI_LevelBar* strip = bar.get()) strip->RefreshLevelInfo();
+    });
 }
 
 void UI_LevelBar::LevelItem::onChallengeBoss() {

@@ -96,7 +96,8 @@ void UI_Main::onDestroy() {
     // The records outlive the panel in a test that starts the screen again.
     if (GameManager::HasInstance())
         for (const auto& [type, handle] : groupListeners_)
-            if (SkillGroup* group = GameManager::Instance()->GetSkillGroup(type)) group->RemoveGroupIndexCB(handle);
+            if (SkillGroup* group = GameManager::Instance()->GetSkillGroup(type))
+                group->RemoveGroupIndexCB(handle);
     groupListeners_.clear();
 }
 
@@ -171,7 +172,8 @@ void UI_Main::SyncAllSkillLevel(int curBuyLevel) {
         std::vector<std::string> list(size, SkillTileText::kEmpty);
         for (const auto& [slot, tile] : tiles)
             if (tile && slot >= 0 && static_cast<size_t>(slot) < size)
-                list[static_cast<size_t>(slot)] = SkillTileText::Tile(tile->groupType, std::max(tile->Level, curBuyLevel));
+                list[static_cast<size_t>(slot)] =
+                    SkillTileText::Tile(tile->groupType, std::max(tile->Level, curBuyLevel));
         return list;
     };
     ui_Shortage->LoadList(raised(ui_Shortage->shortageSkills, 10));

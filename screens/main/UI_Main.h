@@ -136,10 +136,10 @@ public:
            ShopRedpoint, PackRedPoint, playerBuffArea, enemyBuffArea, RandomMoneyRect, RandomMoneyButton,
            RandomMoneyRestTimeText, SkillLvUpEffects, UsingSlotEffects, FreamUpRect, StatusBgRect,
            coinTreasure, freeBoxTreasure, maxBoxTreasure, LvBoxRect, LvBoxButon, LvBoxText, pcHealthBar,
-           pcHealthBarFill, aiHealthBar, aiHealthBarFill, HealthBarOffset, HealthBarSpeed, FloatNumberTextPanel,
-           floatNumberText, FloatTextHeightOffset, damageColor, damageOutline, HealColor, HealOutline, statusText,
-           MultiRateText, BattlePowerUpEffect, RefrencePowerButton, RefrencePower, RefrencePowerText, overlayMask,
-           fightArea)
+           pcHealthBarFill, aiHealthBar, aiHealthBarFill, HealthBarOffset, HealthBarSpeed,
+           FloatNumberTextPanel, floatNumberText, FloatTextHeightOffset, damageColor, damageOutline,
+           HealColor, HealOutline, statusText, MultiRateText, BattlePowerUpEffect, RefrencePowerButton,
+           RefrencePower, RefrencePowerText, overlayMask, fightArea)
 
     UI_Main();
     ~UI_Main() override;

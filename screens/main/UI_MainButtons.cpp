@@ -149,13 +149,15 @@ void UI_Main::GoPack() {
 
 void UI_Main::OpenSchool() {
     const auto c = config();
-    if (c && RefusedWhileLocked(SchoolButton.get(), "门派功能在通过{0}关后解锁", c->unlockSchoolLevel)) return;
+    if (c && RefusedWhileLocked(SchoolButton.get(), "门派功能在通过{0}关后解锁", c->unlockSchoolLevel))
+        return;
     open("UI_SchoolMain");
 }
 
 void UI_Main::OpenAcupoint() {
     const auto c = config();
-    if (c && RefusedWhileLocked(AcupointsButton.get(), "经脉功能在通过{0}关后解锁", c->unlockAcupointLevel)) return;
+    if (c && RefusedWhileLocked(AcupointsButton.get(), "经脉功能在通过{0}关后解锁", c->unlockAcupointLevel))
+        return;
     open("UI_Acupoints");
 }
 
@@ -176,7 +178,8 @@ void UI_Main::OpenChallenge() {
     if (!c) return;
     const int L = levelReached();
     if (L < c->unlockChallengeLevel) {
-        if (RefusedWhileLocked(ChallengeButton.get(), "挑战功能在通过{0}关后解锁", c->unlockChallengeLevel)) return;
+        if (RefusedWhileLocked(ChallengeButton.get(), "挑战功能在通过{0}关后解锁", c->unlockChallengeLevel))
+            return;
     } else if (!BattleManager::Instance()->isUnderGroupBattle()) {
         Utils::ShowSignPopups2(ExtensionLan::Lan("现在不能进入挑战模式"));
         return;
@@ -267,6 +270,7 @@ void UI_Main::ShowResult(bool win, bool nextLevel) {
     // Every third defeat since the start brings the offer, whatever wins lie between.
     if (DeathCount >= 3) {
         DeathCount = 0;
-        TimerManager::Instance()->ApplyTimer(1, [] { open("UI_DeathPop"); }, true);
+        TimerManager::Instance()->ApplyTimer(
+            1, [] { open("UI_DeathPop"); }, true);
     }
 }

@@ -254,7 +254,8 @@ void UI_Main::NewSkillHintAnima() {
     const engine::Ref<UI_Main> self(this);
     VantoCustomExtion::SquashMarkLoop([self]() -> engine::Transform* {
         UI_Main* main = self.get();
-        return main && main->isShowSkillHintAnima && main->newSkillHint ? &main->newSkillHint->transform() : nullptr;
+        return main && main->isShowSkillHintAnima && main->newSkillHint ? &main->newSkillHint->transform()
+                                                                        : nullptr;
     });
 }
 
@@ -263,7 +264,8 @@ void UI_Main::AddNewSkillShow(const std::string& mark) {
         newSkillShowTasks_.push_back(mark);
         return;
     }
-    if (std::find(newSkillShowTasks_.begin(), newSkillShowTasks_.end(), mark) != newSkillShowTasks_.end()) return;
+    if (std::find(newSkillShowTasks_.begin(), newSkillShowTasks_.end(), mark) != newSkillShowTasks_.end())
+        return;
     engine::Log::info("Push New Skill = " + mark);
     newSkillShowTasks_.push_back(mark);
 }
@@ -283,7 +285,8 @@ void UI_Main::CheckShowNewSkill() {
 // Marks on the equip row
 
 void UI_Main::SetCurrentUseEquip(int slotIndex) {
-    if (!ui_Equipement || slotIndex < 0 || slotIndex >= ui_Equipement->SlotCount || UsingSlotEffects.empty()) return;
+    if (!ui_Equipement || slotIndex < 0 || slotIndex >= ui_Equipement->SlotCount || UsingSlotEffects.empty())
+        return;
     const UI_Skill* tile = ui_Equipement->SkillAt(slotIndex);
     const auto which = tile ? static_cast<size_t>(tile->groupType) : 0;
     engine::RectTransform* effect = UsingSlotEffects[which < UsingSlotEffects.size() ? which : 0].get();
@@ -307,13 +310,16 @@ void UI_Main::HideEquipEffect() {
 }
 
 void UI_Main::ShowLvUpBox() {
-    if (!LvBoxRect || LvBoxRect->gameObject().activeSelf() || !GameManager::Instance()->hasRandomLvUp()) return;
+    if (!LvBoxRect || LvBoxRect->gameObject().activeSelf() || !GameManager::Instance()->hasRandomLvUp())
+        return;
     if (!ui_Equipement || ui_Equipement->equipSlots.empty()) return;
     std::vector<int> filled;
     for (int slot = 0; slot < ui_Equipement->SlotCount; ++slot)
         if (!ui_Equipement->isSlotEmpty(slot)) filled.push_back(slot);
     const int slotIndex =
-        filled.empty() ? 0 : filled[static_cast<size_t>(engine::Random::range(0, static_cast<int>(filled.size())))];
+        filled.empty()
+            ? 0
+            : filled[static_cast<size_t>(engine::Random::range(0, static_cast<int>(filled.size())))];
     engine::RectTransform* slot = ui_Equipement->equipSlots[static_cast<size_t>(slotIndex)].get();
     if (!slot) return;
     LvBoxRect->gameObject().setActive(true);
@@ -350,7 +356,8 @@ void UI_Main::CheckLvUpBox() {
 
 void UI_Main::ShowLvUpEffect(int slotIndex, SkillGroupData::GroupType groupType) {
     const auto which = static_cast<size_t>(groupType);
-    if (!ui_Equipement || slotIndex < 0 || static_cast<size_t>(slotIndex) >= ui_Equipement->equipSlots.size() ||
+    if (!ui_Equipement || slotIndex < 0 ||
+        static_cast<size_t>(slotIndex) >= ui_Equipement->equipSlots.size() ||
         which >= SkillLvUpEffects.size())
         return;
     engine::RectTransform* effect = SkillLvUpEffects[which].get();
@@ -367,14 +374,16 @@ void UI_Main::ShowLvUpEffect(int slotIndex, SkillGroupData::GroupType groupType)
 void UI_Main::CheckTrashCanGuide() {
     const auto* player = GameManager::Instance()->GetPlayerData();
     GuideManager* guides = GuideManager::Instance();
-    if (!player || player->maxPassedSceneLevel <= kTrashGuideLevel || guides->isFinishConditionGuide(Guide::TrashCanGuide))
+    if (!player || player->maxPassedSceneLevel <= kTrashGuideLevel ||
+        guides->isFinishConditionGuide(Guide::TrashCanGuide))
         return;
     if (!ui_Shortage || !ui_Shortage->isFull()) {
         _shortageFullTimer = 0;
         return;
     }
     _shortageFullTimer += engine::Time::deltaTime();
-    if (_shortageFullTimer >= kTrashGuideWait && !guides->inGuide()) guides->StartConditionGuide(Guide::TrashCanGuide);
+    if (_shortageFullTimer >= kTrashGuideWait && !guides->inGuide())
+        guides->StartConditionGuide(Guide::TrashCanGuide);
 }
 
 void UI_Main::CheckShowReborn() {

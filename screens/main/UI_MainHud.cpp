@@ -165,7 +165,8 @@ void UI_Main::ClearBuffIcons(bool heroSide) {
 void UI_Main::ShowTitleBanner(const std::string& templatePath, std::string_view text, float showTime,
                               engine::Vec2 offset) {
     if (!gameSceneOverlay) return;
-    engine::SceneObject* banner = engine::Resources::instantiate(templatePath, &gameSceneOverlay->gameObject());
+    engine::SceneObject* banner =
+        engine::Resources::instantiate(templatePath, &gameSceneOverlay->gameObject());
     if (!banner) return;
     if (auto* rect = banner->getComponent<engine::RectTransform>()) rect->setAnchoredPosition(offset);
     if (auto* effect = banner->getComponent<UI_CharEffect>()) effect->Play(showTime, std::string(text));
@@ -189,12 +190,15 @@ void UI_Main::ShowDamage(double damage, CControler* controler, bool isCritical) 
     std::string text = std::string("-").append(floatAmount(damage));
     if (isCritical) text = ExtensionLan::Lan("暴击") + text;
     const auto config = GameConfigMgr::Instance()->gameConfig();
-    const int fontSize = config ? (isCritical ? config->FloatEffectFontSize : config->FloatNormalFontSize) : 0;
-    ShowFloatText(text, controler, damageColor, damageOutline, fontSize, isCritical, isCritical ? 0.7f : 0.5f);
+    const int fontSize =
+        config ? (isCritical ? config->FloatEffectFontSize : config->FloatNormalFontSize) : 0;
+    ShowFloatText(text, controler, damageColor, damageOutline, fontSize, isCritical,
+                  isCritical ? 0.7f : 0.5f);
 }
 
 void UI_Main::ShowHeal(double heal, CControler* controler) {
-    ShowFloatText(std::string("+").append(floatAmount(heal)), controler, HealColor, HealOutline, kHealFontSize, false, 0.5f);
+    ShowFloatText(std::string("+").append(floatAmount(heal)), controler, HealColor, HealOutline,
+                  kHealFontSize, false, 0.5f);
 }
 
 void UI_Main::ShowFloatText(const std::string& text, CControler* controler, engine::Color textColor,
@@ -207,7 +211,8 @@ void UI_Main::ShowFloatText(const std::string& text, CControler* controler, engi
     }
     if (!number) {
         const engine::Text* proto = floatNumberText.get();
-        engine::SceneObject* parent = FloatNumberTextPanel ? &FloatNumberTextPanel->gameObject() : &gameObject();
+        engine::SceneObject* parent =
+            FloatNumberTextPanel ? &FloatNumberTextPanel->gameObject() : &gameObject();
         engine::SceneObject* made = proto ? world().instantiate(proto->gameObject(), parent) : nullptr;
         number = made ? made->getComponent<engine::Text>() : nullptr;
         if (!number) return;

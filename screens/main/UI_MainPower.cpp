@@ -68,7 +68,8 @@ void UI_Main::UpdateStatus() {
         if (std::fabs(curDisplayPower - targetDisplayPower) > targetDisplayPower * 0.00001) {
             curDisplayPower += (targetDisplayPower - curDisplayPower) * 0.2;
             if (engine::Text* text = statusText.get())
-                text->setText(ExtensionLan::Lan("战斗力：") + powerString(curDisplayPower, status->battlePower));
+                text->setText(ExtensionLan::Lan("战斗力：") +
+                              powerString(curDisplayPower, status->battlePower));
             return;
         }
     }
@@ -84,7 +85,8 @@ void UI_Main::CheckReferencePower() {
     const int highest = configs->MaxSceneLevel();
     const int current = player ? player->currentSceneLevel : 1;
     // The next boss level above the current one, or the last level near the end of the ladder.
-    const int reference = current <= highest - kBossEvery ? current + kBossEvery - current % kBossEvery : highest;
+    const int reference =
+        current <= highest - kBossEvery ? current + kBossEvery - current % kBossEvery : highest;
     if (reference == cachedReferenceLevelId) return;
     cachedReferenceLevelId = reference;
     const auto level = configs->FindSecenLevelData(reference);
@@ -110,10 +112,12 @@ void UI_Main::CheckReferencePower() {
                       TextFormat::Format("{0}", sum) + ",技能个数 = " + std::to_string(count));
     const auto config = configs->gameConfig();
     const double rate = config ? config->refrencePowerRate : 75;
-    const double power =
-        rate * static_cast<double>(static_cast<float>(std::pow(1.5, level->sceneLevelMulti))) * static_cast<double>(mean);
+    const double power = rate *
+                         static_cast<double>(static_cast<float>(std::pow(1.5, level->sceneLevelMulti))) *
+                         static_cast<double>(mean);
     if (engine::Text* text = RefrencePowerText.get())
-        text->setText(TextFormat::Format(ExtensionLan::Lan("下个强敌推荐战力：{0}"), powerString(power, power)));
+        text->setText(
+            TextFormat::Format(ExtensionLan::Lan("下个强敌推荐战力：{0}"), powerString(power, power)));
 }
 
 void UI_Main::ShowReferencePower() {

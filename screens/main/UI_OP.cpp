@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
-#include "core/save/PlayerSaveData.h"
 #include "core/TimerManager.h"
+#include "core/save/PlayerSaveData.h"
 #include "core/ui/UIMgr.h"
 #include "engine/scene/Registry.h"
 #include "engine/tween/TransformTweens.h"

@@ -1,5 +1,6 @@
 // The desktop window under a virtual X display: a scripted run writes a picture of the first screen.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,8 +13,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <zlib.h>
 
 #include "engine/TestEnv.h"
 #include "engine/base/Json.h"
@@ -64,8 +63,8 @@ Picture readPng(const std::string& file) {
     const size_t row = static_cast<size_t>(p.width) * 3;
     std::string raw((row + 1) * std::max(p.height, 0), '\0');
     uLongf rawSize = raw.size();
-    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize, reinterpret_cast<const Bytef*>(zlib.data()),
-                   zlib.size()) != Z_OK)
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize,
+                   reinterpret_cast<const Bytef*>(zlib.data()), zlib.size()) != Z_OK)
         return p.error = "the pixels do not inflate", p;
     raw.resize(rawSize);
     p.packed = static_cast<double>(png.size()) / static_cast<double>(std::max<size_t>(raw.size(), 1));
@@ -261,9 +260,9 @@ TEST_F(DesktopScreenshot, DrawsImagesFillsMasksAndTexts) {
              [](int x, int y) { return (x < 10 || x >= 20) && (y < 10 || y >= 20); });
     std::ofstream(resources / "Sprites/Test/frame.json")
         << R"({"name":"Sprites/Test/frame","file":"Sprites/Test/frame.bmp","border":[10,10,10,10]})";
-    card["children"].push_back(
-        object("Frame", rect(250, -700, 500, 150),
-               {R"({"type":"Image","color":[1,1,1,1],"sprite":"Sprites/Test/frame","raycastTarget":false})"}));
+    card["children"].push_back(object(
+        "Frame", rect(250, -700, 500, 150),
+        {R"({"type":"Image","color":[1,1,1,1],"sprite":"Sprites/Test/frame","raycastTarget":false})"}));
     card["children"].push_back(
         object("Placeholder", rect(-300, -650, 300, 150),
                {R"({"type":"Image","color":[1,1,1,1],"sprite":"Sprites/Test/none","raycastTarget":false})"}));

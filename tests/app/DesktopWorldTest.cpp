@@ -273,7 +273,8 @@ TEST_F(DesktopBagTest, TheSkinPanelShowsTheHeroLargeAboveAStripOfSkinFigures) {
     small.setActive(false);
     reference->draw(world);
     EXPECT_GT(screen->differing(*reference, boxOf(*skins->curHeroTransform)), 1500);
-    EXPECT_GT(screen->differing(*reference, boxOf(*strip.child(1)->getComponent<engine::RectTransform>())), 300);
+    EXPECT_GT(screen->differing(*reference, boxOf(*strip.child(1)->getComponent<engine::RectTransform>())),
+              300);
 }
 
 TEST_F(DesktopWorldTest, TheRewardBoxDropsInPresentsACardAndLaysTenOutAndTheShopShowsItsRows) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/desktop/FigurePoses.h"
-#include "engine/base/Log.h"
 #include "engine/TestEnv.h"
+#include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -27,10 +27,10 @@ protected:
 };
 
 bool samePose(const desktop::FigurePose& a, const desktop::FigurePose& b) {
-    const float av[] = {a.x, a.y, a.spin, a.torso, a.head, a.armF, a.foreF, a.armB, a.foreB,
-                        a.legF, a.shinF, a.legB, a.shinB, a.weapon};
-    const float bv[] = {b.x, b.y, b.spin, b.torso, b.head, b.armF, b.foreF, b.armB, b.foreB,
-                        b.legF, b.shinF, b.legB, b.shinB, b.weapon};
+    const float av[] = {a.x,    a.y,     a.spin, a.torso, a.head, a.armF,  a.foreF,
+                        a.armB, a.foreB, a.legF, a.shinF, a.legB, a.shinB, a.weapon};
+    const float bv[] = {b.x,    b.y,     b.spin, b.torso, b.head, b.armF,  b.foreF,
+                        b.armB, b.foreB, b.legF, b.shinF, b.legB, b.shinB, b.weapon};
     for (size_t i = 0; i < std::size(av); ++i)
         if (std::fabs(av[i] - bv[i]) > 1e-4f) return false;
     return true;
@@ -45,17 +45,36 @@ TEST_F(FigurePosesTest, LoadsCleanly) {
 // The state names of the models' controllers and the states the fights cross-fade to.
 TEST_F(FigurePosesTest, EveryFightStateFindsItsMotion) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Idle", "idle"},          {"IdleState", "idle"},      {"walk", "walk"},
-        {"ToghterMoveState", "walk"}, {"run", "run"},          {"attack1", "punch"},
-        {"attack2", "kick"},       {"attack5", "palm"},        {"attack7_2", "slash"},
-        {"attack9_1", "slash"},    {"SkillA21", "punch"},      {"SkillB41", "slash"},
-        {"SkillC32", "palm"},      {"Hurt1", "hit"},           {"Hurt4", "hit"},
-        {"CommonHit1State", "hit"}, {"Fly_1_loop", "fly"},     {"Fly_2_loop", "fly"},
-        {"Float_up_loop", "float"}, {"float_top", "float"},    {"float_down", "fall"},
-        {"float_land", "fall"},    {"fly_land", "fall"},       {"Lie_loop", "dead"},
-        {"get_up", "getup"},       {"ukemi", "getup"},         {"die", "dead"},
+        {"Idle", "idle"},
+        {"IdleState", "idle"},
+        {"walk", "walk"},
+        {"ToghterMoveState", "walk"},
+        {"run", "run"},
+        {"attack1", "punch"},
+        {"attack2", "kick"},
+        {"attack5", "palm"},
+        {"attack7_2", "slash"},
+        {"attack9_1", "slash"},
+        {"SkillA21", "punch"},
+        {"SkillB41", "slash"},
+        {"SkillC32", "palm"},
+        {"Hurt1", "hit"},
+        {"Hurt4", "hit"},
+        {"CommonHit1State", "hit"},
+        {"Fly_1_loop", "fly"},
+        {"Fly_2_loop", "fly"},
+        {"Float_up_loop", "float"},
+        {"float_top", "float"},
+        {"float_down", "fall"},
+        {"float_land", "fall"},
+        {"fly_land", "fall"},
+        {"Lie_loop", "dead"},
+        {"get_up", "getup"},
+        {"ukemi", "getup"},
+        {"die", "dead"},
         {"Meditate", "meditate"},  // the meridian panel's seated hero
-        {"", "idle"},              {"SomethingNew", "idle"},
+        {"", "idle"},
+        {"SomethingNew", "idle"},
     };
     for (const auto& [state, motion] : cases) EXPECT_EQ(poses.motionOf(state), motion) << state;
 }

@@ -2,9 +2,9 @@
 
 #include "app/SpineGame.h"
 #include "combat/battle/BattleManager.h"
-#include "core/save/AdditionSaveData.h"
 #include "core/ApplicationManager.h"
 #include "core/config/GameConfigMgr.h"
+#include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
 #include "engine/TestEnv.h"
 #include "engine/audio/AudioSystem.h"

@@ -36,7 +36,8 @@ inline GameRun runCommand(const std::filesystem::path& folder, const std::string
 // The game without any display, so that it never opens a window.
 inline GameRun runGameHeadless(const std::filesystem::path& folder, const std::string& arguments,
                                const std::string& binary = WUXIA_BINARY) {
-    return runCommand(folder, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + binary + " " + arguments);
+    return runCommand(folder,
+                      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + binary + " " + arguments);
 }
 
 // Every file under a folder with its contents, to show that nothing there changed.

@@ -93,7 +93,8 @@ TEST_F(GameStartTest, OfSevenPicturesOnlyTheFirstFiveEverShow) {
     ASSERT_TRUE(run.harness->boot([&] {
         // Two more pictures in the template before the game builds the opening from it.
         if (!added) {
-            engine::SceneObject* group = engine::Resources::loadTemplate("Prefabs/UI/UI_OP")->find("StepGroup");
+            engine::SceneObject* group =
+                engine::Resources::loadTemplate("Prefabs/UI/UI_OP")->find("StepGroup");
             for (const char* name : {"Step6", "Step7"})
                 run.harness->world().instantiate(*group->child(4), group)->setName(name);
             added = true;

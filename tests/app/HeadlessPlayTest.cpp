@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -61,8 +61,8 @@ TEST(HeadlessPlay, OneSeedGivesTheSameTraceTwiceAndTheLogTellsTheLevelsWon) {
         std::filesystem::create_directories(data);
         ASSERT_TRUE(writeRecordPastTutorials(data));
         const std::filesystem::path trace = folder / ("trace" + std::to_string(run) + ".txt");
-        const GameRun game = runGameHeadless(
-            folder.path(), "--headless --seconds 200 --seed 1 --data-dir " + data.string() + " --trace " + trace.string());
+        const GameRun game = runGameHeadless(folder.path(), "--headless --seconds 200 --seed 1 --data-dir " +
+                                                                data.string() + " --trace " + trace.string());
         ASSERT_EQ(game.status, 0) << game.output;
         EXPECT_NE(game.output.find("Level 1 won"), std::string::npos) << game.output;
         EXPECT_NE(game.output.find("Level 2 won"), std::string::npos);

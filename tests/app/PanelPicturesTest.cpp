@@ -18,7 +18,6 @@
 
 namespace {
 
-
 class PanelPicturesTest : public ::testing::Test {
 protected:
     void start(engine::Json record) {

@@ -22,7 +22,6 @@
 
 namespace {
 
-
 class SkillPanelsPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -41,13 +41,16 @@ TEST(StartRefusal, AFolderThatCannotHoldTheFilesIsRefusedByName) {
     };
     for (const Case& c : cases) {
         const auto before = folderContents(temp.path());
-        const GameRun run = runGameHeadless(temp.path(), "--headless --frames 5 --data-dir " + c.dataDir.string());
+        const GameRun run =
+            runGameHeadless(temp.path(), "--headless --frames 5 --data-dir " + c.dataDir.string());
         fs::remove(temp / "output.txt");
         EXPECT_EQ(run.status, 1) << c.name << "\n" << run.output;
         EXPECT_NE(run.output.find("The data folder \"" + c.dataDir.string()), std::string::npos)
-            << c.name << "\n" << run.output;
+            << c.name << "\n"
+            << run.output;
         EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.name << "\n" << run.output;
-        EXPECT_EQ(run.output.find("Running headless"), std::string::npos) << c.name << ": the game did not run";
+        EXPECT_EQ(run.output.find("Running headless"), std::string::npos)
+            << c.name << ": the game did not run";
         EXPECT_EQ(folderContents(temp.path()), before) << c.name;
     }
 }
@@ -122,8 +125,9 @@ TEST(StartRefusal, AMissingConfigurationEndsTheGameWithoutSaving) {
     const fs::path dataDir = temp / "data";
     writeProgress(dataDir);
     const auto before = folderContents(dataDir);
-    const GameRun run = runGameHeadless(
-        temp.path(), "--headless --seconds 5 --resources " + resources.string() + " --data-dir " + dataDir.string());
+    const GameRun run =
+        runGameHeadless(temp.path(), "--headless --seconds 5 --resources " + resources.string() +
+                                         " --data-dir " + dataDir.string());
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find(kConfigurationMissing), std::string::npos) << run.output;
     EXPECT_EQ(folderContents(dataDir), before) << "the saved progress stays, no new-game record is written";
@@ -138,8 +142,9 @@ TEST(StartRefusal, TheWindowShowsWhyTheGameCannotStartThenEnds) {
     const auto before = folderContents(dataDir);
     const GameRun run = runCommand(
         temp.path(), "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy xvfb-run -a " +
-                         std::string(WUXIA_BINARY) + " --frames 90 --screenshot " + (temp / "why.png").string() +
-                         " --resources " + resources.string() + " --data-dir " + dataDir.string());
+                         std::string(WUXIA_BINARY) + " --frames 90 --screenshot " +
+                         (temp / "why.png").string() + " --resources " + resources.string() + " --data-dir " +
+                         dataDir.string());
     if (run.output.find("No window") != std::string::npos) GTEST_SKIP() << "built without the desktop host";
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find(kConfigurationMissing), std::string::npos) << run.output;
@@ -187,8 +192,9 @@ TEST(StartRefusal, AMissingFolderOrAnIncompleteTableEndsTheGameWithoutSaving) {
         const fs::path dataDir = temp / "data";
         writeProgress(dataDir);
         const auto before = folderContents(dataDir);
-        const GameRun run = runGameHeadless(temp.path(), "--headless --seconds 5 --resources " +
-                                                             resources.string() + " --data-dir " + dataDir.string());
+        const GameRun run =
+            runGameHeadless(temp.path(), "--headless --seconds 5 --resources " + resources.string() +
+                                             " --data-dir " + dataDir.string());
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_EQ(folderContents(dataDir), before);
@@ -200,8 +206,8 @@ TEST(StartRefusal, AResourceFolderThatDoesNotExistIsNamedInOneLine) {
     const fs::path dataDir = temp / "data";
     writeProgress(dataDir);
     const auto before = folderContents(dataDir);
-    const GameRun run =
-        runGameHeadless(temp.path(), "--headless --frames 5 --resources no-such-folder --data-dir " + dataDir.string());
+    const GameRun run = runGameHeadless(
+        temp.path(), "--headless --frames 5 --resources no-such-folder --data-dir " + dataDir.string());
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("The resource folder \"no-such-folder\" does not exist"), std::string::npos)
         << run.output;

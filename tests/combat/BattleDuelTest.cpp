@@ -75,10 +75,10 @@ TEST_F(BattleDuelTest, TheTargetIsTheNearestLivingEnemyTheEarlierOfEqualOnesOrTh
     };
     const Case cases[] = {
         {{3, -2, 5}, {false, false, false}, false, 1},
-        {{2, -2}, {false, false}, false, 0},      // equal distances: the earlier
-        {{-1, 4}, {true, false}, false, 1},       // the dead are passed over
+        {{2, -2}, {false, false}, false, 0},           // equal distances: the earlier
+        {{-1, 4}, {true, false}, false, 1},            // the dead are passed over
         {{6, 1, -3}, {false, false, false}, true, 0},  // the demo takes the first
-        {{1, 2}, {true, true}, false, -1},        // nobody alive: the target stays as it was
+        {{1, 2}, {true, true}, false, -1},             // nobody alive: the target stays as it was
     };
     CControler* hero = field.place("Hero", CControler::CType::Player, 0);
     battle().playerCtl = hero;
@@ -113,7 +113,13 @@ TEST_F(BattleDuelTest, TurnsAlternateEmptySlotsPassAndAnExtraAttackKeepsTheSide)
         {"the enemy attacks twice", 1, {0}, false, true, {"H", "E", "E", "H", "E"}},
         {"a hero without skills", 3, {}, false, false, {"E", "E", "E"}},
         {"a locked group skill passes", 1, {}, false, false, {"x0", "E", "x0", "E"}, {0}},
-        {"a locked one beside a playable one", 3, {1}, false, false, {"x0", "E", "H", "E", "-2", "E", "x0"}, {0}},
+        {"a locked one beside a playable one",
+         3,
+         {1},
+         false,
+         false,
+         {"x0", "E", "H", "E", "-2", "E", "x0"},
+         {0}},
     };
     for (const Case& c : cases) {
         auto [hero, enemy] = strongDuel();
@@ -187,11 +193,12 @@ TEST_F(BattleDuelTest, EveryHeroTurnMarksItsSlotOnTheViewAnEmptyOneTooAndEveryHi
         // Each hero turn marks its slot on the view, the empty slot 1 too, and every hit floats its
         // number over the one it hit, in the order of the hits.
         EXPECT_EQ(view.only({"SetCurrentUseEquip"}),
-                  (std::vector<std::string>{"SetCurrentUseEquip 0", "SetCurrentUseEquip 1", "SetCurrentUseEquip 2",
-                                            "SetCurrentUseEquip 0"}));
+                  (std::vector<std::string>{"SetCurrentUseEquip 0", "SetCurrentUseEquip 1",
+                                            "SetCurrentUseEquip 2", "SetCurrentUseEquip 0"}));
         std::vector<std::string> hits;
         for (const auto& e : CombatTrace::Get().entries())
-            if (e.kind == Kind::Hit) hits.push_back("ShowDamage " + e.text + (e.detail == "critical" ? " critical" : ""));
+            if (e.kind == Kind::Hit)
+                hits.push_back("ShowDamage " + e.text + (e.detail == "critical" ? " critical" : ""));
         EXPECT_FALSE(hits.empty());
         EXPECT_EQ(view.only({"ShowDamage"}), hits);
     }

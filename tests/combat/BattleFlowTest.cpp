@@ -312,8 +312,9 @@ TEST_F(BattleFlowTest, ALevelShowsItsFightOnAViewInPlaceOfTheMainScreenInTheOrde
     // The wave's start, then for each of its three enemies: the duel's bar, the hero's slot marked, its
     // hits, the level-up box at the death; the result after the last one.
     std::vector<std::string> shown;
-    for (const std::string& call : view.only({"ShowBar", "ClearEnemyBuffArea", "ResetEnemyHealthBar",
-                                              "SetCurrentUseEquip", "ShowDamage", "ShowLvUpBox", "ShowResult"}))
+    for (const std::string& call :
+         view.only({"ShowBar", "ClearEnemyBuffArea", "ResetEnemyHealthBar", "SetCurrentUseEquip",
+                    "ShowDamage", "ShowLvUpBox", "ShowResult"}))
         if (shown.empty() || shown.back() != call) shown.push_back(call);
     std::vector<std::string> expected = {"ShowBar", "ClearEnemyBuffArea"};
     for (const auto& e : traced(Kind::Death, "dead")) {

@@ -26,8 +26,8 @@ namespace {
 
 struct Level {
     const char* golden;
-    int level;               // 0: the new game's own first level
-    float heroHealth;        // the hero's health and attack multipliers
+    int level;         // 0: the new game's own first level
+    float heroHealth;  // the hero's health and attack multipliers
     float heroAttack;
     std::function<bool()> done;
 };
@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, BattleGoldenTest,
     ::testing::Values(Level{"level1_won", 0, 1, 1, [] { return currentLevel() == 2; }},
                       Level{"level5_boss", 5, 1e6f, 10, [] { return currentLevel() == 6; }},
-                      Level{"level3_lost", 3, 0.01f, 1, [] { return resultSeen("lose") && currentLevel() == 2; }}),
+                      Level{"level3_lost", 3, 0.01f, 1,
+                            [] { return resultSeen("lose") && currentLevel() == 2; }}),
     [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.golden); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 
+#include "combat/FightField.h"
 #include "combat/buffs/BuffHelper.h"
 #include "combat/buffs/CBuffer.h"
 #include "combat/fighter/CEquipment.h"
@@ -14,7 +15,6 @@
 #include "core/text/TextFormat.h"
 #include "engine/base/Random.h"
 #include "support/ScriptedRandom.h"
-#include "combat/FightField.h"
 
 namespace {
 
@@ -87,13 +87,14 @@ TEST_F(BuffRulesTest, RecordingSetsEachKindsLifetime) {
     const Case cases[] = {
         {"empower for 3 more attacks starts with the next attack", buff(T::qianghua, {0.2f, 3}),
          Used::EffectType::AttackUid, 5, 8},
-        {"a charge raises only the attack after the next", buff(T::xuli, {0.5f}), Used::EffectType::AttackUid, 5, 6},
+        {"a charge raises only the attack after the next", buff(T::xuli, {0.5f}), Used::EffectType::AttackUid,
+         5, 6},
         {"armour break of 4 turns runs from turn 7 to turn 11", buff(T::pofang, {0.25f, 4}),
          Used::EffectType::Round, 7, 11},
         {"weaken of 3.9 turns counts 3", buff(T::shuairuo, {0.2f, 3.9f}), Used::EffectType::Round, 7, 10},
         {"iron wall of 2 turns", buff(T::tiebi, {0.3f, 2}), Used::EffectType::Round, 7, 9},
-        {"a critical chance lasts the attack that recorded it", buff(T::baoji, {30}), Used::EffectType::AttackUid,
-         4, 5},
+        {"a critical chance lasts the attack that recorded it", buff(T::baoji, {30}),
+         Used::EffectType::AttackUid, 4, 5},
         {"life steal likewise", buff(T::xixue, {0.1f}), Used::EffectType::AttackUid, 4, 5},
         {"a dispel likewise", buff(T::paidu), Used::EffectType::AttackUid, 4, 5},
     };
@@ -274,13 +275,15 @@ TEST_F(BuffRulesTest, DamageFormulaTakesBothSidesBuffsInSinglePrecisionFactors) 
         double expected;
     };
     const Case cases[] = {
-        {"iron wall 0.3 against armour break 0.5 and a critical 1.5 on 100: 1 - 0.3 is taken in single precision",
+        {"iron wall 0.3 against armour break 0.5 and a critical 1.5 on 100: 1 - 0.3 is taken in single "
+         "precision",
          100, 1.5f, 0, 0.5f, 0, 0.3f, 0, nullptr, nullptr, 157.49999731779099},
-        {"weaken 0.8 with an equipment bonus of 0.4 lowers the damage to 0, never below", 100, 1, 0, 0, 0, 0, 0.8f,
-         nullptr, "0.4", 0},
-        {"every factor at once on a hero critical of 1.8", 12345.678, 1.8f, 0.2f, 0.35f, 0.5f, 0.15f, 0.1f, "0.1",
-         "0.05", 42266.250857490821},
-        {"a large hit", 98765432.1, 1.5f, 0.3f, 0.25f, 0.4f, 0.2f, 0.3f, nullptr, nullptr, 188740730.20411584},
+        {"weaken 0.8 with an equipment bonus of 0.4 lowers the damage to 0, never below", 100, 1, 0, 0, 0, 0,
+         0.8f, nullptr, "0.4", 0},
+        {"every factor at once on a hero critical of 1.8", 12345.678, 1.8f, 0.2f, 0.35f, 0.5f, 0.15f, 0.1f,
+         "0.1", "0.05", 42266.250857490821},
+        {"a large hit", 98765432.1, 1.5f, 0.3f, 0.25f, 0.4f, 0.2f, 0.3f, nullptr, nullptr,
+         188740730.20411584},
         {"no buff: the critical factor alone", 333, 1, 0, 0, 0, 0, 0, "5", "5", 333},
     };
     for (const Case& c : cases) {
@@ -293,8 +296,11 @@ TEST_F(BuffRulesTest, DamageFormulaTakesBothSidesBuffsInSinglePrecisionFactors) 
         defender.tiebiRate = c.tiebi;
         defender.shuairuoRate = c.shuairuo;
         std::vector<EquipmentData::EquipmentEffect> heroBonus, enemyBonus;
-        if (c.qianghuaBonus) heroBonus.push_back({EquipmentData::EffectType::EnhanceBuffValue, {"qianghua", c.qianghuaBonus}});
-        if (c.shuairuoBonus) enemyBonus.push_back({EquipmentData::EffectType::EnhanceBuffValue, {"shuairuo", c.shuairuoBonus}});
+        if (c.qianghuaBonus)
+            heroBonus.push_back({EquipmentData::EffectType::EnhanceBuffValue, {"qianghua", c.qianghuaBonus}});
+        if (c.shuairuoBonus)
+            enemyBonus.push_back(
+                {EquipmentData::EffectType::EnhanceBuffValue, {"shuairuo", c.shuairuoBonus}});
         wear(hero, heroBonus);
         wear(enemy, enemyBonus);
         EXPECT_EQ(attacker.CalculateRealDamage(c.damage, &defender, c.critical), c.expected);
@@ -356,7 +362,8 @@ TEST_F(BuffRulesTest, NamesAndDescriptionsOfEveryKind) {
     EXPECT_EQ(BuffHelper::GetBuffName(T::tiebi), ExtensionLan::Lan("铁壁"));
     EXPECT_EQ(BuffHelper::GetBuffName(T::qiangqusan), "");
     EXPECT_EQ(BuffHelper::GetBuffName(static_cast<T>(40)), "");
-    EXPECT_EQ(BuffHelper::GetBuffDesString(buff(T::baoji, {30})), TextFormat::Format(ExtensionLan::Lan("skill_f4"), 30.0f));
+    EXPECT_EQ(BuffHelper::GetBuffDesString(buff(T::baoji, {30})),
+              TextFormat::Format(ExtensionLan::Lan("skill_f4"), 30.0f));
     EXPECT_EQ(BuffHelper::GetBuffDesString(buff(T::du, {0.1f, 3})),
               TextFormat::Format(ExtensionLan::Lan("skill_f5"), 0.1f * 100.0f, 3.0f));
     EXPECT_EQ(BuffHelper::GetBuffDesString(buff(T::qiangqusan)), "");

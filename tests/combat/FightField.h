@@ -46,8 +46,8 @@ public:
     CControler* place(const std::string& name, CControler::CType type, float z, double health = 100,
                       double attack = 10, bool equipped = false) {
         const bool hero = type == CControler::CType::Player;
-        engine::SceneObject* object =
-            engine::Resources::instantiate(hero || equipped ? "Prefabs/Fighter/Hero" : "Prefabs/Fighter/Enemy");
+        engine::SceneObject* object = engine::Resources::instantiate(
+            hero || equipped ? "Prefabs/Fighter/Hero" : "Prefabs/Fighter/Enemy");
         object->setName(name);
         object->transform().setPosition({0, CControler::kGroundHeight, z});
         auto* fighter = object->getComponent<CControler>();

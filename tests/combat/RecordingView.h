@@ -34,18 +34,21 @@ public:
     void ShowDamage(double, CControler* controler, bool isCritical) override {
         calls.push_back("ShowDamage " + nameOf(controler) + (isCritical ? " critical" : ""));
     }
-    void ShowFloatText(const std::string& text, CControler* controler, engine::Color, engine::Color, int, bool,
-                       float) override {
+    void ShowFloatText(const std::string& text, CControler* controler, engine::Color, engine::Color, int,
+                       bool, float) override {
         calls.push_back("ShowFloatText " + nameOf(controler) + " " + text);
     }
     void AddBuffIcon(bool heroSide, CBuffType buffType) override {
-        calls.push_back(std::string("AddBuffIcon ") + side(heroSide) + " " + std::string(engine::enumName(buffType)));
+        calls.push_back(std::string("AddBuffIcon ") + side(heroSide) + " " +
+                        std::string(engine::enumName(buffType)));
     }
     void RemoveBuffIcon(bool heroSide, CBuffType buffType) override {
         calls.push_back(std::string("RemoveBuffIcon ") + side(heroSide) + " " +
                         std::string(engine::enumName(buffType)));
     }
-    void ClearBuffIcons(bool heroSide) override { calls.push_back(std::string("ClearBuffIcons ") + side(heroSide)); }
+    void ClearBuffIcons(bool heroSide) override {
+        calls.push_back(std::string("ClearBuffIcons ") + side(heroSide));
+    }
     void ClearEnemyBuffArea() override { calls.push_back("ClearEnemyBuffArea"); }
     void SetCurrentUseEquip(int slotIndex) override {
         calls.push_back("SetCurrentUseEquip " + std::to_string(slotIndex));

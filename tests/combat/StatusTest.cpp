@@ -2,13 +2,13 @@
 // the meridian lines, the school and worn equipment, the double-attack boost, damage clamps and death.
 #include <gtest/gtest.h>
 
+#include "combat/FightField.h"
 #include "combat/fighter/CAcupoint.h"
 #include "combat/fighter/CEquipment.h"
 #include "core/config/GameConfigMgr.h"
 #include "core/save/PlayerSaveData.h"
 #include "features/school/SchoolHelper.h"
 #include "skills/SkillGroup.h"
-#include "combat/FightField.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ TEST_F(StatusTest, SkillsAndMultipliersGiveHealthAttackAndPower) {
     const Case cases[] = {
         {"one skill at merge level 2, plain multipliers", 1000, 2, 1, 1, 1, 1, 1, 1, 271.125, 1271.125,
          17.302500257827344, 74.924999999999997},
-        {"merge level 3 under equipment, meridian and school multipliers", 1000, 3, 1.1f, 1.25f, 1.05f, 1.2f, 1.3f,
-         1.15f, 406.6875, 2030.9050299140604, 39.438912368833662, 201.62317143622906},
+        {"merge level 3 under equipment, meridian and school multipliers", 1000, 3, 1.1f, 1.25f, 1.05f, 1.2f,
+         1.3f, 1.15f, 406.6875, 2030.9050299140604, 39.438912368833662, 201.62317143622906},
         {"merge level 40, where single and double precision part ways", 2500.75, 40, 1.1f, 1.25f, 1.05f, 1.2f,
          1.3f, 1.15f, 1332408544.6732714, 1923668401.164561, 129211603.09292601, 660567232.643628},
     };
@@ -181,8 +181,9 @@ TEST_F(StatusTest, SchoolAndEquipmentBonusesReachAttackHealthAndPower) {
     EXPECT_EQ(status().school_hp_addtion, 1.25f);
     // The school's per-skill health doubles the skill's health; the power ignores it.
     EXPECT_EQ(status().skillTotalHealth(), 200);
-    EXPECT_EQ(status().battlePower, (40 * 1.0 * 1 * 1 * static_cast<double>(1.1f) + 100 * 1.0 * 1 * 1 * 1.25) *
-                                        static_cast<double>(0.05f));
+    EXPECT_EQ(status().battlePower,
+              (40 * 1.0 * 1 * 1 * static_cast<double>(1.1f) + 100 * 1.0 * 1 * 1 * 1.25) *
+                  static_cast<double>(0.05f));
 
     // A worn piece: attack +20 %, health +50 %, the first skill of group A's attack +30 %.
     wear({{EffectType::AtkAddition, {"0.2"}},

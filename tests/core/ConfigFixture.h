@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/config/GameConfigMgr.h"
+#include "engine/TestEnv.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
-#include "engine/TestEnv.h"
 
 class ConfigFixture : public ::testing::Test {
 protected:

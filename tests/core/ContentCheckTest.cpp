@@ -16,6 +16,8 @@
 #include "combat/fsm/StateSpell.h"
 #include "core/config/CSVTableManager.h"
 #include "core/config/GameConfigMgr.h"
+#include "core/save/PlayerSaveData.h"
+#include "engine/TestEnv.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -26,14 +28,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "features/acupoints/UI_AcupointsInfo.h"
+#include "features/school/SchoolManager.h"
+#include "features/story/StoryDictionary.h"
 #include "screens/popups/UI_SignIn.h"
 #include "screens/shop/FreeTreasureData.h"
 #include "screens/shop/TreasureData.h"
 #include "skills/moves/SkillMoves.h"
-#include "engine/TestEnv.h"
-#include "core/save/PlayerSaveData.h"
-#include "features/school/SchoolManager.h"
-#include "features/story/StoryDictionary.h"
 
 namespace {
 
@@ -187,7 +187,8 @@ protected:
         using Type = SkillGroupData::GroupType;
         std::vector<std::pair<Type, int>> taken = {{Type::A, 0}};
         for (const auto& e : award.Lottery)
-            if (e.isBuyMat || e.equipIdentity.empty()) taken.emplace_back(e.isBuyMat ? Type::A : e.GroupType, e.StarLevel);
+            if (e.isBuyMat || e.equipIdentity.empty())
+                taken.emplace_back(e.isBuyMat ? Type::A : e.GroupType, e.StarLevel);
         if (award.hasMustDrop && award.equipIdentity.empty())
             for (const Type group : {Type::A, Type::B, Type::C})
                 if (!award.dropInGroup || group == award.dropGroup) taken.emplace_back(group, award.dropStar);
@@ -604,7 +605,8 @@ TEST_F(ContentCheck, AcupointsChallengeShopSkinsAndRanks) {
     const engine::SceneObject* signIn = engine::Resources::loadTemplate("Prefabs/UI/UI_SignIn");
     const UI_SignIn* panel = signIn ? signIn->getComponent<UI_SignIn>() : nullptr;
     p.check(panel && panel->dayItems.size() == config().rewardInfos.size() &&
-                std::all_of(panel->dayItems.begin(), panel->dayItems.end(), [](const auto& cell) { return bool(cell); }),
+                std::all_of(panel->dayItems.begin(), panel->dayItems.end(),
+                            [](const auto& cell) { return bool(cell); }),
             "Prefabs/UI/UI_SignIn", "dayItems", "one day cell per day of rewardInfos");
     p.check(config().shortageNeedMat.size() >= 6, gc, "shortageNeedMat", "an entry per storage level 0 to 5");
     EXPECT_TRUE(p.empty()) << p.report();
@@ -745,7 +747,8 @@ bool hasTrigger(const engine::AnimatorController& c, const std::string& trigger)
 TEST_F(ContentCheck, WhatTheTutorialsRelyOn) {
     Problems p;
     const auto groupA = mgr().FindSkillGroup(SkillGroupData::GroupType::A);
-    const auto fresh = std::static_pointer_cast<GameManager::PlayerSaveData>(GameManager::PlayerSaveData().GetDefault());
+    const auto fresh =
+        std::static_pointer_cast<GameManager::PlayerSaveData>(GameManager::PlayerSaveData().GetDefault());
     if (groupA && !groupA->groupSkillDatas.empty() && fresh) {
         int star = 1;
         for (const auto& g : fresh->playerSkillGroups)
@@ -758,15 +761,18 @@ TEST_F(ContentCheck, WhatTheTutorialsRelyOn) {
     } else {
         p.add("Config/SkillGroup/SkillGroupA", "groupSkillDatas", "no group A to lead the merge tutorials");
     }
-    if (fresh) p.check(fresh->shortageLevel + 5 >= 10, "playerData.json", "shortageLevel", "fewer than ten storage slots at stage 3");
+    if (fresh)
+        p.check(fresh->shortageLevel + 5 >= 10, "playerData.json", "shortageLevel",
+                "fewer than ten storage slots at stage 3");
     const auto& c = config();
     int firstBoss = c.unlockEquipLevel;
     while (firstBoss % kBossEvery != 0) ++firstBoss;
     const auto level = mgr().FindSecenLevelData(firstBoss);
     const auto box = level ? mgr().FindAwardConfig(level->DropUid) : nullptr;
     const std::string where = box ? "Config/Reward/" + level->DropUid : "Config/Table/SceneLevelTable";
-    p.check(box && box->hasMustDrop && !box->equipIdentity.empty() && box->equipLevel < QualityLevel::Gold, where,
-            "equipIdentity", "the box of level " + std::to_string(firstBoss) + " brings no piece below Gold");
+    p.check(box && box->hasMustDrop && !box->equipIdentity.empty() && box->equipLevel < QualityLevel::Gold,
+            where, "equipIdentity",
+            "the box of level " + std::to_string(firstBoss) + " brings no piece below Gold");
     EXPECT_TRUE(p.empty()) << p.report();
 }
 
@@ -895,14 +901,15 @@ TEST_F(ContentCheck, TheSchoolRosterMissionsAndTutorial) {
     ASSERT_TRUE(school) << path << " is missing";
     const int disciples = static_cast<int>(school->disciple.size());
     const int missions = static_cast<int>(school->mission.size());
-    p.check(disciples >= 2 && disciples <= 12, path, "disciple", "holds " + std::to_string(disciples) +
-                                                                     " disciples instead of 2 to 12");
+    p.check(disciples >= 2 && disciples <= 12, path, "disciple",
+            "holds " + std::to_string(disciples) + " disciples instead of 2 to 12");
     p.check(missions >= 30 && missions >= SchoolManager::MissionPoolSize(disciples), path, "mission",
             "holds " + std::to_string(missions) + " missions, fewer than 30 or than the largest pool");
     p.check(school->maximumDailyRefreshMissionCount >= 1, path, "maximumDailyRefreshMissionCount",
             "no refresh a day");
     p.check(school->missionCutdownTime > 0, path, "missionCutdownTime", "no cooldown");
-    p.check(school->addMissionCount_minimum >= 1, path, "addMissionCount_minimum", "a refresh may add nothing");
+    p.check(school->addMissionCount_minimum >= 1, path, "addMissionCount_minimum",
+            "a refresh may add nothing");
     for (int i = 0; i < disciples; ++i) {
         const auto& d = school->disciple[i];
         const std::string field = "disciple[" + std::to_string(i) + "]";
@@ -918,8 +925,10 @@ TEST_F(ContentCheck, TheSchoolRosterMissionsAndTutorial) {
         const auto& m = school->mission[j];
         const std::string field = "mission[" + std::to_string(j) + "]";
         p.check(!m.missionName.empty(), path, field + ".missionName", "empty");
-        p.check(m.missionPerson >= 1 && m.missionPerson <= 3, path, field + ".missionPerson", "not 1 to 3 seats");
-        p.check(m.time > 0 && m.addTotalExp > 0 && m.addExp > 0, path, field, "takes no time or pays nothing");
+        p.check(m.missionPerson >= 1 && m.missionPerson <= 3, path, field + ".missionPerson",
+                "not 1 to 3 seats");
+        p.check(m.time > 0 && m.addTotalExp > 0 && m.addExp > 0, path, field,
+                "takes no time or pays nothing");
         if (m.itemType == ItemType::Equip)
             checkFragment(p, path, field + ".equipIdentity", false, m.equipIdentity, m.equipLevel, 1);
         if (m.itemType == ItemType::Skill) {
@@ -931,8 +940,8 @@ TEST_F(ContentCheck, TheSchoolRosterMissionsAndTutorial) {
         const auto& first = school->disciple[0];
         const auto& mission = school->mission[0];
         p.check(first.recruitExp == 0, path, "disciple[0].recruitExp", "the first disciple is not free");
-        p.check(first.initFighting + first.addFighting >= mission.needFighting, path, "mission[0].needFighting",
-                "disciple 0 at level 1 cannot take the first mission");
+        p.check(first.initFighting + first.addFighting >= mission.needFighting, path,
+                "mission[0].needFighting", "disciple 0 at level 1 cannot take the first mission");
         p.check(mission.time - school->watchAdReduceTime <= 0, path, "watchAdReduceTime",
                 "one advert does not finish the first mission");
     }

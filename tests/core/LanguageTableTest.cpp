@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -242,19 +242,22 @@ TEST(LanguageTable, EntriesAreUniqueAndKeepTheirPlaceholders) {
 TEST(LanguageTable, EveryChineseTemplateTextIsLookedUp) {
     std::string plain;
     const std::function<void(const engine::Json&, const std::string&)> walk = [&](const engine::Json& object,
-                                                                                const std::string& where) {
+                                                                                  const std::string& where) {
         if (!object.is_object()) return;
         bool lookedUp = false;
         std::string text;
-        if (const auto components = object.find("components"); components != object.end() && components->is_array())
+        if (const auto components = object.find("components");
+            components != object.end() && components->is_array())
             for (const auto& c : *components) {
                 if (!c.is_object()) continue;
                 lookedUp = lookedUp || c.value("type", "") == "LanText";
-                if (c.value("type", "") == "Text" && c.contains("text") && c["text"].is_string()) text = c["text"];
+                if (c.value("type", "") == "Text" && c.contains("text") && c["text"].is_string())
+                    text = c["text"];
             }
         // Any letter past ASCII: Chinese, as the templates are written.
         const bool chinese = std::any_of(text.begin(), text.end(), [](char ch) { return (ch & 0x80) != 0; });
-        if (chinese && !lookedUp) plain += "\n  \"" + text + "\"  (" + where + ": " + object.value("name", "?") + ")";
+        if (chinese && !lookedUp)
+            plain += "\n  \"" + text + "\"  (" + where + ": " + object.value("name", "?") + ")";
         if (const auto children = object.find("children"); children != object.end() && children->is_array())
             for (const auto& child : *children) walk(child, where);
     };
@@ -263,5 +266,6 @@ TEST(LanguageTable, EveryChineseTemplateTextIsLookedUp) {
         const auto where = fs::relative(file.path(), kRoot).string();
         if (const auto json = engine::parseJson(readFile(file.path()), where)) walk(*json, where);
     }
-    EXPECT_TRUE(plain.empty()) << "Template texts that show without the language lookup (add a LanText):" << plain;
+    EXPECT_TRUE(plain.empty()) << "Template texts that show without the language lookup (add a LanText):"
+                               << plain;
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/TestEnv.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
-#include "engine/TestEnv.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/TestEnv.h"
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Sprite.h"
-#include "engine/TestEnv.h"
 
 using namespace engine;
 

@@ -97,8 +97,8 @@ TEST_F(SceneFixture, InactiveComponentsStartWhenEnabledInCreationOrder) {
     first->setEnabled(true);
     events.clear();
     frame();
-    EXPECT_EQ(events, (std::vector<std::string>{"first:start", "second:start", "first:update", "second:update",
-                                                "first:late", "second:late"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"first:start", "second:start", "first:update",
+                                                "second:update", "first:late", "second:late"}));
 }
 
 TEST_F(SceneFixture, DestroyTakesEffectAtFrameEndAndEmptiesRefs) {
@@ -153,7 +153,8 @@ TEST_F(SceneFixture, ADestroyMidFrameStopsTheSubtreesStepsAtOnce) {
     killer->victim = &enemy;
     events.clear();
     frame();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "weapon:update"), 0) << ::testing::PrintToString(events);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "weapon:update"), 0)
+        << ::testing::PrintToString(events);
     EXPECT_EQ(std::count(events.begin(), events.end(), "weapon:late"), 0);
     EXPECT_EQ(events.back(), "weapon:destroy");
 }
@@ -209,7 +210,7 @@ TEST_F(SceneFixture, TreeLookupsAndSiblingOrder) {
     EXPECT_EQ(a.siblingIndex(), 1);
     b.setActive(false);
     EXPECT_EQ(world.find("Icon"), nullptr);  // inactive objects are not found by name
-    EXPECT_EQ(ui.find("B/Icon"), &deep);      // but are by path below an object
+    EXPECT_EQ(ui.find("B/Icon"), &deep);     // but are by path below an object
     EXPECT_EQ(ui.child(5), nullptr);
 }
 
@@ -289,7 +290,8 @@ TEST_F(SceneFixture, SingleFrameEventsReachActiveComponents) {
 
     protected:
         void onCreate() override {
-            bindMethod("FinishedReward", [this](const std::string& arg) { heard.push_back("reward " + arg); });
+            bindMethod("FinishedReward",
+                       [this](const std::string& arg) { heard.push_back("reward " + arg); });
             bindMethod("Tick", [this](const std::string&) { heard.push_back("tick"); });
         }
         void onApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
@@ -377,7 +379,8 @@ TEST_F(SceneFixture, AfterManyDestroysTheSurvivorsStillStepInCreationOrder) {
     frame();
     events.clear();
     frame();
-    EXPECT_EQ(events, (std::vector<std::string>{"0:update", "40:update", "80:update", "0:late", "40:late", "80:late"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"0:update", "40:update", "80:update", "0:late", "40:late",
+                                                "80:late"}));
     world.destroy(&probes[40]->gameObject());
     auto* added = world.createObject("q").addComponent<Probe>();
     added->label = "added";

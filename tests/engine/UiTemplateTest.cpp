@@ -126,7 +126,8 @@ TEST_F(UiTemplateTest, MembersOfTheWrongTypeAreErrorsWithTheirPath) {
 TEST_F(UiTemplateTest, TemplatesIncludingThemselvesAreRefused) {
     enginetest::TempFolder folder;
     std::filesystem::create_directories(folder / "Prefabs");
-    std::ofstream(folder / "Prefabs/Self.json") << R"({"name": "S", "children": [{"template": "Prefabs/Self"}]})";
+    std::ofstream(folder / "Prefabs/Self.json")
+        << R"({"name": "S", "children": [{"template": "Prefabs/Self"}]})";
     std::ofstream(folder / "Prefabs/A.json") << R"({"name": "A", "children": [{"template": "Prefabs/B"}]})";
     std::ofstream(folder / "Prefabs/B.json") << R"({"template": "Prefabs/A"})";
     std::ofstream(folder / "Prefabs/Leaf.json") << R"({"name": "Leaf"})";

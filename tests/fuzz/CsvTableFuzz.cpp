@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         AwardConfig::AwardTable t;
         tables.LoadTableDirectly(text, t);
         for (const auto& e : t.Lotteries)
-            if (e.AwardCount < 0 || (!e.isBuyMat && e.equipIdentity.empty() && (e.StarLevel < 1 || e.StarLevel > 4)))
+            if (e.AwardCount < 0 ||
+                (!e.isBuyMat && e.equipIdentity.empty() && (e.StarLevel < 1 || e.StarLevel > 4)))
                 fuzz::fail("a lottery row that its checks refuse");
     }
     {

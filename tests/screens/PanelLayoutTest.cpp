@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ui/UIMgr.h"
+#include "engine/TestEnv.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/TestEnv.h"
 
 namespace {
 
@@ -65,8 +65,10 @@ TEST(PanelLayoutTest, TheSkillPanelsFitAPortraitScreen) {
         engine::World world;
         engine::LogCapture log;
         engine::SceneObject& ui = interfaceRoot(world, width, height);
-        for (const char* name : {"UI_Skills", "UI_SkillDetail", "UI_Quality", "UI_NewSkill", "UI_SkillDetailDes"}) {
-            engine::SceneObject* panel = engine::Resources::instantiate(std::string("Prefabs/UI/") + name, &ui);
+        for (const char* name :
+             {"UI_Skills", "UI_SkillDetail", "UI_Quality", "UI_NewSkill", "UI_SkillDetailDes"}) {
+            engine::SceneObject* panel =
+                engine::Resources::instantiate(std::string("Prefabs/UI/") + name, &ui);
             ASSERT_NE(panel, nullptr) << name;
             world.step(1.0f / 60);  // the rows lay their cells out
             expectOnScreen(*panel, width, height);

@@ -1,8 +1,8 @@
 // Star tables: column rules, defaults and lookups by star number.
 #include <gtest/gtest.h>
 
-#include "core/config/CSVTableManager.h"
 #include "core/ConfigFixture.h"
+#include "core/config/CSVTableManager.h"
 #include "skills/SingleSkillTable.h"
 
 namespace {

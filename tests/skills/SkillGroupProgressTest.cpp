@@ -125,7 +125,8 @@ TEST_F(SkillGroupProgressTest, AnIndexOutsideTheGroupIsRefusedWithAnError) {
     EXPECT_EQ(a.GetStarLevel(9), 0);
     EXPECT_EQ(a.GetSingleSkillData(9), nullptr);
     EXPECT_EQ(a.GetIcon(9), "");
-    EXPECT_TRUE(run->harness->log().contains(engine::LogLevel::Error, "SkillGroup.GainMat: no group skill 7"));
+    EXPECT_TRUE(
+        run->harness->log().contains(engine::LogLevel::Error, "SkillGroup.GainMat: no group skill 7"));
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(SkillPreviewTest, LoopsItsMoveAlsoOneThatEndsWithAMotionCall) {
             },
             3000));
         // Between the runs the fighter only passes through idle.
-        for (const auto& [frame, state] : entered(m)) EXPECT_TRUE(state == id || state == "IdleState") << state;
+        for (const auto& [frame, state] : entered(m))
+            EXPECT_TRUE(state == id || state == "IdleState") << state;
     }
 }
 
@@ -125,7 +126,7 @@ TEST_F(SkillPreviewTest, TheSameSkillAgainStartsOverFromItsFirstFrame) {
 // The trace of a duel in which the hero plays a move that hits, launches, shakes and freezes, with the
 // preview looping such a move beside it or not; and what the display fighter itself did.
 struct DuelTrace {
-    std::vector<std::string> battle;     // every line about anyone but the display fighter
+    std::vector<std::string> battle;      // every line about anyone but the display fighter
     std::vector<CombatTrace::Entry> own;  // the display fighter's
 };
 

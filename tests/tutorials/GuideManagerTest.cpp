@@ -2,8 +2,8 @@
 
 #include "app/SpineGame.h"
 #include "combat/battle/BattleManager.h"
-#include "core/save/AdditionSaveData.h"
 #include "core/config/GameConfigMgr.h"
+#include "core/save/AdditionSaveData.h"
 #include "core/save/PlayerSaveData.h"
 #include "engine/TestEnv.h"
 #include "screens/main/UI_Main.h"
@@ -97,8 +97,8 @@ TEST_F(GuideManagerTest, AConditionTutorialOpensOnceOverTheMainScreenOnly) {
 
 TEST_F(GuideManagerTest, OverlappingTutorialsKeepSavingFrozenUntilTheLastOneCloses) {
     start(2, Guide::Guide2);
-    guide().SetInGuide(true);   // a feature-opening tutorial
-    guide().SetInGuide(true);   // a story tutorial over it
+    guide().SetInGuide(true);  // a feature-opening tutorial
+    guide().SetInGuide(true);  // a story tutorial over it
     guide().NextGuide(Guide::Guide2);
     guide().SetInGuide(false);  // the story tutorial closes first
     EXPECT_TRUE(guide().inGuide());

@@ -3,10 +3,9 @@
 // one fighter in the follow mode, and a shake moves only the view, which comes back exactly.
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "../FightField.h"
 #include "combat/camera/CameraFellow.h"

@@ -3,10 +3,9 @@
 // stage levels and per challenge map, and a manager without sceneries says so once and changes nothing.
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "../FightField.h"
@@ -63,7 +62,8 @@ TEST_F(SceneryTest, TheSetOfTheSavedLevelShowsFromTheStart) {
     EXPECT_TRUE(field.harness.log().contains("Check Change Normal Bg at = 1"));
     // The battle view and the preview are read from their templates without a complaint.
     for (const auto& m : field.harness.log().messages())
-        EXPECT_TRUE(m.level == engine::LogLevel::Info || m.text.find("Battle/") == std::string::npos) << m.text;
+        EXPECT_TRUE(m.level == engine::LogLevel::Info || m.text.find("Battle/") == std::string::npos)
+            << m.text;
     GameManager::Instance()->GetPlayerData()->currentSceneLevel = 120;
     manager->SetNormalBg();
     EXPECT_EQ(activeSceneries(), std::vector<int>{2});

@@ -37,7 +37,9 @@ protected:
     // Asks for an advert as an offer does, and lets its answer come.
     std::vector<Answer> watch(const char* position = "random_money") {
         std::vector<Answer> answers;
-        GDTAD::ADFinishCallBack() = [&answers](bool finished, AdEnd end) { answers.push_back({finished, end}); };
+        GDTAD::ADFinishCallBack() = [&answers](bool finished, AdEnd end) {
+            answers.push_back({finished, end});
+        };
         shown = GDTAD::ShowReward(position);
         pausedWhileShowing = BattleManager::Instance()->isPauseBattle();
         mutedWhileShowing = SoundMgr::Instance()->isBgmMute();
@@ -117,11 +119,12 @@ TEST_F(AdvertTest, TheAndroidHostAnswersOncePerRequestAndNoHostAnswersNotShown) 
     const char* reply = "FinishedReward";
     auto* activity = static_cast<test::FakeAndroidActivity*>(
         run->harness->world().system<engine::AndroidHost>().setActivity(
-            std::make_unique<test::FakeAndroidActivity>([&reply](test::FakeAndroidActivity& self, const auto&) {
-                // The host answers twice; only the first answer counts.
-                self.answer("NimboADS", reply);
-                self.answer("NimboADS", reply);
-            })));
+            std::make_unique<test::FakeAndroidActivity>(
+                [&reply](test::FakeAndroidActivity& self, const auto&) {
+                    // The host answers twice; only the first answer counts.
+                    self.answer("NimboADS", reply);
+                    self.answer("NimboADS", reply);
+                })));
     answers = watch();
     ASSERT_EQ(activity->calls().size(), 1u);
     EXPECT_EQ(activity->calls()[0].method, "PlayKeshVideo");
@@ -159,7 +162,9 @@ TEST_F(AdvertTest, TheMediationListenersFinishCountsAWatchedAdvertAndAnswersOnce
         SCOPED_TRACE(c.completed);
         const int before = addition().watchAdCount;
         std::vector<Answer> answers;
-        GDTAD::ADFinishCallBack() = [&answers](bool finished, AdEnd end) { answers.push_back({finished, end}); };
+        GDTAD::ADFinishCallBack() = [&answers](bool finished, AdEnd end) {
+            answers.push_back({finished, end});
+        };
         SoundMgr::Instance()->SetBgmMute(true);
         GDTAD::playing() = true;
         listener->onAdFinish(c.completed);

@@ -18,11 +18,10 @@ TEST(DayChangeRule, ANewDayBeginsAtFiveOClockAndHourZeroCountsAsTheDayBefore) {
         bool reset;
     };
     const Case cases[] = {
-        {0, 3, 5, true},    {0, 3, 4, false},  // reset in the small hours: again at 05:00
-        {0, 0, 6, false},                      // a reset in hour 0 is not followed by one at 05:00
-        {0, 4, 23, true},   {0, 5, 23, false}, {0, 22, 23, false},
-        {1, 22, 4, false},  {1, 22, 5, true},  {2, 22, 1, true}, {30, 12, 0, true},
-        {-1, 10, 12, false},  // an answer before the stored reset
+        {0, 3, 5, true},  {0, 3, 4, false},  // reset in the small hours: again at 05:00
+        {0, 0, 6, false},                    // a reset in hour 0 is not followed by one at 05:00
+        {0, 4, 23, true}, {0, 5, 23, false}, {0, 22, 23, false},  {1, 22, 4, false}, {1, 22, 5, true},
+        {2, 22, 1, true}, {30, 12, 0, true}, {-1, 10, 12, false},  // an answer before the stored reset
     };
     for (const auto& c : cases)
         EXPECT_EQ(DayRewardManager::IsNewDay(c.days, c.storedHour, c.hour), c.reset)
@@ -44,7 +43,8 @@ TEST(DayChangeRule, TheAnswerIsKeyEqualsTenDigitsOfUnixSecondsReadAsUtcPlusEight
         ASSERT_TRUE(t) << c.text;
         EXPECT_EQ(*t, c.moment) << c.text;
     }
-    for (const char* bad : {"", "1798729200", "t=", "t=179872920", "t=17987292OO", "t= 179872920", "t=-179872920"})
+    for (const char* bad :
+         {"", "1798729200", "t=", "t=179872920", "t=17987292OO", "t= 179872920", "t=-179872920"})
         EXPECT_FALSE(DayRewardManager::ParseAnswer(bad, problem)) << bad;
 }
 
@@ -157,18 +157,19 @@ TEST_F(DayRewardManagerTest, TheSignInOpensOnceARunWhenItsConditionsHold) {
 class TimeServiceTest : public ClockFixture {
 protected:
     void SetUp() override {
-        server.server().Get("/cgi-bin/gts/time5a.pr", [this](const httplib::Request&, httplib::Response& res) {
-            std::string body;
-            int delay = 0;
-            {
-                std::lock_guard lock(mutex);
-                body = answer;
-                delay = delayMs;
-            }
-            if (delay) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-            ++asked;
-            res.set_content(body, "text/plain");
-        });
+        server.server().Get("/cgi-bin/gts/time5a.pr",
+                            [this](const httplib::Request&, httplib::Response& res) {
+                                std::string body;
+                                int delay = 0;
+                                {
+                                    std::lock_guard lock(mutex);
+                                    body = answer;
+                                    delay = delayMs;
+                                }
+                                if (delay) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+                                ++asked;
+                                res.set_content(body, "text/plain");
+                            });
         ASSERT_GT(server.start(), 0);
         timeService = server.url("");
     }

@@ -80,14 +80,16 @@ TEST_F(OfflineEarningsTest, AFlyEffectThatCannotBeShownStillCountsItsReward) {
     engine::World& world = run->harness->world();
     engine::SceneObject& target = world.createObject("Counter", world.find("UI"));
     int counted = 0;
-    game().ShowCoinAddEffect({}, nullptr, world.find("UI"), [&counted] { ++counted; }, true, 10);
+    game().ShowCoinAddEffect(
+        {}, nullptr, world.find("UI"), [&counted] { ++counted; }, true, 10);
     EXPECT_EQ(counted, 1);
 
     // Without the interface camera.
     world.find("UICamera")->setActive(false);
     world.destroy(world.find("UICamera"));
     run->harness->frames(1);
-    game().ShowSteelAddEffect({}, &target, world.find("UI"), [&counted] { ++counted; }, 10);
+    game().ShowSteelAddEffect(
+        {}, &target, world.find("UI"), [&counted] { ++counted; }, 10);
     EXPECT_EQ(counted, 2);
 }
 
@@ -98,14 +100,16 @@ TEST_F(OfflineEarningsTest, AFlyEffectCountsItsRewardOnceWhenTheLastIconHasArriv
     engine::SceneObject& target = world.createObject("Counter", ui);
     int counted = 0;
     // No icon at all: the reward counts at the sequence's first step.
-    game().ShowCoinAddEffect({}, &target, ui, [&counted] { ++counted; }, false, 0);
+    game().ShowCoinAddEffect(
+        {}, &target, ui, [&counted] { ++counted; }, false, 0);
     EXPECT_EQ(counted, 0);
     run->harness->frames(2);
     EXPECT_EQ(counted, 1);
 
     // Ten icons fly for at most 1.8 s of real time, also while the game time stands still.
     run->harness->world().clock().setTimeScale(0);
-    game().ShowCoinAddEffect({}, &target, ui, [&counted] { ++counted; }, false, 10);
+    game().ShowCoinAddEffect(
+        {}, &target, ui, [&counted] { ++counted; }, false, 10);
     EXPECT_NE(world.find("UI/CoinEffect"), nullptr);
     run->harness->seconds(0.3);
     EXPECT_EQ(counted, 1);
@@ -117,7 +121,8 @@ TEST_F(OfflineEarningsTest, AFlyEffectCountsItsRewardOnceWhenTheLastIconHasArriv
 
     // The target goes while the icons fly: the reward still counts, once.
     engine::SceneObject& doomed = world.createObject("Doomed", ui);
-    game().ShowCoinAddEffect({}, &doomed, ui, [&counted] { ++counted; }, false, 10);
+    game().ShowCoinAddEffect(
+        {}, &doomed, ui, [&counted] { ++counted; }, false, 10);
     run->harness->frames(5);
     world.destroy(&doomed);
     run->harness->frames(1);

@@ -32,7 +32,8 @@ TEST_F(TimedBoostsTest, ABoostNeverStartedHasNoTimeLeft) {
     EXPECT_EQ(game().GetGainAcuRestTime(), 0);
 }
 
-TEST_F(TimedBoostsTest, BoostsCooldownsAndBoxTimersRunOnTheStableClockAcrossAPauseADeviceClockChangeAndARestart) {
+TEST_F(TimedBoostsTest,
+       BoostsCooldownsAndBoxTimersRunOnTheStableClockAcrossAPauseADeviceClockChangeAndARestart) {
     game().SyncAutoMerge();
     game().SyncDoubleAttack();
     game().SyncDoubleBonus();

@@ -3,9 +3,9 @@
 
 #include <deque>
 
+#include "core/ConfigFixture.h"
 #include "core/config/AwardConfig.h"
 #include "core/config/CSVTableManager.h"
-#include "core/ConfigFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "support/ScriptedRandom.h"
@@ -129,11 +129,10 @@ TEST_F(AwardConfigTest, RowChecksFitWhatTheRowGives) {
     AwardConfig::AwardTable table;
     table.SetTableName("Lottery");
     table.LoadTable({"isBuyMat,GroupType,StarLevel,equipIdentity,equipLevel,AwardCount",
-                     "false,A,0,Sword,2,1",            // equipment: its place means nothing
-                     "false,A,9,,,1",                  // a skill at place 9
-                     "false,A,1,Sword,-2147483648,1",  // no such quality
-                     "false,A,1,Sword,2147483647,1",
-                     "true,A,-5,,,3"});                // material: no place either
+                     "false,A,0,Sword,2,1",                              // equipment: its place means nothing
+                     "false,A,9,,,1",                                    // a skill at place 9
+                     "false,A,1,Sword,-2147483648,1",                    // no such quality
+                     "false,A,1,Sword,2147483647,1", "true,A,-5,,,3"});  // material: no place either
     ASSERT_EQ(table.Lotteries.size(), 2u);
     EXPECT_EQ(table.Lotteries[0].equipIdentity, "Sword");
     EXPECT_EQ(table.Lotteries[0].equipLevel, QualityLevel::Green);

@@ -2,8 +2,8 @@
 // configurations and on texts written here.
 #include <gtest/gtest.h>
 
-#include "core/config/CSVTableManager.h"
 #include "core/ConfigFixture.h"
+#include "core/config/CSVTableManager.h"
 #include "core/config/SceneLevelTable.h"
 
 namespace {

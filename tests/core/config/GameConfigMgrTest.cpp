@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/ConfigFixture.h"
-#include "core/text/LanManager.h"
 #include "core/Utils.h"
+#include "core/text/LanManager.h"
 
 namespace {
 

@@ -49,7 +49,9 @@ protected:
         grid().LoadList(storage);
         mainScreen().ui_Equipement->LoadList(row);
     }
-    engine::Json saved(const std::string& name) const { return engine::Json::parse(run->save(name).substr(1)); }
+    engine::Json saved(const std::string& name) const {
+        return engine::Json::parse(run->save(name).substr(1));
+    }
 
     void setMoney(double amount) {
         player().SubMoney(player().GetMoney());

@@ -96,8 +96,8 @@ TEST_F(GameManagerEconomyTest, TheGroupsOnOfferFollowTheHighestStageLevel) {
         bool groupCUnlocked;
         std::set<std::string> groups;
     };
-    const Case cases[] = {{5, false, {"A"}},          {6, false, {"A", "B"}},        {13, true, {"A", "B"}},
-                          {14, false, {"A", "B"}},    {14, true, {"A", "B", "C"}},  {40, true, {"A", "B", "C"}}};
+    const Case cases[] = {{5, false, {"A"}},       {6, false, {"A", "B"}},      {13, true, {"A", "B"}},
+                          {14, false, {"A", "B"}}, {14, true, {"A", "B", "C"}}, {40, true, {"A", "B", "C"}}};
     for (const auto& c : cases) {
         player().maxPassedSceneLevel = c.level;
         game().GetSkillGroup(Group::C)->skillStarLevel[0] = c.groupCUnlocked ? 1 : 0;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/fx/AssetsManager.h"
 #include "core/Utils.h"
+#include "core/fx/AssetsManager.h"
+#include "engine/TestEnv.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "engine/TestEnv.h"
 
 namespace {
 

@@ -59,7 +59,7 @@ TEST_F(EnemyDieEffectTest, AnOrbStartingAtTheIconGoesAtItsFirstArcStep) {
 TEST_F(EnemyDieEffectTest, TheArcBendsToTheSideOfItsAngle) {
     auto* up = orb({100, 300, 0}, 45, 0).getComponent<EnemyDieEffect>();
     auto* down = orb({100, 300, 0}, -100, 0).getComponent<EnemyDieEffect>();  // 260 degrees
-    frame();  // decided at start
+    frame();                                                                  // decided at start
     EXPECT_EQ(up->MarkNum(), 1);
     EXPECT_EQ(down->MarkNum(), -1);
 }

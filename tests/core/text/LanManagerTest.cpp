@@ -3,10 +3,10 @@
 #include "core/text/ExtensionLan.h"
 #include "core/text/LanManager.h"
 #include "core/text/TextFormat.h"
+#include "engine/TestEnv.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
-#include "engine/TestEnv.h"
 
 namespace {
 

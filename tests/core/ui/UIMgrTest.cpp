@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ui/UIMgr.h"
+#include "engine/TestEnv.h"
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/Screen.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputInjector.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/TestEnv.h"
 
 class ProbePanel : public UIBase {
 public:

@@ -57,7 +57,8 @@ TEST_F(CEquipmentTest, WearingAndTakingOffRecountsTheSetAndRewritesTheSavedList)
     EXPECT_EQ(changes, 2);
 
     // Any sequence of changes counts exactly the pieces worn.
-    for (const char* text : {"Mail,White,0", "Boots,White,0", "Blade,Blue,0"}) hero().GainEquipment(piece(text));
+    for (const char* text : {"Mail,White,0", "Boots,White,0", "Blade,Blue,0"})
+        hero().GainEquipment(piece(text));
     EXPECT_EQ(ironCount(), 3);
     hero().LoseEquipment(piece("Mail,White,0"));
     hero().GainEquipment(piece("Mail,White,0"));
@@ -117,8 +118,8 @@ TEST_F(CEquipmentTest, ASecondPieceOfAWornTypeIsRefusedWithTheWarning) {
 
 TEST_F(CEquipmentTest, RestoringKeepsEveryEntryThatCannotBeWornInTheBag) {
     addition().shortageEquipments = {"Mail,Blue,0"};
-    addition().usedEquipments = {"Null",          "Blade,White,0",  "Charm,White,1", "Ring,White,1",
-                                 "Bogus",         "Nowhere,Blue,0", "Blade,Green,0", "Boots,Gold"};
+    addition().usedEquipments = {"Null",  "Blade,White,0",  "Charm,White,1", "Ring,White,1",
+                                 "Bogus", "Nowhere,Blue,0", "Blade,Green,0", "Boots,Gold"};
     int changes = 0;
     hero().onChangeEquipment = [&](CEquipment&) { ++changes; };
     hero().InitCEquipment(addition().usedEquipments);
@@ -127,7 +128,7 @@ TEST_F(CEquipmentTest, RestoringKeepsEveryEntryThatCannotBeWornInTheBag) {
     EXPECT_EQ(hero().CEquipments.size(), 2u);
     EXPECT_EQ(addition().usedEquipments, (std::vector<std::string>{"Blade,White,0", "Charm,White,1"}));
     // Appended unchanged, in the order met, after what the bag held.
-    const std::vector<std::string> bag{"Mail,Blue,0", "Ring,White,1",      "Bogus",
+    const std::vector<std::string> bag{"Mail,Blue,0",    "Ring,White,1",  "Bogus",
                                        "Nowhere,Blue,0", "Blade,Green,0", "Boots,Gold"};
     EXPECT_EQ(addition().shortageEquipments, bag);
     EXPECT_EQ(saved("additionData.json")["shortageEquipments"], engine::Json(bag));

@@ -52,8 +52,8 @@ TEST_F(PlayerEquipmentTest, SaveTextsReadInEveryFormAndAreWrittenInThreeFields) 
 }
 
 TEST_F(PlayerEquipmentTest, TextsThatDoNotReadAreRefused) {
-    for (const char* text : {"", "Blade", "Blade,", "Blade,gold", "Blade,GOLD,1", "Blade,5", "Blade,-1", "Blade,+3",
-                             "Blade, 3", "Blade,Gold ", "Blade,3.0"})
+    for (const char* text : {"", "Blade", "Blade,", "Blade,gold", "Blade,GOLD,1", "Blade,5", "Blade,-1",
+                             "Blade,+3", "Blade, 3", "Blade,Gold ", "Blade,3.0"})
         EXPECT_FALSE(PlayerEquipment::FromSaveString(text)) << '"' << text << '"';
 }
 

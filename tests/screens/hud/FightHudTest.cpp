@@ -57,7 +57,8 @@ TEST(FightHudTest, AHitFloatsItsDamageOverTheTargetAndRises) {
     EXPECT_EQ(number->color(), main.damageColor);
     EXPECT_EQ(number->getComponent<engine::Outline>()->effectColor(), main.damageOutline);
     EXPECT_EQ(number->fontSize(), config().FloatNormalFontSize);
-    const engine::Vec2 over = Utils::GetRootboneScreenPosition(enemy) + engine::Vec2{0, main.FloatTextHeightOffset};
+    const engine::Vec2 over =
+        Utils::GetRootboneScreenPosition(enemy) + engine::Vec2{0, main.FloatTextHeightOffset};
     EXPECT_LT(distance(number->rectTransform().anchoredPosition(), over), 0.01f);
 
     const float startY = number->transform().localPosition().y;
@@ -97,7 +98,8 @@ TEST(FightHudTest, DamageNumbersReadAsTheAmountsAndCriticalsStandOut) {
         game.main().ShowDamage(c.damage, enemy, c.critical);
         engine::Text* number = game.shownNumber(c.text);
         ASSERT_NE(number, nullptr) << c.text;
-        EXPECT_EQ(number->fontSize(), c.critical ? config().FloatEffectFontSize : config().FloatNormalFontSize);
+        EXPECT_EQ(number->fontSize(),
+                  c.critical ? config().FloatEffectFontSize : config().FloatNormalFontSize);
         float peak = 0;
         for (int i = 0; i < 12; ++i) {
             game.frames(1);
@@ -131,7 +133,8 @@ TEST(FightHudTest, HealthBarsFollowTheFightersAndTheirFillsGlide) {
     UI_Main& main = game.main();
     // Still figures and a still battle camera, so that only the test moves what the bars follow.
     for (CControler* fighter : {enemy, &game.hero()})
-        for (auto* animator : fighter->gameObject().getComponentsInChildren<engine::Animator>()) animator->setEnabled(false);
+        for (auto* animator : fighter->gameObject().getComponentsInChildren<engine::Animator>())
+            animator->setEnabled(false);
     if (engine::Camera* camera = engine::Camera::main())
         if (auto* follow = camera->gameObject().getComponent<CameraFellow>()) follow->setEnabled(false);
     ASSERT_TRUE(main.aiHealthBar->gameObject().activeSelf());

@@ -42,7 +42,8 @@ public:
         booted = harness->boot([this] {
             if (!GameManager::HasInstance() || !GameManager::Instance()->GetPlayerData()) return false;
             // The hero stands before the main screen starts, as in the game scene.
-            if (!BattleManager::Instance()->playerCtl) BattleManager::Instance()->playerCtl = place("Hero", true, 0);
+            if (!BattleManager::Instance()->playerCtl)
+                BattleManager::Instance()->playerCtl = place("Hero", true, 0);
             return UIMgr::HasInstance() && dynamic_cast<UI_Main*>(UIMgr::Instance()->TopUI.get());
         });
         engine::SceneObject& ground = harness->world().createObject("Ground");

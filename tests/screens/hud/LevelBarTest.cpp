@@ -13,7 +13,8 @@ namespace {
 // (level, x) of every icon, leftmost first.
 std::vector<std::pair<int, float>> strip(const UI_LevelBar& bar) {
     std::vector<std::pair<int, float>> out;
-    for (const auto& item : bar.LevelItems) out.emplace_back(item->LevelID, item->rect()->anchoredPosition().x);
+    for (const auto& item : bar.LevelItems)
+        out.emplace_back(item->LevelID, item->rect()->anchoredPosition().x);
     return out;
 }
 
@@ -33,7 +34,8 @@ TEST(LevelBarTest, TheStripIsCentredOnTheCurrentLevel) {
         EXPECT_EQ(strip(bar), expected(first, 10, -100.0f * static_cast<float>(level - first))) << level;
         for (const auto& item : bar.LevelItems) {
             EXPECT_EQ(item->lvIconImage->gameObject().name(), std::to_string(item->LevelID));
-            EXPECT_NEAR(item->lvIconImage->transform().localScale().x, item->LevelID == level ? 1.08f : 1, 1e-4f);
+            EXPECT_NEAR(item->lvIconImage->transform().localScale().x, item->LevelID == level ? 1.08f : 1,
+                        1e-4f);
         }
     }
 }
@@ -66,7 +68,7 @@ TEST(LevelBarTest, ALevelChangeSlidesTheStripByOneIcon) {
     EXPECT_EQ(game.player().currentSceneLevel, 13);
     EXPECT_EQ(bar.CurrentLevel, 13);
     EXPECT_TRUE(bar.isScrolling());
-    game.frames(30);  // half a second of real time
+    game.frames(30);                                                        // half a second of real time
     EXPECT_LT(bar.LevelItems.front()->rect()->anchoredPosition().x, -510);  // under way
     EXPECT_GT(bar.LevelItems.front()->rect()->anchoredPosition().x, -590);
     bar.LeftScroll();  // dropped: the slide is still running

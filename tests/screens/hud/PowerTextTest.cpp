@@ -15,7 +15,9 @@
 
 namespace {
 
-std::string powerLabel() { return ExtensionLan::Lan("战斗力："); }
+std::string powerLabel() {
+    return ExtensionLan::Lan("战斗力：");
+}
 
 // A stronger tile in the equip row raises the hero's power; the text counts up a fifth of the gap per
 // frame, with the power-up effect playing until it arrives.
@@ -101,8 +103,8 @@ TEST(PowerTextTest, TheRecommendedPowerNamesTheNextBossLevel) {
         UI_Main& main = game.main();
         const auto level = GameConfigMgr::Instance()->FindSecenLevelData(reference);
         ASSERT_TRUE(level && level->isBossLevel) << reference;
-        const auto enemy =
-            GameConfigMgr::Instance()->FindEnemyDataByUid(level->levelSpawnData->spawnList.front().EnemyIdentity);
+        const auto enemy = GameConfigMgr::Instance()->FindEnemyDataByUid(
+            level->levelSpawnData->spawnList.front().EnemyIdentity);
         float sum = 0;
         for (const auto& skill : enemy->enemySkillList) sum += skill.SkillRate;
         const float mean = sum / static_cast<float>(enemy->enemySkillList.size());
@@ -132,7 +134,8 @@ TEST(PowerTextTest, ABossWithoutSkillsKeepsTheOldTextAndLogsOnce) {
     ASSERT_TRUE(game.booted);
     UI_Main& main = game.main();
     const auto level = GameConfigMgr::Instance()->FindSecenLevelData(15);
-    GameConfigMgr::Instance()->FindEnemyDataByUid(level->levelSpawnData->spawnList.front().EnemyIdentity)
+    GameConfigMgr::Instance()
+        ->FindEnemyDataByUid(level->levelSpawnData->spawnList.front().EnemyIdentity)
         ->enemySkillList.clear();
     main.RefrencePowerText->setText("old");
     const int errors = game.harness->log().count(engine::LogLevel::Error);

@@ -45,7 +45,8 @@ protected:
         double sum = 0;
         for (const auto* list : {&game->player().playerSkills, &game->player().equipSkills})
             for (const auto& text : *list)
-                if (const auto tile = SkillTileText::Parse(text); tile && tile->kind == SkillTileText::Kind::Tile)
+                if (const auto tile = SkillTileText::Parse(text);
+                    tile && tile->kind == SkillTileText::Kind::Tile)
                     sum += std::ldexp(1.0, tile->level);
         return sum;
     }
@@ -85,7 +86,8 @@ TEST_F(AutoMergeTest, TheLastKeyMetGoesFirstAndTheLaterTileFliesOntoTheEarlier) 
     ASSERT_TRUE(game->harness->host().runUntil([&] { return at(2) == "B,2"; }, 240));
     EXPECT_EQ(at(0), "A,1");
     game->harness->seconds(3);
-    EXPECT_EQ(game->storage().ToSaveData(), (List{"A,2", "Null", "B,2", "Null", "C,3", "Null", "Null", "Null", "Null", "Null"}));
+    EXPECT_EQ(game->storage().ToSaveData(),
+              (List{"A,2", "Null", "B,2", "Null", "C,3", "Null", "Null", "Null", "Null", "Null"}));
     EXPECT_FALSE(GameManager::Instance()->inAutoMergingAnima);
 }
 
@@ -116,7 +118,8 @@ TEST_F(AutoMergeTest, DropsOntoAPairInFlightAreRefused) {
         EXPECT_EQ(game->storage().ToSaveData()[2], "C,1");
     }
     game->harness->seconds(15);
-    EXPECT_EQ(game->storage().ToSaveData(), (List{"B,2", "Null", "C,1", "Null", "Null", "Null", "Null", "Null", "Null", "Null"}));
+    EXPECT_EQ(game->storage().ToSaveData(),
+              (List{"B,2", "Null", "C,1", "Null", "Null", "Null", "Null", "Null", "Null", "Null"}));
 }
 
 TEST_F(AutoMergeTest, AWholeBoostWithDragsKeepsEveryTileAndTheMassOfTheBoard) {

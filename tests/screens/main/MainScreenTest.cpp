@@ -37,9 +37,9 @@ protected:
     UI_Main& main() const { return *game->main(); }
     int logged(std::string_view fragment) const {
         const auto& all = game->harness->log().messages();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [fragment](const engine::LogMessage& m) {
-            return m.text.find(fragment) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            all.begin(), all.end(),
+            [fragment](const engine::LogMessage& m) { return m.text.find(fragment) != std::string::npos; }));
     }
     static bool shown(const engine::Button* b) { return b && b->gameObject().activeSelf(); }
     static bool locked(const engine::Button* b) {
@@ -257,7 +257,8 @@ TEST_F(MainScreenTest, TextsAndCountdownsFollowThePlayerAndTheClock) {
     game->harness->seconds(0.6);
     // Refreshed at some half second of the last 0.6.
     const std::string shown = main().AutoMergeText->text();
-    EXPECT_TRUE(shown == Utils::GetTimeString(full - 61) || shown == Utils::GetTimeString(full - 61.6f)) << shown;
+    EXPECT_TRUE(shown == Utils::GetTimeString(full - 61) || shown == Utils::GetTimeString(full - 61.6f))
+        << shown;
     // The story cooldown shows instead of the count while it runs.
     GameManager::Instance()->SyncStoryShow();
     game->harness->seconds(0.6);

@@ -87,7 +87,8 @@ TEST_F(OfflinePanelTest, DoublingPaysTwiceForAWatchedAdvertAndNothingForAFailedO
     game->harness->seconds(2.5);
     EXPECT_DOUBLE_EQ(money(), 1000 + 2 * earned);
     EXPECT_EQ(panel(), nullptr);
-    EXPECT_NEAR(*engine::parseDouble(game->savedRecord()["saveMoney"].get<std::string>()), 1000 + 2 * earned, 1e-3);
+    EXPECT_NEAR(*engine::parseDouble(game->savedRecord()["saveMoney"].get<std::string>()), 1000 + 2 * earned,
+                1e-3);
 }
 
 TEST_F(OfflinePanelTest, AnAdvertNotReadySaysSoInTheToastAndTheOfferStays) {

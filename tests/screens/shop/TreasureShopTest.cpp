@@ -200,8 +200,9 @@ TEST_F(TreasureShopTest, FreeCardsShowFromTheirLevelOnceTheEquipmentTutorialIsRe
     // A player whose first piece since the bag opened is still to come: the equipment tutorial is not
     // recorded.
     std::filesystem::create_directories(folder.path() / "Save");
-    engine::Files::writeText(folder.path() / "Save" / "additionData.json",
-                             R"(0{"conditionGuideState":["TrashCanGuide","BossButtonGuide","OpenAcupointGuide"]})");
+    engine::Files::writeText(
+        folder.path() / "Save" / "additionData.json",
+        R"(0{"conditionGuideState":["TrashCanGuide","BossButtonGuide","OpenAcupointGuide"]})");
     start(engine::Json{{"maxPassedSceneLevel", 44}});
     UI_Treasure* shop = openShop();
     EXPECT_FALSE(shop->FreeGroup->activeSelf());
