@@ -55,12 +55,12 @@ struct GuideStep {
     std::optional<engine::Vec2> bubble;  // none: the bubble stays where it is
     const char* hint = nullptr;          // none: the bubble is hidden
     // Before the finger moves (a panel laid over, a colour), and at the tap (the system's operation).
-    std::function<void(GuidePanel&)> show;
-    std::function<void(GuidePanel&)> tapped;
+    std::function<void(GuidePanel&)> show = nullptr;
+    std::function<void(GuidePanel&)> tapped = nullptr;
     float then =
         0;  // seconds from the tap (or from the showing of a look) to the next step; below 0 none follows
     bool keepOwnHandler = false;  // the tutorial's own control keeps its own handler beside the step's
-    std::function<void(GuidePanel&)> pointed;  // once the finger is on the control
+    std::function<void(GuidePanel&)> pointed = nullptr;  // once the finger is on the control
 };
 
 class GuidePanel : public UIBase, public BoardGuideHook {

@@ -129,8 +129,9 @@ TEST_F(ChallengePanelTest, DragsMoveAndTradeTilesAndTheHeroFightsTheRow) {
     EXPECT_EQ(tiles(false)[7], "C3");
     // Every tile sits in its slot again.
     for (int i = 0; i < 12; ++i) {
-        if (const UI_Skill* t = fight()->ui_Shortage->SkillAt(i))
+        if (const UI_Skill* t = fight()->ui_Shortage->SkillAt(i)) {
             EXPECT_EQ(t->gameObject().parent(), &fight()->ui_Shortage->shortageSlots[i]->gameObject());
+        }
     }
 }
 

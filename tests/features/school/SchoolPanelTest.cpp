@@ -347,9 +347,10 @@ TEST_F(SchoolPanelTest, TheRefreshButtonFollowsTheDailyCountAndTheCooldown) {
         EXPECT_EQ(button.interactable(), c.pressable) << c.what;
         EXPECT_EQ(shown(button.gameObject().find("Image")), c.icon) << c.what;
         EXPECT_EQ(shown(&panel()->cutdown_txt->gameObject()), c.countdown) << c.what;
-        if (c.countdown)
+        if (c.countdown) {
             EXPECT_EQ(panel()->cutdown_txt->text(), Utils::GetTimeString(static_cast<float>(cooldown - 10)))
                 << c.what;
+        }
     }
     // A free refresh starts the cooldown and its missions get their rows at once, waiting.
     school().dailyRefreshMissionCount = 0;
