@@ -215,7 +215,9 @@ TEST_F(BoardGuidesTest, StageSevenGivesATileOfTheSecondGroupMakingRoomFromTheLas
         EXPECT_FALSE(game->fighting());
         ASSERT_TRUE(game->tap("UI/UI_Guide4/" + std::string("BuySkillButton")));
         EXPECT_EQ(storageTile(c.slot), "B,1");
-        if (c.storage.size() == 10 && c.storage[9] == "SmallBox") EXPECT_EQ(storageTile(9), "SmallBox");
+        if (c.storage.size() == 10 && c.storage[9] == "SmallBox") {
+            EXPECT_EQ(storageTile(9), "SmallBox");
+        }
         EXPECT_EQ(game->topName(), "UI_Main");
         EXPECT_EQ(game->guides().curGuideState, Guide::Guide6);
         game->harness->seconds(2.5);
