@@ -82,6 +82,9 @@ void timeFightFrames(benchmark::State& state, const fs::path& folder, double goa
             [] { return BattleManager::HasInstance() && BattleManager::Instance()->isUnderSingleBattle(); },
             60 * 60))
         state.SkipWithError("no duel began");
+    // A panel over the main screen pauses the fighters: its frames would time a fight that stands still.
+    else if (BattleManager::Instance()->isPauseBattle() || !mainScreenShown())
+        state.SkipWithError("a panel covers the fight");
     for (auto _ : state) game.host.frame();
     state.counters["level"] = GameManager::Instance()->GetPlayerData()->currentSceneLevel;
     state.counters["components"] = static_cast<double>(game.app.world().componentCount());
@@ -98,7 +101,8 @@ void BM_FightFrame_Stage(benchmark::State& state) {
 BENCHMARK(BM_FightFrame_Stage)->Unit(benchmark::kMicrosecond);
 
 // The scripted player's saves at stage level 300, with the moment it left cleared so that no offline
-// earnings panel covers the main screen.
+// earnings panel covers the main screen, and its sign-in day moved past the last one so that no daily
+// sign-in does either (the day's reset opens it again on any later day).
 void BM_FightFrame_Level300(benchmark::State& state) {
     engine::Log::setEcho(false);
     const fs::path folder = newGameFolder();
@@ -109,6 +113,8 @@ void BM_FightFrame_Level300(benchmark::State& state) {
         if (text.empty()) state.SkipWithError("the level-300 fixture is missing");
         text =
             std::regex_replace(text, std::regex(R"("lastOfflineTime":"[^"]*")"), R"("lastOfflineTime":"")");
+        text = std::regex_replace(text, std::regex(R"("getSignRewardDay":-?[0-9]+)"),
+                                  R"("getSignRewardDay":1000)");
         engine::Files::writeText(folder / "Save" / name, text);
     }
     timeFightFrames(state, folder, 8);
