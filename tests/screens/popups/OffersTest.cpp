@@ -16,6 +16,7 @@
 #include "engine/platform/SimulatedAdvertService.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "features/acupoints/PlayerAcupoint.h"
 #include "screens/board/BoardGame.h"
 #include "screens/popups/UI_AdPop.h"
@@ -440,6 +441,42 @@ TEST_F(SignInTest, TheDoubleTakePaysTwiceForAWatchedAdvertAndAGetAfterTheTakeClo
     game->harness->seconds(3);
     EXPECT_EQ(player().GetCoin(), 1000);
     EXPECT_EQ(player().getSignRewardDay, 3);
+}
+
+// Once the sign-in has gone from the screen, the very next tap belongs to the main screen, whether it
+// comes in the frame its button closes it in, in the frame after, or after it closed by itself.
+TEST_F(SignInTest, TheFirstTapAfterItClosesReachesTheMainScreen) {
+    const char* kSkills = "UI/UI_Main/BottomButtons/SkillButton";
+    for (const bool sameFrame : {true, false}) {
+        SCOPED_TRACE(sameFrame ? "tapped in the closing frame" : "tapped in the next frame");
+        start(2);
+        ASSERT_TRUE(game->input->click(kGet));
+        ASSERT_TRUE(runUntil([] { return panel()->CoinNum->text() != "0"; }, 3)) << "the coins arrive";
+        ASSERT_FALSE(player().canGetSignReward);
+        const auto get = game->input->screenPointOf(kGet);
+        const auto skills = game->input->screenPointOf(kSkills);
+        ASSERT_TRUE(get && skills);
+        if (sameFrame) {
+            auto& events = engine::EventSystem::of(game->harness->world());
+            events.pointerDown(*get);
+            events.pointerUp(*get);
+            events.pointerDown(*skills);
+            events.pointerUp(*skills);
+            game->input->frame();
+        } else {
+            game->input->clickAt(*get);
+        }
+        EXPECT_EQ(panel(), nullptr) << "the get button closes it";
+        if (!sameFrame) game->input->clickAt(*skills);
+        EXPECT_NE(shown<UIBase>("UI_Skills"), nullptr) << "the first tap opens the skill panel";
+        EXPECT_EQ(UIMgr::Instance()->TopUI.get(), shown<UIBase>("UI_Skills"));
+    }
+    // Closed by itself a second after the coins arrive: the tap of the next frame opens the panel too.
+    start(2);
+    ASSERT_TRUE(game->input->click(kGet));
+    ASSERT_TRUE(runUntil([] { return panel() == nullptr; }, 4));
+    ASSERT_TRUE(game->input->click(kSkills));
+    EXPECT_NE(shown<UIBase>("UI_Skills"), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
