@@ -114,7 +114,7 @@ def templates():
     for name in ("UI_Guide7", "UI_Guide10"):
         out[name] = panel(name, {}, [])
     for name in ("UI_Guide12", "UI_TrashCanGuide", "UI_BossButtonGuide", "UI_OpenAcupointGuide",
-                 "UI_OpenEquipmentGuide"):
+                 "UI_OpenEquipmentGuide", "UI_OpenChallengeGuide", "UI_OpenSchoolGuide"):
         out[name] = panel(name, {}, [])
     return out
 

@@ -12,12 +12,18 @@
 #include "core/text/ExtensionLan.h"
 #include "engine/platform/AdvertSystem.h"
 #include "engine/platform/SimulatedAdvertService.h"
+#include "features/challenge/UI_ChallengeEquipment.h"
+#include "features/challenge/UI_ChallengeMode.h"
+#include "features/challenge/UI_ChallengeShortage.h"
 #include "features/equipment/PlayerEquipment.h"
+#include "features/school/SchoolManager.h"
+#include "features/school/UI_SchoolMain.h"
 #include "screens/hud/UI_LevelBar.h"
 #include "skills/SkillGroup.h"
 #include "support/GuideFinger.h"
 #include "tutorials/GuideGame.h"
 #include "tutorials/guides/GuidePanel.h"
+#include "tutorials/guides/OpeningGuides.h"
 
 namespace {
 
@@ -265,6 +271,151 @@ TEST_F(GuidePanelsTest, TheEquipmentTutorialOpensWithTheFirstPieceAfterItsLevelA
     EXPECT_TRUE(recorded(Condition::OpenEquipmentGuide));
     EXPECT_FALSE(addition().usedEquipments.empty());
     EXPECT_FALSE(UIMgr::Instance()->FindUI<UIBase>("UI_Pack")->gameObject().activeSelf());
+}
+
+// The condition tutorials met before the challenge's and the school's.
+const std::vector<std::string> kBeforeChallenge = {"TrashCanGuide", "BossButtonGuide", "OpenAcupointGuide",
+                                                   "OpenEquipmentGuide"};
+
+TEST_F(GuidePanelsTest, TheChallengeTutorialOpensAtItsLevelInAFightAndLeavesATileInTheFirstRowSlot) {
+    // One level short, the challenge button stays locked and no tutorial opens.
+    start(49, 11, {}, kBeforeChallenge);
+    game->harness->seconds(6);
+    EXPECT_EQ(game->topName(), "UI_Main");
+    EXPECT_FALSE(recorded(Condition::OpenChallengeGuide));
+
+    start(50, 11, {}, kBeforeChallenge);
+    // A second skill of the set, so that the grid holds a tile besides the one the tutorial drags.
+    auto& stars = group(SkillGroupData::GroupType::A).skillStarLevel;
+    ASSERT_GE(stars.size(), 2u);
+    stars[1] = std::max(stars[1], 1);
+    ASSERT_TRUE(game->untilTop("UI_OpenChallengeGuide", 60 * 20));
+    EXPECT_TRUE(BattleManager::Instance()->isPauseBattle());
+    auto* guide = dynamic_cast<UI_OpenChallengeGuide*>(game->top());
+    ASSERT_NE(guide, nullptr);
+    // A tap away from the finger, on the real button beneath, does nothing.
+    game->tap("UI/UI_Main/BottomButtons/ShopButton");
+    const UIBase* shop = UIMgr::Instance()->FindUI<UIBase>("UI_Treasure");
+    EXPECT_FALSE(shop && shop->gameObject().activeSelf());
+    EXPECT_EQ(guide->currentStepIndex(), 0u);
+
+    // Followed to the drag; there only storage tile 0 onto row slot 0 is taken.
+    ASSERT_TRUE(followGuidesUntil(game->harness->host(), *game->input,
+                                  [guide] { return guide->dragFrom() != nullptr; }, 60 * 20));
+    UI_ChallengeMode* mode = guide->ui_ChallengeMode.get();
+    ASSERT_NE(mode, nullptr);
+    UI_ChallengeShortage& grid = *mode->ui_Shortage;
+    UI_ChallengeEquipment& row = *mode->ui_Equipement;
+    ASSERT_NE(grid.SkillAt(0), nullptr);
+    const auto at = [](const engine::Ref<engine::RectTransform>& slot) {
+        return engine::InputInjector::screenPointOf(slot->gameObject());
+    };
+    UI_Skill* second = grid.SkillAt(1);
+    ASSERT_NE(second, nullptr);
+    {
+        game->input->dragBetween(at(grid.shortageSlots[1]), at(row.equipSlots[0]), 8);
+        game->harness->frames(3);
+        EXPECT_EQ(grid.SkillAt(1), second);
+        EXPECT_TRUE(row.isSlotEmpty(0));
+    }
+    game->input->dragBetween(at(grid.shortageSlots[0]), at(row.equipSlots[1]), 8);
+    game->harness->frames(3);
+    EXPECT_TRUE(row.isSlotEmpty(1));
+    EXPECT_EQ(game->topName(), "UI_OpenChallengeGuide");
+
+    EXPECT_TRUE(followToTheEnd(3));
+    EXPECT_TRUE(recorded(Condition::OpenChallengeGuide));
+    EXPECT_FALSE(game->harness->log().contains(engine::LogLevel::Warning, "passed over"));
+    EXPECT_NE(savedAddition().find("OpenChallengeGuide"), std::string::npos);
+    // The player is left on the battle panel with the tile in row slot 0 and the board as it was.
+    EXPECT_EQ(game->topName(), "UI_ChallengeMode");
+    EXPECT_FALSE(row.isSlotEmpty(0));
+    EXPECT_EQ(grid.shortageSlots[1]->gameObject().tag(), "ShortageSlot");
+    EXPECT_EQ(row.equipSlots[1]->gameObject().tag(), "EqupeSlot");
+    EXPECT_TRUE(second->canDrag);
+    // Now the battle button starts the fight.
+    game->input->clickAt(engine::InputInjector::screenPointOf(mode->BtnBattle->gameObject()));
+    game->harness->frames(3);
+    EXPECT_TRUE(mode->inBattle);
+}
+
+// The school's level reached from the one before: the tutorial opens over the main screen.
+class SchoolGuideTest : public GuidePanelsTest {
+protected:
+    void reachTheSchool() {
+        start(59, 11, {}, withChallenge());
+        ASSERT_EQ(game->topName(), "UI_Main");
+    }
+    void openIt() {
+        GameManager::Instance()->NextSceneLevel();
+        ASSERT_EQ(game->topName(), "UI_OpenSchoolGuide");
+    }
+    static std::vector<std::string> withChallenge() {
+        std::vector<std::string> done = kBeforeChallenge;
+        done.push_back("OpenChallengeGuide");
+        return done;
+    }
+    bool namingShown() const {
+        auto* panel = UIMgr::Instance()->FindUI<UI_SchoolMain>(UI_SchoolMain::Name);
+        return panel && panel->schoolNamePanel && panel->schoolNamePanel->activeInHierarchy();
+    }
+};
+
+TEST_F(SchoolGuideTest, LeadsFromTheNameThroughOneMissionCollectedToTheMainScreenWithoutAnAdvert) {
+    reachTheSchool();
+    openIt();
+    auto* guide = dynamic_cast<UI_OpenSchoolGuide*>(game->top());
+    ASSERT_NE(guide, nullptr);
+    // A tap away from the finger does nothing.
+    game->tap("UI/UI_Main/BottomButtons/ShopButton");
+    EXPECT_EQ(guide->currentStepIndex(), 0u);
+    EXPECT_EQ(game->topName(), "UI_OpenSchoolGuide");
+    ASSERT_TRUE(followGuide(*game->input));
+    game->harness->frames(3);
+    ASSERT_TRUE(namingShown());
+    // The tutorial waits for as long as the school has no name.
+    game->harness->seconds(3);
+    EXPECT_FALSE(guide->doInputNameNext);
+    EXPECT_FALSE(guide->Thumb->gameObject().activeSelf());
+    game->tap("UI/UI_SchoolMain/SchoolNamePanel/Card/schoolName_if");
+    game->input->type("青云门");
+    game->tap("UI/UI_SchoolMain/SchoolNamePanel/Card/confirm_btn");
+    game->harness->frames(2);
+    EXPECT_EQ(game->topName(), "UI_OpenSchoolGuide");
+    EXPECT_TRUE(guide->doInputNameNext);
+    // Half a second after the name, the finger points at the disciples.
+    game->harness->seconds(0.25);
+    EXPECT_FALSE(guide->Thumb->gameObject().activeSelf());
+    game->harness->seconds(0.35);
+    EXPECT_TRUE(guide->Thumb->gameObject().activeSelf());
+    EXPECT_EQ(guide->hintText->text(), ExtensionLan::Lan("dz_2"));
+
+    const int prestige = SchoolManager::Save()->totalExp;
+    EXPECT_TRUE(followToTheEnd(12));
+    EXPECT_TRUE(recorded(Condition::OpenSchoolGuide));
+    EXPECT_FALSE(game->harness->log().contains(engine::LogLevel::Warning, "passed over"));
+    EXPECT_NE(savedAddition().find("OpenSchoolGuide"), std::string::npos);
+    const engine::Json saved = engine::Json::parse(savedAddition().substr(1), nullptr, false);
+    EXPECT_EQ(saved["schoolData"].value("schoolName", ""), "青云门");
+    EXPECT_EQ(game->topName(), "UI_Main");
+    EXPECT_FALSE(UIMgr::Instance()->FindUI<UIBase>(UI_SchoolMain::Name)->gameObject().activeSelf());
+    // The first mission was collected: the school's prestige grew.
+    EXPECT_GT(SchoolManager::Save()->totalExp, prestige);
+}
+
+TEST_F(SchoolGuideTest, OverAMissionAlreadyRunningStillEnds) {
+    reachTheSchool();
+    SchoolSavaData* school = SchoolManager::Save();
+    ASSERT_NE(school, nullptr);
+    ASSERT_FALSE(school->eachMissionInfo.empty());
+    school->isFirstEnterSchool = false;
+    school->schoolName = "青云门";
+    ASSERT_EQ(SchoolManager::Instance()->BeginMission(0, {0}), SchoolManager::StartResult::Started);
+    openIt();
+    EXPECT_TRUE(followToTheEnd(12));
+    EXPECT_TRUE(recorded(Condition::OpenSchoolGuide));
+    EXPECT_EQ(game->topName(), "UI_Main");
+    EXPECT_TRUE(game->harness->log().contains(engine::LogLevel::Warning, "passed over"));
 }
 
 }  // namespace

@@ -189,13 +189,17 @@ void GuidePanel::Rewire(engine::Button* button, std::function<void()> handler, b
     if (!button) return;
     if (!keep) button->onClick.removeAllListeners();
     button->setInteractable(true);
+    button->onClick.addListener(Guarded(std::move(handler)));
+}
+
+std::function<void()> GuidePanel::Guarded(std::function<void()> handler) {
     const engine::Ref<GuidePanel> self(this);
     const int opening = opening_;
-    button->onClick.addListener([self, opening, handler = std::move(handler)] {
+    return [self, opening, handler = std::move(handler)] {
         GuidePanel* panel = self.get();
         if (!panel || panel->finished_ || panel->opening_ != opening) return;
         handler();
-    });
+    };
 }
 
 void GuidePanel::ToTop() {
@@ -290,7 +294,10 @@ void GuidePanel::PresentStep(size_t index) {
         } else if (step.tap == GuideStep::Tap::Own) {
             engine::Button* own = target->getComponent<engine::Button>();
             if (!own) own = target->getComponentInChildren<engine::Button>(true);
-            Rewire(own, onTap, step.keepOwnHandler);
+            if (step.bind)
+                step.bind(*this, Guarded(onTap));
+            else
+                Rewire(own, onTap, step.keepOwnHandler);
         }
         const Flip flip = step.finger.flip > 0 ? Flip::Up : step.finger.flip < 0 ? Flip::Down : Flip::Keep;
         PointAt(pointed, {step.finger.shift, step.finger.bob, flip});
@@ -298,7 +305,7 @@ void GuidePanel::PresentStep(size_t index) {
         if (step.bubble) PlaceHint(*step.bubble);
         if (step.pointed) step.pointed(*this);
         if (step.hint)
-            ShowHint(step.hint);
+            ShowHint(step.hintIsKey ? Lan(step.hint) : std::string(step.hint));
         else
             HideHine();
         if (step.tap == GuideStep::Tap::Look) advance();

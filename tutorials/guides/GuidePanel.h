@@ -61,6 +61,9 @@ struct GuideStep {
         0;  // seconds from the tap (or from the showing of a look) to the next step; below 0 none follows
     bool keepOwnHandler = false;  // the tutorial's own control keeps its own handler beside the step's
     std::function<void(GuidePanel&)> pointed = nullptr;  // once the finger is on the control
+    // The tutorial's own control that is no button: the step hands it the tap to call.
+    std::function<void(GuidePanel&, std::function<void()>)> bind = nullptr;
+    bool hintIsKey = false;  // the hint is a language key
 };
 
 class GuidePanel : public UIBase, public BoardGuideHook {
@@ -154,6 +157,8 @@ protected:
 
     // Runs the steps from the first; `finish` once none is left.
     void RunSteps(const std::vector<GuideStep>& steps, std::function<void()> finish);
+    // Goes on at that step, after a step that waited for something outside (`then` below 0).
+    void PresentStep(size_t index);
 
     // The finish of a story tutorial: own panel closed, the named feature panels closed (kept), what the
     // tutorial grants once saving thaws, the step recorded, the stage battle begun.
@@ -167,7 +172,8 @@ protected:
 
 private:
     void CloseOwn();
-    void PresentStep(size_t index);
+    // The handler, run only while this opening of the panel is on and unfinished.
+    std::function<void()> Guarded(std::function<void()> handler);
 
     const std::vector<GuideStep>* steps_ = nullptr;
     std::function<void()> stepsDone_;

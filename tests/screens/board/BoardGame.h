@@ -49,7 +49,7 @@ public:
         if (pastTutorials && !std::filesystem::exists(addition))
             engine::Files::writeText(
                 addition, R"(0{"conditionGuideState":["TrashCanGuide","BossButtonGuide","OpenAcupointGuide",)"
-                          R"("OpenEquipmentGuide"]})");
+                          R"("OpenEquipmentGuide","OpenChallengeGuide","OpenSchoolGuide"]})");
     }
 
     // Starts the game with a hero fighter for the board to teach, and waits for the main screen.
