@@ -19,6 +19,7 @@
 #include "core/save/PlayerSaveData.h"
 #include "engine/TestEnv.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
@@ -28,6 +29,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "features/acupoints/UI_AcupointsInfo.h"
+#include "features/challenge/UI_ChallengeShortage.h"
 #include "features/school/SchoolManager.h"
 #include "features/story/StoryDictionary.h"
 #include "screens/popups/UI_SignIn.h"
@@ -743,7 +745,8 @@ bool hasTrigger(const engine::AnimatorController& c, const std::string& trigger)
 // What the tutorials rely on: the merge-board tutorials follow the tiles of group A's first skill by its
 // name ("A11") at the star a new game holds; stage 3's ten purchases need ten storage slots; the
 // equipment tutorial upgrades the first piece that reaches the bag once the bag opens, so the box of
-// the first boss level from there must bring a piece below the top quality.
+// the first boss level from there must bring a piece below the top quality; the challenge tutorial drags
+// the tile of the challenge grid's slot 0, so a skill of the challenge set is unlocked from a new game on.
 TEST_F(ContentCheck, WhatTheTutorialsRelyOn) {
     Problems p;
     const auto groupA = mgr().FindSkillGroup(SkillGroupData::GroupType::A);
@@ -764,6 +767,20 @@ TEST_F(ContentCheck, WhatTheTutorialsRelyOn) {
     if (fresh)
         p.check(fresh->shortageLevel + 5 >= 10, "playerData.json", "shortageLevel",
                 "fewer than ten storage slots at stage 3");
+    bool slotZero = false;
+    for (const std::string_view entry : UI_ChallengeShortage::shortageSkillss) {
+        const auto type = engine::enumParse<SkillGroupData::GroupType>(entry.substr(0, 1));
+        const auto number = engine::parseInt(entry.substr(2));
+        const auto data = type ? mgr().FindSkillGroup(*type) : nullptr;
+        if (!fresh || !data || !number || *number < 1 || static_cast<int>(data->groupSkillDatas.size()) < *number)
+            continue;
+        for (const auto& g : fresh->playerSkillGroups)
+            slotZero = slotZero || (g.groupType == static_cast<int>(*type) &&
+                                    static_cast<int>(g.skillStarLevel.size()) >= *number &&
+                                    g.skillStarLevel[*number - 1] > 0);
+    }
+    p.check(slotZero, "playerData.json", "playerSkillGroups",
+            "no skill of the challenge set is unlocked for the challenge grid's slot 0");
     const auto& c = config();
     int firstBoss = c.unlockEquipLevel;
     while (firstBoss % kBossEvery != 0) ++firstBoss;
