@@ -320,6 +320,7 @@ private:
         auto* guide = dynamic_cast<GuidePanel*>(top);
         if (!guide) {
             // A panel the tutorial opened under itself, or a pop-up over it: its own answer, never a close.
+            if (auto* school = dynamic_cast<UI_SchoolMain*>(top)) nameSchool(*school);
             host_.runSeconds(0.25);
             return true;
         }
@@ -364,6 +365,12 @@ private:
         // A new skill is looked at and taken.
         else if (name == "UI_NewSkill")
             input_.click("UI/UI_NewSkill/Card/uiGetButton");
+        // The challenge tutorial leaves its first stage set up: the player goes back, and the challenge
+        // visits play it.
+        else if (name == "UI_ChallengeMode")
+            input_.click("UI/UI_ChallengeMode/Board/BtnBack");
+        else if (name == "UI_ChallengeManager")
+            input_.click("UI/UI_ChallengeManager/Frame/BtnBack");
         else
             UIMgr::Instance()->CloseUI(name);
         host_.runSeconds(2);
@@ -482,6 +489,16 @@ private:
         return true;
     }
 
+    // The naming panel that covers the school on the first visit: a name typed and confirmed.
+    void nameSchool(const UI_SchoolMain& panel) {
+        if (!panel.schoolNamePanel || !panel.schoolNamePanel->activeInHierarchy()) return;
+        const std::string card = "UI/UI_SchoolMain/SchoolNamePanel/Card/";
+        input_.click(card + "schoolName_if");
+        input_.type("青云门");
+        input_.click(card + "confirm_btn");
+        host_.runSeconds(0.25);
+    }
+
     // The school, every two minutes of play once it opens: name it, recruit whom the prestige allows,
     // raise the levels the experience pays for, collect finished missions, send the strongest idle
     // disciples on the waiting missions they can win, and draw new missions while few wait; all on the
@@ -499,12 +516,7 @@ private:
         UI_SchoolMain* panel = UIMgr::Instance()->FindUI<UI_SchoolMain>("UI_SchoolMain");
         if (!panel || !panel->gameObject().activeSelf()) return false;
         const std::string root = "UI/UI_SchoolMain/";
-        if (panel->schoolNamePanel && panel->schoolNamePanel->activeInHierarchy()) {
-            input_.click(root + "SchoolNamePanel/Card/schoolName_if");
-            input_.type("青云门");
-            input_.click(root + "SchoolNamePanel/Card/confirm_btn");
-            host_.runSeconds(0.25);
-        }
+        nameSchool(*panel);
         for (int i = 0; i < kTapsAtMost; ++i) {
             engine::SceneObject* button = nullptr;
             for (const auto& row : panel->GetDiscipleList())

@@ -772,7 +772,8 @@ TEST_F(ContentCheck, WhatTheTutorialsRelyOn) {
         const auto type = engine::enumParse<SkillGroupData::GroupType>(entry.substr(0, 1));
         const auto number = engine::parseInt(entry.substr(2));
         const auto data = type ? mgr().FindSkillGroup(*type) : nullptr;
-        if (!fresh || !data || !number || *number < 1 || static_cast<int>(data->groupSkillDatas.size()) < *number)
+        if (!fresh || !data || !number || *number < 1 ||
+            static_cast<int>(data->groupSkillDatas.size()) < *number)
             continue;
         for (const auto& g : fresh->playerSkillGroups)
             slotZero = slotZero || (g.groupType == static_cast<int>(*type) &&

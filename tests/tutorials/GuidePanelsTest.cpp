@@ -300,8 +300,8 @@ TEST_F(GuidePanelsTest, TheChallengeTutorialOpensAtItsLevelInAFightAndLeavesATil
     EXPECT_EQ(guide->currentStepIndex(), 0u);
 
     // Followed to the drag; there only storage tile 0 onto row slot 0 is taken.
-    ASSERT_TRUE(followGuidesUntil(game->harness->host(), *game->input,
-                                  [guide] { return guide->dragFrom() != nullptr; }, 60 * 20));
+    ASSERT_TRUE(followGuidesUntil(
+        game->harness->host(), *game->input, [guide] { return guide->dragFrom() != nullptr; }, 60 * 20));
     UI_ChallengeMode* mode = guide->ui_ChallengeMode.get();
     ASSERT_NE(mode, nullptr);
     UI_ChallengeShortage& grid = *mode->ui_Shortage;
