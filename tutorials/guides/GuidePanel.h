@@ -44,16 +44,16 @@ engine::SceneObject* objectOf(const T* control) {
 struct GuideStep {
     enum class Tap { Look, Copy, Own };
     // The control, looked up when the step shows; none or hidden passes the step over.
-    std::function<engine::SceneObject*(GuidePanel&)> target;
+    std::function<engine::SceneObject*(GuidePanel&)> target = nullptr;
     Tap tap = Tap::Copy;
     // Finger and bubble.
     struct Finger {
         engine::Vec2 shift;
         float bob = 10;
         int flip = 0;  // 0 as it is, 1 up, -1 down
-    } finger;
-    std::optional<engine::Vec2> bubble;  // none: the bubble stays where it is
-    const char* hint = nullptr;          // none: the bubble is hidden
+    } finger = {};
+    std::optional<engine::Vec2> bubble = std::nullopt;  // none: the bubble stays where it is
+    const char* hint = nullptr;                         // none: the bubble is hidden
     // Before the finger moves (a panel laid over, a colour), and at the tap (the system's operation).
     std::function<void(GuidePanel&)> show = nullptr;
     std::function<void(GuidePanel&)> tapped = nullptr;
