@@ -47,6 +47,9 @@ protected:
         record["playerSkillGroups"] = groups;
         BoardGame::writeRecord(folder.path(), record);
         engine::Json addition = engine::Json::object();
+        // A player past the condition tutorials, the challenge's opening one included.
+        addition["conditionGuideState"] = {"TrashCanGuide",      "BossButtonGuide",    "OpenAcupointGuide",
+                                           "OpenEquipmentGuide", "OpenChallengeGuide", "OpenSchoolGuide"};
         addition["challengeResult"] = progress;
         addition["shortageEquipments"] = bag;
         engine::Files::writeText(folder.path() / "Save" / "additionData.json", "0" + addition.dump());
