@@ -150,7 +150,8 @@ TEST_F(MainScreenTest, TheChallengeOpensOnlyDuringAStageFight) {
     // Between fights the challenge button looks locked.
     game->harness->frames(1);
     EXPECT_TRUE(main().ChallengeButtonLock->activeSelf());
-    EXPECT_TRUE(main().showsChallengeOpenGuide());
+    // The record is past the challenge tutorial, so its request stays down.
+    EXPECT_FALSE(main().showsChallengeOpenGuide());
     // Once the stage fight runs, the button opens the map panel over it.
     game->harness->seconds(3);
     ASSERT_TRUE(BattleManager::Instance()->isUnderGroupBattle());
