@@ -38,6 +38,10 @@ void writeLevel300Saves(const fs::path& dataDir) {
             record["getSignRewardDay"] = 0;
             record["canGetSignReward"] = true;
         }
+        // The tutorials that open with the features are behind this player.
+        if (record.contains("conditionGuideState"))
+            record["conditionGuideState"] = {"TrashCanGuide",      "BossButtonGuide",    "OpenAcupointGuide",
+                                             "OpenEquipmentGuide", "OpenChallengeGuide", "OpenSchoolGuide"};
         engine::Files::writeText(dataDir / "Save" / name, "0" + record.dump());
     }
 }

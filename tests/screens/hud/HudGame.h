@@ -36,6 +36,11 @@ public:
         record["equipSkills"] = {"A,1", "Null", "Null", "Null", "Null"};
         std::filesystem::create_directories(folder.path() / "Save");
         engine::Files::writeText(folder.path() / "Save" / "playerData.json", "0" + record.dump());
+        // Past the tutorials that open with the features, so that none covers the main screen.
+        engine::Files::writeText(
+            folder.path() / "Save" / "additionData.json",
+            R"(0{"conditionGuideState":["TrashCanGuide","BossButtonGuide","OpenAcupointGuide",)"
+            R"("OpenEquipmentGuide","OpenChallengeGuide","OpenSchoolGuide"]})");
         GameHarness::Options options;
         options.dataDir = folder.path().string();
         harness = std::make_unique<GameHarness>(options);
