@@ -96,7 +96,15 @@ void timeFightFrames(benchmark::State& state, const fs::path& folder, double goa
 
 void BM_FightFrame_Stage(benchmark::State& state) {
     engine::Log::setEcho(false);
-    timeFightFrames(state, newGameFolder(), 6);
+    // A player at stage 1 just past the first tutorials (which hold a new game's first fight until the
+    // player follows them): its first tile equipped, nothing else.
+    const fs::path folder = newGameFolder();
+    fs::create_directories(folder / "Save");
+    engine::Files::writeText(
+        folder / "Save" / "playerData.json",
+        R"(0{"opLoaded":1,"curGuideState":11,"getSignRewardDay":1000,"currentSceneLevel":1,)"
+        R"("maxPassedSceneLevel":0,"equipSkills":["A,1","Null","Null","Null","Null"]})");
+    timeFightFrames(state, folder, 6);
 }
 BENCHMARK(BM_FightFrame_Stage)->Unit(benchmark::kMicrosecond);
 
@@ -115,6 +123,11 @@ void BM_FightFrame_Level300(benchmark::State& state) {
             std::regex_replace(text, std::regex(R"("lastOfflineTime":"[^"]*")"), R"("lastOfflineTime":"")");
         text = std::regex_replace(text, std::regex(R"("getSignRewardDay":-?[0-9]+)"),
                                   R"("getSignRewardDay":1000)");
+        // The tutorials that open with the features are behind this player.
+        text = std::regex_replace(
+            text, std::regex(R"("conditionGuideState":\[[^\]]*\])"),
+            R"("conditionGuideState":["TrashCanGuide","BossButtonGuide","OpenAcupointGuide",)"
+            R"("OpenEquipmentGuide","OpenChallengeGuide","OpenSchoolGuide"])");
         engine::Files::writeText(folder / "Save" / name, text);
     }
     timeFightFrames(state, folder, 8);
