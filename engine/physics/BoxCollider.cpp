@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/SameBits.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
@@ -12,12 +13,24 @@ REGISTER_COMPONENT(BoxCollider)
 void BoxCollider::worldAxes(Vec3 (&axes)[3], float (&half)[3]) const {
     const Quat q = transform().rotation();
     const Vec3 s = absoluteScale();
-    axes[0] = q * Vec3{1, 0, 0};
-    axes[1] = q * Vec3{0, 1, 0};
-    axes[2] = q * Vec3{0, 0, 1};
-    half[0] = std::fabs(size.x) * s.x * 0.5f;
-    half[1] = std::fabs(size.y) * s.y * 0.5f;
-    half[2] = std::fabs(size.z) * s.z * 0.5f;
+    // Asked again for the same rotation, scale and size (to the bit), the box hands back what it found.
+    if (!axesKept_ || !sameBits(q, axes_.rotation) || !sameBits(s, axes_.scale) ||
+        !sameBits(size, axes_.size)) {
+        axes_.rotation = q;
+        axes_.scale = s;
+        axes_.size = size;
+        axes_.axes[0] = q * Vec3{1, 0, 0};
+        axes_.axes[1] = q * Vec3{0, 1, 0};
+        axes_.axes[2] = q * Vec3{0, 0, 1};
+        axes_.half[0] = std::fabs(size.x) * s.x * 0.5f;
+        axes_.half[1] = std::fabs(size.y) * s.y * 0.5f;
+        axes_.half[2] = std::fabs(size.z) * s.z * 0.5f;
+        axesKept_ = true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        axes[i] = axes_.axes[i];
+        half[i] = axes_.half[i];
+    }
 }
 
 std::optional<Collider::RayContact> BoxCollider::intersectRay(Vec3 origin, Vec3 direction,

@@ -17,6 +17,16 @@ public:
 private:
     // The box's unit axes in the world and its half size along each.
     void worldAxes(Vec3 (&axes)[3], float (&half)[3]) const;
+    // The last axes worked out, with the rotation, scale and size they came from.
+    struct Axes {
+        Quat rotation;
+        Vec3 scale;
+        Vec3 size;
+        Vec3 axes[3];
+        float half[3];
+    };
+    mutable Axes axes_{};
+    mutable bool axesKept_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/SameBits.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
@@ -23,16 +24,24 @@ std::optional<float> raySphere(Vec3 origin, Vec3 dir, Vec3 centre, float radius)
 }  // namespace
 
 CapsuleCollider::WorldShape CapsuleCollider::worldShape() const {
+    const Vec3 s = absoluteScale();
+    const Quat q = transform().rotation();
+    // Asked again for the same rotation, scale and settings (to the bit), the capsule hands back what it
+    // found.
+    if (shapeKept_ && sameBits(q, shape_.rotation) && sameBits(s, shape_.scale) &&
+        sameBits(radius, shape_.radius) && sameBits(height, shape_.height) && direction == shape_.direction)
+        return shape_.shape;
     // A bad axis from a template falls back to the upright capsule.
     const int axisIndex = direction >= 0 && direction <= 2 ? direction : 1;
     const Vec3 local[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    const Vec3 s = absoluteScale();
     const float scales[3] = {s.x, s.y, s.z};
     const float along = scales[axisIndex];
     const float across = std::max(scales[(axisIndex + 1) % 3], scales[(axisIndex + 2) % 3]);
     const float r = std::fabs(radius) * across;
     const float halfSpine = std::max(0.0f, std::fabs(height) * along * 0.5f - r);
-    return {(transform().rotation() * local[axisIndex]).normalized(), halfSpine, r};
+    shape_ = {q, s, radius, height, direction, {(q * local[axisIndex]).normalized(), halfSpine, r}};
+    shapeKept_ = true;
+    return shape_.shape;
 }
 
 std::optional<Collider::RayContact> CapsuleCollider::intersectRay(Vec3 origin, Vec3 dir,

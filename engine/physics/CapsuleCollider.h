@@ -24,6 +24,16 @@ private:
         float radius;
     };
     WorldShape worldShape() const;
+    // The last shape worked out, with the rotation, scale and settings it came from.
+    struct Shape {
+        Quat rotation;
+        Vec3 scale;
+        float radius, height;
+        int direction;
+        WorldShape shape;
+    };
+    mutable Shape shape_{};
+    mutable bool shapeKept_ = false;
 };
 
 }  // namespace engine

@@ -155,11 +155,13 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, cons
     const std::vector<Collider*>& own = *shapes;
     Transform& t = body.transform();
     // Moving the body changes where its shapes are, not their world-axis boxes (rotation and scale
-    // stay); places are read again after each push.
+    // stay); after each push a shape's place is read again when it is next needed.
     std::vector<Vec3>& extents = extents_;
     std::vector<Vec3>& centers = centers_;
+    std::vector<char>& shapePlaced = placedShapes_;
     extents.clear();
     for (const Collider* shape : own) extents.push_back(shape->boundsExtents());
+    centers.resize(own.size());
     Vec3 position{};
     bool placed = false;
     for (const Scenery& ground : contacts.scenery) {
@@ -167,9 +169,12 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, cons
             const Collider& shape = *own[i];
             if (!placed) {
                 position = t.position();
-                centers.clear();
-                for (const Collider* s : own) centers.push_back(s->worldCenter());
+                shapePlaced.assign(own.size(), 0);
                 placed = true;
+            }
+            if (!shapePlaced[i]) {
+                centers[i] = shape.worldCenter();
+                shapePlaced[i] = 1;
             }
             const Vec3 moved = position - previousPosition;
             const auto push =

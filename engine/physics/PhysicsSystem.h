@@ -66,6 +66,7 @@ private:
     Contacts contacts_;
     std::vector<Ref<Rigidbody>> stepping_;  // the bodies of the step under way
     std::vector<Vec3> extents_, centers_;   // a contact pass's shapes' boxes and places
+    std::vector<char> placedShapes_;        // which places are read since the body last moved
     Vec3 gravity_ = kDefaultGravity;
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<Rigidbody>> bodies_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/SameBits.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Registry.h"
@@ -38,16 +39,30 @@ Mat4 Camera::cameraToWorldMatrix() const {
 }
 
 Mat4 Camera::worldToCameraMatrix() const {
-    return kFlipZ * Mat4::rotate(viewOffsetRotation_.inverse()) * Mat4::translate(-viewOffsetPosition_) *
-           Mat4::rotate(transform().rotation().inverse()) * Mat4::translate(-transform().position());
+    const ViewInputs inputs{transform().position(), transform().rotation(), viewOffsetPosition_,
+                            viewOffsetRotation_};
+    if (viewKept_ && sameBits(inputs, viewInputs_)) return worldToCamera_;
+    worldToCamera_ = kFlipZ * Mat4::rotate(inputs.offsetRotation.inverse()) *
+                     Mat4::translate(-inputs.offsetPosition) * Mat4::rotate(inputs.rotation.inverse()) *
+                     Mat4::translate(-inputs.position);
+    viewInputs_ = inputs;
+    viewKept_ = true;
+    return worldToCamera_;
 }
 
 Mat4 Camera::projectionMatrix() const {
     const float a = aspect();
+    const ProjectionInputs inputs{
+        orthographic ? 1.0f : 0.0f, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, a};
+    if (projectionKept_ && sameBits(inputs, projectionInputs_)) return projection_;
     if (orthographic)
-        return Mat4::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
-                           nearClipPlane, farClipPlane);
-    return Mat4::perspective(fieldOfView, a, nearClipPlane, farClipPlane);
+        projection_ = Mat4::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize,
+                                  orthographicSize, nearClipPlane, farClipPlane);
+    else
+        projection_ = Mat4::perspective(fieldOfView, a, nearClipPlane, farClipPlane);
+    projectionInputs_ = inputs;
+    projectionKept_ = true;
+    return projection_;
 }
 
 Vec3 Camera::worldToViewportPoint(Vec3 world) const {
@@ -86,9 +101,8 @@ Vec3 Camera::viewportToScreenPoint(Vec3 viewport) const {
 
 Camera* Camera::main() {
     if (!World::hasCurrent()) return nullptr;
-    for (Camera* c : World::current().findComponents<Camera>())
-        if (c->gameObject().compareTag("MainCamera")) return c;
-    return nullptr;
+    return World::current().findComponentWhere<Camera>(
+        [](const Camera& c) { return c.gameObject().compareTag("MainCamera"); });
 }
 
 std::vector<Camera*> Camera::allCameras() {

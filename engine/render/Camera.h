@@ -66,6 +66,22 @@ public:
 private:
     Vec3 viewOffsetPosition_{};
     Quat viewOffsetRotation_{};
+    // The last matrices made, with what they were made from: asked again with the same bits, the
+    // camera hands back the same matrix instead of multiplying it out once more.
+    struct ViewInputs {
+        Vec3 position;
+        Quat rotation;
+        Vec3 offsetPosition;
+        Quat offsetRotation;
+    };
+    struct ProjectionInputs {
+        float orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, aspect;
+    };
+    mutable bool viewKept_ = false, projectionKept_ = false;
+    mutable ViewInputs viewInputs_{};
+    mutable Mat4 worldToCamera_{};
+    mutable ProjectionInputs projectionInputs_{};
+    mutable Mat4 projection_{};
 };
 
 }  // namespace engine

@@ -59,6 +59,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
     world_->hierarchyChanged(*this);
     std::unique_ptr<SceneObject> self = world_->detach(*this);
     parent_ = parent;
+    transform_.moved();
     if (parent)
         parent->children_.push_back(std::move(self));
     else

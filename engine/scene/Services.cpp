@@ -1,5 +1,7 @@
 #include "engine/scene/Services.h"
 
+#include <atomic>
+
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -25,8 +27,14 @@ void Services::clearSlots() {
     while (!slots_.empty()) {
         Slot last = std::move(slots_.back());
         slots_.pop_back();
+        byNumber_[last.number] = nullptr;
         last.value.reset();
     }
+}
+
+size_t Services::nextSlotNumber() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 }  // namespace engine

@@ -103,25 +103,32 @@ public:
     void clearSlots();
 
 private:
+    // Each type of slot gets a number of its own, the same in every set, on its first use.
+    static size_t nextSlotNumber();
     template <class T>
-    static inline constexpr char slotKey = 0;  // its address tells the types apart
+    static size_t slotNumber() {
+        static const size_t number = nextSlotNumber();
+        return number;
+    }
 
     struct Slot {
-        const void* key;
+        size_t number;
         std::unique_ptr<void, void (*)(void*)> value;
     };
-    std::vector<Slot> slots_;
+    std::vector<Slot> slots_;      // in the order made
+    std::vector<void*> byNumber_;  // the live slots by their type's number, null where none lives
 };
 
 template <class T>
 T& Services::slot() {
-    const void* key = &slotKey<T>;
-    for (const Slot& s : slots_)
-        if (s.key == key) return *static_cast<T*>(s.value.get());
+    const size_t number = slotNumber<T>();
+    if (number < byNumber_.size() && byNumber_[number]) return *static_cast<T*>(byNumber_[number]);
     // Made before it is listed: a constructor may ask for other slots.
     auto made = std::make_unique<T>();
     T* raw = made.get();
-    slots_.push_back({key, {made.release(), [](void* p) { delete static_cast<T*>(p); }}});
+    slots_.push_back({number, {made.release(), [](void* p) { delete static_cast<T*>(p); }}});
+    if (number >= byNumber_.size()) byNumber_.resize(number + 1, nullptr);
+    byNumber_[number] = raw;
     return *raw;
 }
 

@@ -1,4 +1,9 @@
 // Placement of a scene object relative to its parent: local position, rotation and scale.
+//
+// The world position, rotation and scale are kept once read, and so are the last point mapped to the
+// world and the last point mapped back from it, until a local value of the object or of one of its
+// parents changes, or the object moves to another parent. A kept value is the one the walk up the
+// parents gave, so reading it again gives the same bits.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -21,16 +26,13 @@ public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) {
-        localPosition_ = p;
-        if (watcher_) watcher_->localPositionChanged();
-    }
+    void setLocalPosition(Vec3 p);
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q; }
+    void setLocalRotation(Quat q);
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s);
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -58,11 +60,27 @@ public:
 
 private:
     friend class SceneObject;
+    // Forgets the kept world values of this object and of every object below it.
+    void moved();
+
+    // Which world values are kept.
+    enum Kept : unsigned char { kPosition = 1, kRotation = 2, kScale = 4, kPoint = 8, kInverse = 16 };
+
     SceneObject* owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     TransformWatcher* watcher_ = nullptr;
+    // Reading a world value keeps the parent's too, so an object that keeps nothing has no descendant
+    // that keeps anything, and forgetting stops there.
+    mutable unsigned char kept_ = 0;
+    mutable Vec3 worldPosition_{};
+    mutable Quat worldRotation_{};
+    mutable Vec3 lossyScale_{};
+    mutable Vec3 pointFrom_{};
+    mutable Vec3 pointTo_{};
+    mutable Vec3 inverseFrom_{};
+    mutable Vec3 inverseTo_{};
 };
 
 }  // namespace engine

@@ -73,6 +73,9 @@ public:
     std::vector<T*> findComponents(bool includeInactive = false) const;
     template <class T>
     T* findComponent(bool includeInactive = false) const;
+    // The first of them that `accept` takes, without gathering the others.
+    template <class T, class Accept>
+    T* findComponentWhere(Accept&& accept, bool includeInactive = false) const;
 
     // Deep clone of a live object or a template: references inside the copy point into the copy.
     SceneObject* instantiate(const SceneObject& original, SceneObject* parent = nullptr,
@@ -233,15 +236,21 @@ std::vector<T*> World::findComponents(bool includeInactive) const {
 
 template <class T>
 T* World::findComponent(bool includeInactive) const {
-    const Component* first = nullptr;
+    return findComponentWhere<T>([](const T&) { return true; }, includeInactive);
+}
+
+template <class T, class Accept>
+T* World::findComponentWhere(Accept&& accept, bool includeInactive) const {
+    Component* first = nullptr;
     for (size_t index : classesThatAre<T>())
         for (Component* c : byClass_[index]) {
             if (first && c->slot_ > first->slot_) break;
             if (c->isDestroyPending() || !(includeInactive || c->isActiveAndEnabled())) continue;
+            if (!accept(*c->template as<T>())) continue;
             first = c;
             break;
         }
-    return first ? const_cast<Component*>(first)->template as<T>() : nullptr;
+    return first ? first->template as<T>() : nullptr;
 }
 
 template <class S>

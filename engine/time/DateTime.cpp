@@ -1,6 +1,7 @@
 #include "engine/time/DateTime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,27 +58,29 @@ bool inRange(int64_t ticks) {
     return ticks >= DateTime::MinTicks && ticks <= DateTime::MaxTicks;
 }
 
+// Bumped by DateTime::timeZoneChanged(): the C library takes a new zone only in tzset(), so between two
+// calls the offset of one second stays what it was.
+std::atomic<unsigned> g_zoneChanges{0};
+
 // The process time zone's offset from UTC, in ticks, at a UTC moment; the C library knows the rules,
 // daylight saving included.
 int64_t utcOffsetTicksAt(int64_t utcTicks) {
     const time_t t = static_cast<time_t>(floorDiv(utcTicks - DateTime::UnixEpochTicks, TicksPerSecond));
-    // The offset of one second under one zone setting stays what it was: the game asks for the same
-    // second several times a frame, and the system's conversion is dear.
+    // The offset of one second under one zone stays what it was: the game asks for the same second
+    // several times a frame, and the system's conversion is dear.
     struct Last {
         time_t second = 0;
         bool known = false;
-        bool zoneSet = false;
-        std::string zone;
+        unsigned zoneChanges = 0;
         int64_t offset = 0;
     };
     thread_local Last last;
-    const char* zone = std::getenv("TZ");
-    if (last.known && last.second == t && last.zoneSet == (zone != nullptr) && (!zone || last.zone == zone))
-        return last.offset;
+    const unsigned zoneChanges = g_zoneChanges.load(std::memory_order_relaxed);
+    if (last.known && last.second == t && last.zoneChanges == zoneChanges) return last.offset;
     std::tm local{};
     const int64_t offset =
         localtime_r(&t, &local) == nullptr ? 0 : static_cast<int64_t>(timegm(&local) - t) * TicksPerSecond;
-    last = {t, true, zone != nullptr, zone ? zone : "", offset};
+    last = {t, true, zoneChanges, offset};
     return offset;
 }
 
@@ -127,6 +130,10 @@ DateTime DateTime::utcNow() {
 
 DateTime DateTime::now() {
     return utcNow().toLocalTime();
+}
+
+void DateTime::timeZoneChanged() {
+    g_zoneChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool DateTime::isLeapYear(int year) {

@@ -39,6 +39,9 @@ public:
 
     static DateTime utcNow();
     static DateTime now();  // local, in the process time zone
+    // To be called after the process time zone changes (TZ set, then tzset()): the offset from UTC kept
+    // for the second asked last is read again.
+    static void timeZoneChanged();
 
     static bool isLeapYear(int year);
     static int daysInMonth(int year, int month);  // 0 for a month outside 1..12

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/battle/BattleView.h"
+#include "core/ui/ShownValue.h"
 #include "core/ui/UIBase.h"
 #include "engine/base/Reflect.h"
 #include "engine/resources/Resources.h"
@@ -269,6 +270,8 @@ private:
     bool RefusedWhileLocked(const engine::Button* button, const char* text, int unlockLevel) const;
 
     int curBuyLevel = 0;
+    ShownValue<int> shownLevel;
+    ShownValue<double> shownMoney;
     int DeathCount = 0;
     bool hasResize = false;
     std::vector<engine::Ref<engine::RectTransform>> layoutRects;

@@ -136,9 +136,12 @@ void UI_Main::UpdateTexts() {
     GameManager* game = GameManager::Instance();
     const auto* player = game->GetPlayerData();
     if (!player) return;
-    setText(sceenLevelText, TextFormat::Format(ExtensionLan::Lan("第{0}关"), player->currentSceneLevel));
+    setTextOf(sceenLevelText, shownLevel, player->currentSceneLevel,
+              [](int level) { return TextFormat::Format(ExtensionLan::Lan("第{0}关"), level); });
     const auto c = GameConfigMgr::Instance()->gameConfig();
-    if (!(c && c->ShowMode)) setText(moneytext, Utils::GetNumberString(player->GetMoney(), "0.00"));
+    if (!(c && c->ShowMode))
+        setTextOf(moneytext, shownMoney, player->GetMoney(),
+                  [](double money) { return Utils::GetNumberString(money, "0.00"); });
     if (curBuyLevel != player->buyLevel) {
         curBuyLevel = player->buyLevel;
         setText(buyLevelText, TextFormat::Format(ExtensionLan::Lan("内力：{0}级"), curBuyLevel));

@@ -17,6 +17,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/time/DateTime.h"
 
 namespace enginetest {
 
@@ -66,16 +67,19 @@ private:
     std::optional<std::string> old_;
 };
 
-// The C library reads TZ only in tzset(), so the zone is re-read on entry and on exit.
+// The C library reads TZ only in tzset(), so the zone is re-read on entry and on exit, and the clock
+// told.
 class ScopedTimeZone {
 public:
     explicit ScopedTimeZone(const char* zone) {
         env_.emplace("TZ", zone);
         tzset();
+        engine::DateTime::timeZoneChanged();
     }
     ~ScopedTimeZone() {
         env_.reset();
         tzset();
+        engine::DateTime::timeZoneChanged();
     }
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
