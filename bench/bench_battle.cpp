@@ -25,9 +25,11 @@
 #include "combat/trace/CombatTrace.h"
 #include "core/GameManager.h"
 #include "core/save/PlayerSaveData.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/time/Time.h"
+#include "tests/support/PastTutorials.h"
 
 namespace {
 
@@ -124,10 +126,8 @@ void BM_FightFrame_Level300(benchmark::State& state) {
         text = std::regex_replace(text, std::regex(R"("getSignRewardDay":-?[0-9]+)"),
                                   R"("getSignRewardDay":1000)");
         // The tutorials that open with the features are behind this player.
-        text = std::regex_replace(
-            text, std::regex(R"("conditionGuideState":\[[^\]]*\])"),
-            R"("conditionGuideState":["TrashCanGuide","BossButtonGuide","OpenAcupointGuide",)"
-            R"("OpenEquipmentGuide","OpenChallengeGuide","OpenSchoolGuide"])");
+        text = std::regex_replace(text, std::regex(R"("conditionGuideState":\[[^\]]*\])"),
+                                  R"("conditionGuideState":)" + engine::Json(kConditionTutorialsPast).dump());
         engine::Files::writeText(folder / "Save" / name, text);
     }
     timeFightFrames(state, folder, 8);

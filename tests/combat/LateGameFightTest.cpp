@@ -18,6 +18,7 @@
 #include "screens/main/UI_Main.h"
 #include "screens/popups/UI_SignIn.h"
 #include "support/Harness.h"
+#include "support/PastTutorials.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ void writeLevel300Saves(const fs::path& dataDir) {
             record["canGetSignReward"] = true;
         }
         // The tutorials that open with the features are behind this player.
-        if (record.contains("conditionGuideState"))
-            record["conditionGuideState"] = {"TrashCanGuide",      "BossButtonGuide",    "OpenAcupointGuide",
-                                             "OpenEquipmentGuide", "OpenChallengeGuide", "OpenSchoolGuide"};
+        if (record.contains("conditionGuideState")) record["conditionGuideState"] = kConditionTutorialsPast;
         engine::Files::writeText(dataDir / "Save" / name, "0" + record.dump());
     }
 }

@@ -3,8 +3,16 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/platform/Files.h"
+
+// The condition tutorials (those a feature's opening or the board's state starts) as the additional
+// record lists them once a player has met them all, so that none covers the main screen.
+inline const std::vector<std::string> kConditionTutorialsPast = {"TrashCanGuide",      "BossButtonGuide",
+                                                                 "OpenAcupointGuide",  "OpenEquipmentGuide",
+                                                                 "OpenChallengeGuide", "OpenSchoolGuide"};
 
 inline bool writeRecordPastTutorials(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(dataDir / "Save");

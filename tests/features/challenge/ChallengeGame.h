@@ -19,6 +19,7 @@
 #include "features/challenge/UI_ChallengeWin.h"
 #include "screens/board/BoardGame.h"
 #include "screens/popups/UI_Tips.h"
+#include "support/PastTutorials.h"
 
 class ChallengeGame : public ::testing::Test {
 protected:
@@ -48,8 +49,7 @@ protected:
         BoardGame::writeRecord(folder.path(), record);
         engine::Json addition = engine::Json::object();
         // A player past the condition tutorials, the challenge's opening one included.
-        addition["conditionGuideState"] = {"TrashCanGuide",      "BossButtonGuide",    "OpenAcupointGuide",
-                                           "OpenEquipmentGuide", "OpenChallengeGuide", "OpenSchoolGuide"};
+        addition["conditionGuideState"] = kConditionTutorialsPast;
         addition["challengeResult"] = progress;
         addition["shortageEquipments"] = bag;
         engine::Files::writeText(folder.path() / "Save" / "additionData.json", "0" + addition.dump());

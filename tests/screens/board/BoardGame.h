@@ -25,6 +25,7 @@
 #include "screens/board/UI_Skill.h"
 #include "screens/main/UI_Main.h"
 #include "support/Harness.h"
+#include "support/PastTutorials.h"
 
 class BoardGame {
 public:
@@ -48,8 +49,7 @@ public:
         const auto addition = dataDir / "Save" / "additionData.json";
         if (pastTutorials && !std::filesystem::exists(addition))
             engine::Files::writeText(
-                addition, R"(0{"conditionGuideState":["TrashCanGuide","BossButtonGuide","OpenAcupointGuide",)"
-                          R"("OpenEquipmentGuide","OpenChallengeGuide","OpenSchoolGuide"]})");
+                addition, "0" + engine::Json{{"conditionGuideState", kConditionTutorialsPast}}.dump());
     }
 
     // Starts the game with a hero fighter for the board to teach, and waits for the main screen.

@@ -23,6 +23,7 @@
 #include "engine/ui/InputInjector.h"
 #include "screens/main/UI_Main.h"
 #include "support/Harness.h"
+#include "support/PastTutorials.h"
 
 class HudGame {
 public:
@@ -37,10 +38,8 @@ public:
         std::filesystem::create_directories(folder.path() / "Save");
         engine::Files::writeText(folder.path() / "Save" / "playerData.json", "0" + record.dump());
         // Past the tutorials that open with the features, so that none covers the main screen.
-        engine::Files::writeText(
-            folder.path() / "Save" / "additionData.json",
-            R"(0{"conditionGuideState":["TrashCanGuide","BossButtonGuide","OpenAcupointGuide",)"
-            R"("OpenEquipmentGuide","OpenChallengeGuide","OpenSchoolGuide"]})");
+        engine::Files::writeText(folder.path() / "Save" / "additionData.json",
+                                 "0" + engine::Json{{"conditionGuideState", kConditionTutorialsPast}}.dump());
         GameHarness::Options options;
         options.dataDir = folder.path().string();
         harness = std::make_unique<GameHarness>(options);
