@@ -99,13 +99,9 @@ void timeFightFrames(benchmark::State& state, const fs::path& folder, double goa
 void BM_FightFrame_Stage(benchmark::State& state) {
     engine::Log::setEcho(false);
     // A player at stage 1 just past the first tutorials (which hold a new game's first fight until the
-    // player follows them): its first tile equipped, nothing else.
+    // player follows them): its first tile equipped.
     const fs::path folder = newGameFolder();
-    fs::create_directories(folder / "Save");
-    engine::Files::writeText(
-        folder / "Save" / "playerData.json",
-        R"(0{"opLoaded":1,"curGuideState":11,"getSignRewardDay":1000,"currentSceneLevel":1,)"
-        R"("maxPassedSceneLevel":0,"equipSkills":["A,1","Null","Null","Null","Null"]})");
+    if (!writeRecordPastTutorials(folder)) state.SkipWithError("the record could not be written");
     timeFightFrames(state, folder, 6);
 }
 BENCHMARK(BM_FightFrame_Stage)->Unit(benchmark::kMicrosecond);
