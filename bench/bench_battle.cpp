@@ -5,21 +5,20 @@
 // - BM_FightFrame_Level300: the same on the saves of a player at stage level 300 (bench/fixtures,
 //   written by the scripted player); goal 8 us.
 // - BM_HeadlessHour_Process: the game binary itself run headless for an hour of game time, as a player
-//   runs it; goal under 1.8 s (2000 times real time) with the fights running the whole time, and its
-//   peak memory under 40 MB.
+//   runs it, from the record BM_FightFrame_Stage starts from; goal under 1.8 s (2000 times real time)
+//   with the fights running the whole time (its closing line's wins and defeats), and its peak memory
+//   under 40 MB (bench_memory.cpp sets it beside a day's).
 // BM_HourOfGameTime is the same hour inside this process.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <regex>
 #include <string>
 
 #include "app/GameApp.h"
+#include "bench/GameProcess.h"
 #include "bench/ReturningPlayer.h"
 #include "combat/battle/BattleManager.h"
 #include "combat/trace/CombatTrace.h"
@@ -55,6 +54,9 @@ void BM_HourOfGameTime(benchmark::State& state) {
     double ratio = 0;
     int wins = 0, defeats = 0, level = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (!writeRecordPastTutorials(folder)) state.SkipWithError("the record could not be written");
+        state.ResumeTiming();
         auto game = std::make_unique<NewGame>(folder);
         const auto begin = std::chrono::steady_clock::now();
         game->host.runSeconds(3600);
@@ -130,35 +132,27 @@ void BM_FightFrame_Level300(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame_Level300)->Unit(benchmark::kMicrosecond);
 
-// The binary as a player runs it: `wuxia-merge --headless --seconds 3600 --seed 1`, timed from outside;
-// its closing line says the fights ran, its peak memory comes from the system.
+// The binary as a player runs it: `wuxia-merge --headless --seconds 3600 --seed 1` on the record
+// BM_FightFrame_Stage starts from, timed from outside; its closing line says the fights ran the whole
+// hour, its peak memory comes from the system.
 void BM_HeadlessHour_Process(benchmark::State& state) {
     const fs::path folder = newGameFolder();
-    double seconds = 0;
-    int won = 0, lost = 0;
+    HeadlessRun run;
     for (auto _ : state) {
-        const std::string command =
-            std::string("'") + WUXIA_BINARY + "' --headless --seconds 3600 --seed 1 --data-dir '" +
-            (folder / "data").string() + "' > '" + (folder / "log.txt").string() + "' 2>&1";
-        const auto begin = std::chrono::steady_clock::now();
-        const int status = std::system(command.c_str());
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        if (status != 0) state.SkipWithError("the game did not end normally");
-        std::ifstream log(folder / "log.txt");
-        std::smatch m;
-        const std::regex closing(R"(After [0-9:]+ of game time: .*, ([0-9]+) won, ([0-9]+) lost)");
-        for (std::string line; std::getline(log, line);)
-            if (std::regex_search(line, m, closing)) won = std::stoi(m[1]), lost = std::stoi(m[2]);
+        run = runHeadlessGame(folder, 3600);
+        if (!run.process.ended)
+            state.SkipWithError("the game did not end normally");
+        else if (!run.closed)
+            state.SkipWithError("the game wrote no closing line");
     }
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    state.counters["seconds"] = seconds;
+    state.counters["seconds"] = run.process.seconds;
+    state.counters["cpu_seconds"] = run.process.cpuSeconds;
     state.counters["goal_seconds"] = 1.8;
-    state.counters["times_real_time"] = 3600 / seconds;
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["times_real_time"] = 3600 / run.process.seconds;
+    state.counters["peak_MB"] = run.process.peakMB;
     state.counters["goal_MB"] = 40;
-    state.counters["levels_won"] = won;
-    state.counters["levels_lost"] = lost;
+    state.counters["levels_won"] = run.won;
+    state.counters["levels_lost"] = run.lost;
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }
