@@ -87,7 +87,7 @@ void timeFightFrames(benchmark::State& state, const fs::path& folder, double goa
             60 * 60))
         state.SkipWithError("no duel began");
     // A panel over the main screen pauses the fighters: its frames would time a fight that stands still.
-    else if (BattleManager::Instance()->isPauseBattle() || !mainScreenShown())
+    else if (!mainScreenUncovered())
         state.SkipWithError("a panel covers the fight");
     for (auto _ : state) game.host.frame();
     state.counters["level"] = GameManager::Instance()->GetPlayerData()->currentSceneLevel;

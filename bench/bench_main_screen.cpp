@@ -1,7 +1,7 @@
 // One frame of the main screen (the goal of the idle one, 3 us, printed beside it): idle for a returning
-// player, and busy (a full board merging under the
-// auto-merge boost, countdowns, red points, the level-up box); the shipped game started headless, left
-// alone until its opening animations are over, then timed frame by frame.
+// player past the tutorials as the player leaves it (nothing over it, its fight running), and busy (a full
+// board merging under the auto-merge boost, countdowns, red points, the level-up box); the shipped game
+// started headless, left alone until its opening animations are over, then timed frame by frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,6 +24,8 @@ void BM_MainScreenIdleFrame(benchmark::State& state) {
         StartedGame game(folder);
         if (!game.shown) state.SkipWithError("the main screen did not open");
         game.host.runSeconds(10);
+        // As the player left it: no panel or tutorial over it (a panel's frames would time another screen).
+        if (!mainScreenUncovered()) state.SkipWithError("a panel covers the main screen");
         for (auto _ : state) game.host.frame();
         state.counters["components"] = static_cast<double>(game.app.world().componentCount());
         state.counters["goal_us"] = 3;

@@ -22,7 +22,8 @@ constexpr int kMissions = 200;
 
 void BM_SchoolMissionPageFrame(benchmark::State& state) {
     engine::Log::setEcho(false);
-    const fs::path folder = returningPlayerFolder();
+    // At the level where the school opens.
+    const fs::path folder = returningPlayerFolder(fs::temp_directory_path(), 60);
     {
         StartedGame game(folder);
         if (!game.shown) state.SkipWithError("the main screen did not open");
