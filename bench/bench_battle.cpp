@@ -89,7 +89,10 @@ void timeFightFrames(benchmark::State& state, const fs::path& folder, double goa
     // A panel over the main screen pauses the fighters: its frames would time a fight that stands still.
     else if (!mainScreenUncovered())
         state.SkipWithError("a panel covers the fight");
+    const int wonBefore = BattleManager::Instance()->wins();
     for (auto _ : state) game.host.frame();
+    // The fights won while timed: none would mean the frames timed a main screen with no fight left.
+    state.counters["fights_won"] = BattleManager::Instance()->wins() - wonBefore;
     state.counters["level"] = GameManager::Instance()->GetPlayerData()->currentSceneLevel;
     state.counters["components"] = static_cast<double>(game.app.world().componentCount());
     state.counters["goal_us"] = goalMicroseconds;
@@ -110,7 +113,9 @@ BENCHMARK(BM_FightFrame_Stage)->Unit(benchmark::kMicrosecond);
 
 // The scripted player's saves at stage level 300, with the moment it left cleared so that no offline
 // earnings panel covers the main screen, and its sign-in day moved past the last one so that no daily
-// sign-in does either (the day's reset opens it again on any later day).
+// sign-in does either (the day's reset opens it again on any later day). Level 300 is the last: its
+// boss is won in six seconds and no fight follows, so the player is one who lost that boss and fights
+// level 299 again and again (as a lost boss leaves any level), a late-game fight that goes on.
 void BM_FightFrame_Level300(benchmark::State& state) {
     engine::Log::setEcho(false);
     const fs::path folder = newGameFolder();
@@ -126,6 +131,10 @@ void BM_FightFrame_Level300(benchmark::State& state) {
         // The tutorials that open with the features are behind this player.
         text = std::regex_replace(text, std::regex(R"("conditionGuideState":\[[^\]]*\])"),
                                   R"("conditionGuideState":)" + engine::Json(kConditionTutorialsPast).dump());
+        text =
+            std::regex_replace(text, std::regex(R"("currentSceneLevel":300)"), R"("currentSceneLevel":299)");
+        text =
+            std::regex_replace(text, std::regex(R"("failedBossLevel":-?[0-9]+)"), R"("failedBossLevel":300)");
         engine::Files::writeText(folder / "Save" / name, text);
     }
     timeFightFrames(state, folder, 8);
