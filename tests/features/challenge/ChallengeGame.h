@@ -55,13 +55,10 @@ protected:
         engine::Files::writeText(folder.path() / "Save" / "additionData.json", "0" + addition.dump());
         restart();
     }
-    // A new run on the saves as they are, past the stage caption into the stage fight.
+    // A new run on the saves as they are, on the main screen past the stage caption into the stage fight.
     void restart() {
         if (!game) game = std::make_unique<BoardGame>(folder.path());
-        ASSERT_TRUE(game->start());
-        game->harness->frames(2);
-        for (const char* name : {"UI_OffLine", "UI_NewSkill"})
-            if (UIMgr::Instance()->FindUI<UIBase>(name)) UIMgr::Instance()->CloseUI(name);
+        ASSERT_TRUE(game->startOnMainScreen());
         game->harness->seconds(3);
     }
 

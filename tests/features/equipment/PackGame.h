@@ -41,11 +41,10 @@ protected:
         engine::Files::writeText(folder.path() / "Save" / "additionData.json", "0" + addition.dump());
         restart();
     }
-    // A new run on the saves as they are.
+    // A new run on the saves as they are, on the main screen.
     void restart() {
         if (!game) game = std::make_unique<BoardGame>(folder.path());
-        ASSERT_TRUE(game->start());
-        game->harness->frames(2);
+        ASSERT_TRUE(game->startOnMainScreen());
     }
 
     void openBag() {
