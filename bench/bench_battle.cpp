@@ -73,6 +73,7 @@ void BM_HourOfGameTime(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["times_real_time"] = ratio;
+    state.counters["goal_times_real_time"] = 2000;
     state.counters["levels_won"] = wins;
     state.counters["levels_lost"] = defeats;
     state.counters["highest_level"] = level;
