@@ -76,19 +76,8 @@ void BattleManager::onUpdate() {
     CheckBattleDown(engine::Time::deltaTime());
 }
 
-bool BattleManager::FightUncovered() {
-    if (!UIMgr::HasInstance()) return false;
-    UIBase* top = UIMgr::Instance()->TopUI.get();
-    if (!top) return false;
-    if (top != checkedTop_.get()) {
-        checkedTop_ = top;
-        checkedTopIsView_ = dynamic_cast<BattleView*>(top) != nullptr;
-    }
-    return checkedTopIsView_;
-}
-
 void BattleManager::CheckBattleDown(float heap) {
-    if (!FightUncovered()) return;
+    if (!mainScreenOnTop<BattleView>()) return;
     if (_isPauseBattle || GDTAD::playing()) return;
     const engine::Ref<CControler> hero = playerCtl;
     auto restart = [this, hero](const char* why) {

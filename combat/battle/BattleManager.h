@@ -20,7 +20,6 @@ class CControler;
 class EnemyData;
 class SkillData;
 class SkillGroup;
-class UIBase;
 
 namespace engine {
 class SceneObject;
@@ -161,9 +160,6 @@ private:
     // The banner of an attack that will kill (the fighter shows it only before a boss).
     void PredictKill(CControler& attacker, CControler& victim, double attack, const std::string& skillName);
     void OpenDuel(bool resetBar);
-    // Whether the top panel is the main screen seen as the fight's view: the fight is uncovered. The
-    // answer is kept for the panel it was found for, whose kind never changes while it lives.
-    bool FightUncovered();
     void LoadHeroModel();
     void PayKill();
     // Runs `action` after `seconds` of real time, unless the battle manager is gone by then or, with
@@ -192,8 +188,6 @@ private:
     std::unique_ptr<BattleJudgeData> curJudgeBattle_ = std::make_unique<BattleJudgeData>();
     std::string currentSpawnData_;
     BattleViewRef view_;
-    engine::Ref<UIBase> checkedTop_;
-    bool checkedTopIsView_ = false;
     int battleSerial_ = 0;
     int wins_ = 0, defeats_ = 0;  // counts battle starts and resets, so a late timer knows its battle
 };
