@@ -1,5 +1,6 @@
 #include "combat/fighter/CAcupoint.h"
 
+#include <algorithm>
 #include <string>
 
 #include "combat/fighter/CControler.h"
@@ -124,30 +125,53 @@ float CAcupoint::GetTotalHpAddtion() const {
     return totalAddition(&AcupointsData::Acupoint::hpAddtion);
 }
 
+template <class F>
+double CAcupoint::keptResult(Kept which, F compute) const {
+    if (CAcupoints.empty()) return static_cast<double>(compute());  // nothing to walk
+    const bool same = std::equal(CAcupoints.begin(), CAcupoints.end(), keptLines_.begin(), keptLines_.end(),
+                                 [](const PlayerAcupoint& a, const PlayerAcupoint& b) {
+                                     return a.uid == b.uid && a.unlockIndex == b.unlockIndex;
+                                 });
+    if (!same) {
+        keptLines_ = CAcupoints;
+        kept_.fill(std::nullopt);
+    }
+    std::optional<double>& slot = kept_[static_cast<std::size_t>(which)];
+    if (!slot) slot = static_cast<double>(compute());
+    return *slot;
+}
+
 float CAcupoint::GetAtkMulti() const {
-    return firstMulti(EffectType::D_AtkMulti);
+    return static_cast<float>(
+        keptResult(Kept::AtkMulti, [this] { return firstMulti(EffectType::D_AtkMulti); }));
 }
 
 float CAcupoint::GetBonusMulti() const {
-    return firstMulti(EffectType::D_BonusMulti);
+    return static_cast<float>(
+        keptResult(Kept::BonusMulti, [this] { return firstMulti(EffectType::D_BonusMulti); }));
 }
 
 float CAcupoint::GetAtkDurationMulti() const {
-    return durationMulti(EffectType::D_AtkDuration);
+    return static_cast<float>(
+        keptResult(Kept::AtkDuration, [this] { return durationMulti(EffectType::D_AtkDuration); }));
 }
 
 float CAcupoint::GetBonusDurationMulti() const {
-    return durationMulti(EffectType::D_BonusDuration);
+    return static_cast<float>(
+        keptResult(Kept::BonusDuration, [this] { return durationMulti(EffectType::D_BonusDuration); }));
 }
 
 float CAcupoint::GetAutoDurationMulti() const {
-    return durationMulti(EffectType::AutoDuration);
+    return static_cast<float>(
+        keptResult(Kept::AutoDuration, [this] { return durationMulti(EffectType::AutoDuration); }));
 }
 
 int CAcupoint::GetGainAcuEnhance() const {
-    return countComplete(EffectType::GainAcuEnhance);
+    return static_cast<int>(
+        keptResult(Kept::GainAcuEnhance, [this] { return countComplete(EffectType::GainAcuEnhance); }));
 }
 
 int CAcupoint::GetTreasureAddition() const {
-    return countComplete(EffectType::TreasureAddition);
+    return static_cast<int>(
+        keptResult(Kept::Treasure, [this] { return countComplete(EffectType::TreasureAddition); }));
 }

@@ -2,6 +2,8 @@
 // the opened points, and the effects of completed lines that the boosts, meditation and reward boxes read.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -52,6 +54,24 @@ private:
     int countComplete(EffectType type) const;
     float totalAddition(float AcupointsData::Acupoint::*addition) const;
 
+    // The effects the boosts and the main screen read every frame, each kept from its first read until
+    // the lines change: every read compares the lines with the ones the kept results came from, so a
+    // change by any path is seen. The configuration is loaded once, before any fighter exists.
+    enum class Kept {
+        AtkMulti,
+        BonusMulti,
+        AtkDuration,
+        BonusDuration,
+        AutoDuration,
+        GainAcuEnhance,
+        Treasure,
+        Count
+    };
+    template <class F>
+    double keptResult(Kept which, F compute) const;
+
     engine::Ref<CControler> cControler_;
     mutable std::set<std::pair<int, int>> warned_;
+    mutable std::vector<PlayerAcupoint> keptLines_;
+    mutable std::array<std::optional<double>, static_cast<std::size_t>(Kept::Count)> kept_{};
 };

@@ -300,8 +300,10 @@ void CControler::onUpdate() {
         if (isDestroyPending()) return;
         AdvanceMove(delta);
     }
+    // Written only when it changes: most frames stay in the state of the frame before.
     const FSMState* current = characterFSM_->CurState();
-    CurState = current ? std::string(current->className()) : "Null";
+    const std::string_view name = current ? current->className() : std::string_view("Null");
+    if (CurState != name) CurState.assign(name);
 }
 
 void CControler::onLateUpdate() {

@@ -67,8 +67,8 @@ void Sequence::Tick(float timeHeap) {
     // The working list is only changed here, so a callback that switches states or re-enters this
     // state (which makes a new timeline) cannot disturb the walk.
     for (std::size_t i = 0; i < sequenceEvents.size(); ++i) {
+        if (!(sequenceEvents[i]->fireTime <= timer)) continue;
         const std::shared_ptr<SequenceEvent> entry = sequenceEvents[i];
-        if (!(entry->fireTime <= timer)) continue;
         de_list.push_back(entry->fireTime);
         // A fighter destroyed by an earlier callback is not acted on any more.
         if (boundFighterGone()) break;
@@ -81,11 +81,12 @@ void Sequence::Tick(float timeHeap) {
         }
         entry->Invoke(fighter);
     }
-    std::erase_if(sequenceEvents, [&](const std::shared_ptr<SequenceEvent>& e) {
-        for (float key : de_list)
-            if (sameKey(key, e->fireTime)) return true;
-        return false;
-    });
+    if (!de_list.empty())
+        std::erase_if(sequenceEvents, [&](const std::shared_ptr<SequenceEvent>& e) {
+            for (float key : de_list)
+                if (sameKey(key, e->fireTime)) return true;
+            return false;
+        });
     if (totalTime <= timer) {
         isEnd_ = true;
         isPlaying_ = false;

@@ -254,6 +254,28 @@ TEST_F(BattleFlowTest, TheWatchdogsRestartAStalledLevelAndWakeAnIdleHero) {
     EXPECT_TRUE(runUntil([] { return battle().isUnderGroupBattle(); }, 3));
 }
 
+// The stall watchdog counts only the time the main screen is on top: under a panel, under a new panel
+// made after the first was destroyed, and again once the main screen is uncovered.
+TEST_F(BattleFlowTest, TheStallWatchdogCountsOnlyWhileTheMainScreenIsOnTop) {
+    battle().EnemyMaxCountInScreen = 0;
+    startLevel(1);
+    ASSERT_TRUE(runUntil([] { return battle().isUnderGroupBattle(); }, 3));
+    harness.seconds(4);
+    UIMgr::Instance()->OpenUI<UIBase>("UI_TrashConfrim");
+    harness.seconds(12);
+    UIMgr::Instance()->CloseUI("UI_TrashConfrim", true);
+    harness.seconds(4);
+    UIMgr::Instance()->OpenUI<UIBase>("UI_TrashConfrim");
+    harness.seconds(12);
+    UIMgr::Instance()->CloseUI("UI_TrashConfrim");
+    EXPECT_FALSE(seen(Kind::Result, "restart"));
+    // 8 s uncovered so far: the level starts again 2 s on.
+    harness.seconds(1.8);
+    EXPECT_FALSE(seen(Kind::Result, "restart"));
+    EXPECT_TRUE(runUntil([] { return seen(Kind::Result, "restart"); }, 0.4));
+    battle().EnemyMaxCountInScreen = 2;
+}
+
 // A reset in the middle of each timed step: the timers already queued find their fighters gone and do
 // nothing, and the game runs at its normal speed again.
 TEST_F(BattleFlowTest, AResetInTheMiddleOfATimedStepLeavesNothingActingAndTheTimeScaleAtOne) {

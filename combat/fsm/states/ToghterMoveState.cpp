@@ -24,7 +24,8 @@ void ToghterMoveState::Stay(FSMCore& fsm, float timeHeap) {
     fighter->SetToward(ownZ >= other->transform().position().z ? CControler::Toward::Left
                                                                : CControler::Toward::Right);
     const BattleManager::BattleJudgeData& judge = battle->curJudgeBattle();
-    if (battle->CharacterDiantance() <= judge.BattleDistance && judge.BattleTarget == fighter->isPlayer()) {
+    // Only the attacker of the turn measures the distance.
+    if (judge.BattleTarget == fighter->isPlayer() && battle->CharacterDiantance() <= judge.BattleDistance) {
         fighter->SwitchState(fighter->GetCurSkillStateName());
         return;
     }

@@ -355,6 +355,22 @@ TEST_F(ChallengePanelTest, BackRestoresTheStageFightWithTheMainRow) {
     EXPECT_FALSE(BattleManager::Instance()->isPauseBattle());
 }
 
+// The stage's watchdogs watch the main screen only: the challenge board on top, with no fight running
+// while the player arranges it, is left alone however long it stays.
+TEST_F(ChallengePanelTest, TheStageWatchdogsLeaveTheChallengeBoardAlone) {
+    start();
+    enterStage(1);
+    ASSERT_FALSE(BattleManager::Instance()->isPauseBattle());
+    game->harness->seconds(12);
+    EXPECT_NE(fight(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->gameMode(), Mode::ChallengeMode);
+    EXPECT_FALSE(BattleManager::Instance()->isUnderGroupBattle());
+    EXPECT_FALSE(game->harness->log().contains(engine::LogLevel::Info, "the level starts again"));
+    // The board's fight still starts from the button.
+    press(battleButton);
+    EXPECT_TRUE(BattleManager::Instance()->isUnderGroupBattle());
+}
+
 TEST_F(ChallengePanelTest, ARestartShowsTheSavedProgress) {
     start();
     winStage(1);
