@@ -38,8 +38,15 @@ CAcupoint* GameManager::HeroAcupoint() const {
     // The hero is the one fighter with meridians.
     // The fight's hero first: a look at one object, where a search of the world walks every component.
     if (BattleManager::HasInstance())
-        if (const CControler* hero = BattleManager::Instance()->playerCtl.get())
-            if (auto* found = hero->getComponent<CAcupoint>()) return found;
+        if (const CControler* hero = BattleManager::Instance()->playerCtl.get()) {
+            if (engine::Component* kept = heroAcupoint_.get();
+                kept && !kept->isDestroyPending() && &kept->gameObject() == &hero->gameObject())
+                return static_cast<CAcupoint*>(kept);
+            if (auto* found = hero->getComponent<CAcupoint>()) {
+                heroAcupoint_ = found;
+                return found;
+            }
+        }
     return world().findComponent<CAcupoint>();
 }
 
