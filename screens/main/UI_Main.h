@@ -30,6 +30,9 @@
 #include "skills/SkillGroupData.h"
 
 class CControler;
+namespace engine {
+class Camera;
+}
 
 class UI_Main : public UIBase, public BattleView {
 public:
@@ -237,7 +240,8 @@ private:
     int cachedReferenceLevelId = 0;
     // The floating numbers at rest, the last returned first.
     std::vector<engine::Ref<engine::Text>> showTextPool;
-    void PlaceBar(engine::Image* bar, const CControler* fighter, float follow);
+    // `camera`: the battle camera (Utils::BattleCamera()), found once for both bars of a frame.
+    void PlaceBar(engine::Image* bar, const CControler* fighter, float follow, const engine::Camera* camera);
     // A point for something of `halfSize` that rises by `rise`, moved as little as needed to keep it
     // inside the fight's region (interface units from the lower-left corner, as the bars are placed).
     engine::Vec2 InsideFight(engine::Vec2 point, engine::Vec2 halfSize, float rise) const;

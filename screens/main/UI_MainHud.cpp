@@ -88,11 +88,12 @@ engine::Vec2 UI_Main::InsideFight(engine::Vec2 point, engine::Vec2 halfSize, flo
             keep(point.y, low.y + halfSize.y, high.y - halfSize.y - rise)};
 }
 
-void UI_Main::PlaceBar(engine::Image* bar, const CControler* fighter, float follow) {
+void UI_Main::PlaceBar(engine::Image* bar, const CControler* fighter, float follow,
+                       const engine::Camera* camera) {
     engine::RectTransform* rect = rectOf(bar);
     if (!rect || !fighter) return;
-    const engine::Vec2 goal =
-        InsideFight(Utils::GetRootboneScreenPosition(fighter) + HealthBarOffset, rect->sizeDelta() * 0.5f, 0);
+    const engine::Vec2 goal = InsideFight(Utils::GetRootboneScreenPosition(fighter, camera) + HealthBarOffset,
+                                          rect->sizeDelta() * 0.5f, 0);
     const engine::Vec2 from = rect->anchoredPosition();
     rect->setAnchoredPosition(from + (goal - from) * follow);
 }
@@ -101,7 +102,7 @@ void UI_Main::ShowBar() {
     pcTargetFill = aiTargetFill = 1;
     if (engine::Image* fill = pcHealthBarFill.get()) fill->setFillAmount(1);
     if (engine::Image* fill = aiHealthBarFill.get()) fill->setFillAmount(1);
-    PlaceBar(pcHealthBar.get(), BattleManager::Instance()->playerCtl.get(), 1);
+    PlaceBar(pcHealthBar.get(), BattleManager::Instance()->playerCtl.get(), 1, Utils::BattleCamera());
     setShown(pcHealthBar.get(), true);
     setShown(aiHealthBar.get(), true);
     showBar = true;
@@ -128,13 +129,15 @@ void UI_Main::UpdateHealthBar() {
     }
     if (!showBar) return;
     // The bars close half the way to their fighters each frame, whatever the frame's length.
-    const auto follow = [this](engine::Image* bar, const CControler* fighter, float& target) {
+    // One look for the battle camera serves both bars: placing a bar moves no camera.
+    const engine::Camera* camera = Utils::BattleCamera();
+    const auto follow = [this, camera](engine::Image* bar, const CControler* fighter, float& target) {
         if (!fighter) return;
         if (isDead(*fighter)) {
             setShown(bar, false);
             return;
         }
-        PlaceBar(bar, fighter, 0.5f);
+        PlaceBar(bar, fighter, 0.5f, camera);
         target = fillOf(*fighter);
     };
     follow(pcHealthBar.get(), battle->playerCtl.get(), pcTargetFill);
