@@ -15,7 +15,7 @@
 
 namespace {
 
-std::shared_ptr<GameConfig> config() {
+const std::shared_ptr<GameConfig>& config() {
     return GameConfigMgr::Instance()->gameConfig();
 }
 
@@ -61,7 +61,7 @@ float GameManager::GetBonusDurationMulti() const {
 }
 
 float GameManager::GetAutoMergeRestTime() const {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return 0;
     const CAcupoint* acupoint = HeroAcupoint();
     const float total = static_cast<float>(gameConfig->autoMergeDuration) *
@@ -76,14 +76,14 @@ void GameManager::SyncAutoMerge() {
 }
 
 float GameManager::GetDoubleAttackRestTime() const {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return 0;
     return boostRest(playerSaveData->cacheDoubleAttackDuration, gameConfig->doubleAttackDuration,
                      GetAtkDurationMulti(), playerSaveData->lastDoubleAttackTime, "lastDoubleAttackTime");
 }
 
 void GameManager::SyncDoubleAttack() {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return;
     playerSaveData->lastDoubleAttackTime = StoredMoment::Now();
     playerSaveData->cacheDoubleAttackDuration = gameConfig->doubleAttackDuration;
@@ -94,14 +94,14 @@ void GameManager::SyncDoubleAttack() {
 }
 
 float GameManager::GetDoubleBonusRestTime() const {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return 0;
     return boostRest(playerSaveData->cacheDoubleBonusDuration, gameConfig->doubleMoneyDuration,
                      GetBonusDurationMulti(), playerSaveData->lastDoubleBonusTime, "lastDoubleBonusTime");
 }
 
 void GameManager::SyncDoubleBonus() {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return;
     playerSaveData->lastDoubleBonusTime = StoredMoment::Now();
     playerSaveData->cacheDoubleBonusDuration = gameConfig->doubleMoneyDuration;
@@ -109,7 +109,7 @@ void GameManager::SyncDoubleBonus() {
 }
 
 float GameManager::GetStoryShowRestTime() const {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return 0;
     return restOf(static_cast<float>(gameConfig->storyShowIntervalTime), playerSaveData->lastStoryShowTime,
                   "lastStoryShowTime");
