@@ -152,8 +152,8 @@ std::shared_ptr<SceneLevelData> GameManager::GetCurrentSceneLevel() const {
 }
 
 bool GameManager::TopIsBattleScreen() const {
-    UIBase* top = UIMgr::Instance()->TopUI.get();
-    return dynamic_cast<UI_Main*>(top) != nullptr || dynamic_cast<UI_ChallengeMode*>(top) != nullptr;
+    const UIBase* top = UIMgr::Instance()->TopUI.get();
+    return top && (top->is<UI_Main>() || top->is<UI_ChallengeMode>());
 }
 
 void GameManager::PauseBattle() {

@@ -206,6 +206,11 @@ private:
     bool TopIsBattleScreen() const;
     int* MainAdCounter(MainAdType type) const;
 
+    // The meridians last found on the hero. A component stays the first of its kind on its object
+    // while it lives (components are only ever added after it), so it is the answer again until it is
+    // destroyed or the fight has another hero.
+    mutable engine::Ref<engine::Component> heroAcupoint_;
+
     std::shared_ptr<PlayerSaveData> playerSaveData;
     std::shared_ptr<AdditionSaveData> additionSaveData;
     double offlineMoney = 0;

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::shared_ptr<GameConfig> config() {
+const std::shared_ptr<GameConfig>& config() {
     return GameConfigMgr::Instance()->gameConfig();
 }
 
@@ -38,8 +38,15 @@ CAcupoint* GameManager::HeroAcupoint() const {
     // The hero is the one fighter with meridians.
     // The fight's hero first: a look at one object, where a search of the world walks every component.
     if (BattleManager::HasInstance())
-        if (const CControler* hero = BattleManager::Instance()->playerCtl.get())
-            if (auto* found = hero->getComponent<CAcupoint>()) return found;
+        if (const CControler* hero = BattleManager::Instance()->playerCtl.get()) {
+            if (engine::Component* kept = heroAcupoint_.get();
+                kept && !kept->isDestroyPending() && &kept->gameObject() == &hero->gameObject())
+                return static_cast<CAcupoint*>(kept);
+            if (auto* found = hero->getComponent<CAcupoint>()) {
+                heroAcupoint_ = found;
+                return found;
+            }
+        }
     return world().findComponent<CAcupoint>();
 }
 
@@ -54,7 +61,7 @@ float GameManager::GetBonusDurationMulti() const {
 }
 
 float GameManager::GetAutoMergeRestTime() const {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return 0;
     const CAcupoint* acupoint = HeroAcupoint();
     const float total = static_cast<float>(gameConfig->autoMergeDuration) *
@@ -69,14 +76,14 @@ void GameManager::SyncAutoMerge() {
 }
 
 float GameManager::GetDoubleAttackRestTime() const {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return 0;
     return boostRest(playerSaveData->cacheDoubleAttackDuration, gameConfig->doubleAttackDuration,
                      GetAtkDurationMulti(), playerSaveData->lastDoubleAttackTime, "lastDoubleAttackTime");
 }
 
 void GameManager::SyncDoubleAttack() {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return;
     playerSaveData->lastDoubleAttackTime = StoredMoment::Now();
     playerSaveData->cacheDoubleAttackDuration = gameConfig->doubleAttackDuration;
@@ -87,14 +94,14 @@ void GameManager::SyncDoubleAttack() {
 }
 
 float GameManager::GetDoubleBonusRestTime() const {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return 0;
     return boostRest(playerSaveData->cacheDoubleBonusDuration, gameConfig->doubleMoneyDuration,
                      GetBonusDurationMulti(), playerSaveData->lastDoubleBonusTime, "lastDoubleBonusTime");
 }
 
 void GameManager::SyncDoubleBonus() {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return;
     playerSaveData->lastDoubleBonusTime = StoredMoment::Now();
     playerSaveData->cacheDoubleBonusDuration = gameConfig->doubleMoneyDuration;
@@ -102,7 +109,7 @@ void GameManager::SyncDoubleBonus() {
 }
 
 float GameManager::GetStoryShowRestTime() const {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return 0;
     return restOf(static_cast<float>(gameConfig->storyShowIntervalTime), playerSaveData->lastStoryShowTime,
                   "lastStoryShowTime");

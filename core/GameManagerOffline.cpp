@@ -22,7 +22,7 @@ constexpr int kOfflineOpenLevel = 23;         // earnings are paid from this sta
 constexpr double kMaxOfflineSeconds = 28800;  // eight hours of absence count at most
 constexpr double kOfflineShowAmount = 100;    // a smaller amount is not worth the panel
 
-std::shared_ptr<GameConfig> config() {
+const std::shared_ptr<GameConfig>& config() {
     return GameConfigMgr::Instance()->gameConfig();
 }
 
@@ -36,7 +36,7 @@ void GameManager::StampOfflineTime() {
 }
 
 double GameManager::CalculateOfflineMoney() const {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig || playerSaveData->lastOfflineTime.empty()) return 0;
     if (playerSaveData->maxPassedSceneLevel < kOfflineOpenLevel) return 0;
     // A damaged stamp reads as never: it pays nothing.
@@ -134,38 +134,38 @@ OfferSettings lvUpOffer(const GameConfig& c) {
 }  // namespace
 
 void GameManager::CheckRandomMoney() {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return;
     advanceOffer(moneyOffer(*gameConfig), playerSaveData->maxPassedSceneLevel, randomMoneyGenTimer,
                  randomMoneyShowTimer, randomMoneyGenHeap, hasRandomMoney_);
 }
 
 void GameManager::CheckRandomLvUp() {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     if (!playerSaveData || !gameConfig) return;
     advanceOffer(lvUpOffer(*gameConfig), playerSaveData->maxPassedSceneLevel, randomLvUpGenTimer,
                  randomLvUpShowTimer, randomLvUpGenHeap, hasRandomLvUp_);
 }
 
 float GameManager::GetRandomMoneyRestTime() const {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     return gameConfig ? std::max(0.0f, gameConfig->RandomMoneyDuration - randomMoneyShowTimer) : 0;
 }
 
 float GameManager::GetRandomLvRestTime() const {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     return gameConfig ? std::max(0.0f, gameConfig->RandomLvUpDuration - randomLvUpShowTimer) : 0;
 }
 
 void GameManager::ResetRandomMoney() {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     hasRandomMoney_ = false;
     randomMoneyGenTimer = randomMoneyShowTimer = 0;
     if (gameConfig) randomMoneyGenHeap = drawDelay(moneyOffer(*gameConfig));
 }
 
 void GameManager::ResetRandomLvUp() {
-    const auto gameConfig = config();
+    const auto& gameConfig = config();
     hasRandomLvUp_ = false;
     randomLvUpGenTimer = randomLvUpShowTimer = 0;
     if (gameConfig) randomLvUpGenHeap = drawDelay(lvUpOffer(*gameConfig));

@@ -13,6 +13,9 @@
 // Defined with the buffs; only its numbers are used here.
 enum class CBuffType;
 class CControler;
+namespace engine {
+class Camera;
+}
 
 class Utils {
 public:
@@ -64,6 +67,10 @@ public:
     // lower-left corner (x × canvas width ÷ screen width, y likewise): where the health bars and the
     // floating numbers stand.
     static engine::Vec2 GetRootboneScreenPosition(const CControler* controler);
+    // The same through a camera already found with BattleCamera(), for callers placing several at once.
+    static engine::Vec2 GetRootboneScreenPosition(const CControler* controler, const engine::Camera* camera);
+    // The camera that films the fight: the one tagged "MainCamera", else the scene's first camera.
+    static const engine::Camera* BattleCamera();
 
     // The title banner "Prefabs/UI/UIEffect/TestCharEffect" over the fight at `offset`, spelling
     // `effectName` ("TestCharEffect" keeps the template's own title) for `showTime` seconds of real

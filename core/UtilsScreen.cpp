@@ -13,17 +13,19 @@ namespace {
 
 constexpr const char* kCharEffectPath = "Prefabs/UI/UIEffect/TestCharEffect";
 
-// The camera that films the fight: the one tagged "MainCamera", else the scene's first camera.
-const engine::Camera* battleCamera() {
+}  // namespace
+
+const engine::Camera* Utils::BattleCamera() {
     if (const engine::Camera* main = engine::Camera::main()) return main;
     const auto cameras = engine::Camera::allCameras();
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-}  // namespace
-
 engine::Vec2 Utils::GetRootboneScreenPosition(const CControler* controler) {
-    const engine::Camera* camera = battleCamera();
+    return GetRootboneScreenPosition(controler, BattleCamera());
+}
+
+engine::Vec2 Utils::GetRootboneScreenPosition(const CControler* controler, const engine::Camera* camera) {
     if (!controler || !camera) return {};
     const engine::SceneObject* bone = controler->rootBone.get();
     const engine::Vec3 world = (bone ? bone->transform() : controler->transform()).position();

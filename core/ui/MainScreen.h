@@ -15,5 +15,7 @@ T* findMainScreen() {
 // Whether the top panel is the main screen, seen as T: the fight is uncovered.
 template <class T>
 bool mainScreenOnTop() {
-    return UIMgr::HasInstance() && dynamic_cast<T*>(UIMgr::Instance()->TopUI.get()) != nullptr;
+    if (!UIMgr::HasInstance()) return false;
+    const UIBase* top = UIMgr::Instance()->TopUI.get();
+    return top && top->is<T>();
 }

@@ -197,6 +197,10 @@ bool isWhiteSpace(char32_t c) {
 }
 
 std::string trim(std::string_view text) {
+    return std::string(trimmedView(text));
+}
+
+std::string_view trimmedView(std::string_view text) {
     std::size_t begin = text.size(), end = 0;
     forEachCodePoint(text, [&](const Decoded& d, std::size_t start, std::size_t stop) {
         if (d.valid && isWhiteSpace(d.codePoint)) return true;
@@ -205,7 +209,7 @@ std::string trim(std::string_view text) {
         return true;
     });
     if (begin >= end) return {};
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
 }
 
 }  // namespace engine

@@ -38,5 +38,7 @@ std::u16string firstUtf16Units(std::u16string_view text, std::size_t units);
 bool isWhiteSpace(char32_t codePoint);
 // The text without white space at either end.
 std::string trim(std::string_view text);
+// The same, as a view into `text`.
+std::string_view trimmedView(std::string_view text);
 
 }  // namespace engine

@@ -39,12 +39,18 @@ Mat4 Camera::cameraToWorldMatrix() const {
 }
 
 Mat4 Camera::worldToCameraMatrix() const {
-    const ViewInputs inputs{transform().position(), transform().rotation(), viewOffsetPosition_,
-                            viewOffsetRotation_};
+    const ViewInputs inputs{transform().position(),
+                            {transform().rotation(), viewOffsetPosition_, viewOffsetRotation_}};
     if (viewKept_ && sameBits(inputs, viewInputs_)) return worldToCamera_;
-    worldToCamera_ = kFlipZ * Mat4::rotate(inputs.offsetRotation.inverse()) *
-                     Mat4::translate(-inputs.offsetPosition) * Mat4::rotate(inputs.rotation.inverse()) *
-                     Mat4::translate(-inputs.position);
+    // Multiplied left to right: the flip, the offset's turn and shift, the camera's turn, its shift.
+    const TurnInputs& turn = inputs.turn;
+    if (!turnKept_ || !sameBits(turn, turnInputs_)) {
+        turned_ = kFlipZ * Mat4::rotate(turn.offsetRotation.inverse()) *
+                  Mat4::translate(-turn.offsetPosition) * Mat4::rotate(turn.rotation.inverse());
+        turnInputs_ = turn;
+        turnKept_ = true;
+    }
+    worldToCamera_ = turned_ * Mat4::translate(-inputs.position);
     viewInputs_ = inputs;
     viewKept_ = true;
     return worldToCamera_;

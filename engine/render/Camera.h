@@ -68,18 +68,25 @@ private:
     Quat viewOffsetRotation_{};
     // The last matrices made, with what they were made from: asked again with the same bits, the
     // camera hands back the same matrix instead of multiplying it out once more.
-    struct ViewInputs {
-        Vec3 position;
+    struct TurnInputs {
         Quat rotation;
         Vec3 offsetPosition;
         Quat offsetRotation;
     };
+    struct ViewInputs {
+        Vec3 position;
+        TurnInputs turn;
+    };
     struct ProjectionInputs {
         float orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, aspect;
     };
-    mutable bool viewKept_ = false, projectionKept_ = false;
+    mutable bool viewKept_ = false, turnKept_ = false, projectionKept_ = false;
     mutable ViewInputs viewInputs_{};
     mutable Mat4 worldToCamera_{};
+    // The view matrix's product up to the camera's own turn (the flip, the view offset and the
+    // rotation), which a camera that only moves keeps from frame to frame.
+    mutable TurnInputs turnInputs_{};
+    mutable Mat4 turned_{};
     mutable ProjectionInputs projectionInputs_{};
     mutable Mat4 projection_{};
 };

@@ -1,6 +1,7 @@
 #include "engine/time/DateTime.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -66,21 +67,26 @@ std::atomic<unsigned> g_zoneChanges{0};
 // daylight saving included.
 int64_t utcOffsetTicksAt(int64_t utcTicks) {
     const time_t t = static_cast<time_t>(floorDiv(utcTicks - DateTime::UnixEpochTicks, TicksPerSecond));
-    // The offset of one second under one zone stays what it was: the game asks for the same second
-    // several times a frame, and the system's conversion is dear.
-    struct Last {
+    // The offset of one second under one zone stays what it was: the game asks for the same few
+    // seconds several times a frame (now, and the stored moments its timers run from), and the
+    // system's conversion is dear. The last few seconds asked are kept, the oldest made room for.
+    struct Known {
         time_t second = 0;
         bool known = false;
         unsigned zoneChanges = 0;
         int64_t offset = 0;
     };
-    thread_local Last last;
+    constexpr std::size_t kKept = 8;
+    thread_local std::array<Known, kKept> kept;
+    thread_local std::size_t next = 0;
     const unsigned zoneChanges = g_zoneChanges.load(std::memory_order_relaxed);
-    if (last.known && last.second == t && last.zoneChanges == zoneChanges) return last.offset;
+    for (const Known& k : kept)
+        if (k.known && k.second == t && k.zoneChanges == zoneChanges) return k.offset;
     std::tm local{};
     const int64_t offset =
         localtime_r(&t, &local) == nullptr ? 0 : static_cast<int64_t>(timegm(&local) - t) * TicksPerSecond;
-    last = {t, true, zoneChanges, offset};
+    kept[next] = {t, true, zoneChanges, offset};
+    next = (next + 1) % kKept;
     return offset;
 }
 

@@ -30,6 +30,9 @@
 #include "skills/SkillGroupData.h"
 
 class CControler;
+namespace engine {
+class Camera;
+}
 
 class UI_Main : public UIBase, public BattleView {
 public:
@@ -237,10 +240,22 @@ private:
     int cachedReferenceLevelId = 0;
     // The floating numbers at rest, the last returned first.
     std::vector<engine::Ref<engine::Text>> showTextPool;
-    void PlaceBar(engine::Image* bar, const CControler* fighter, float follow);
+    // The fight's region: its corners from its parent's lower-left corner, where the bars' panel has its
+    // origin; none without the region or its parent.
+    struct FightRegion {
+        bool known = false;
+        engine::Vec2 low, high;
+    };
+    FightRegion FightRegionNow() const;
+    // `camera` and `region`: the battle camera (Utils::BattleCamera()) and FightRegionNow(), found once
+    // for both bars of a frame.
+    void PlaceBar(engine::Image* bar, const CControler* fighter, float follow, const engine::Camera* camera,
+                  const FightRegion& region);
     // A point for something of `halfSize` that rises by `rise`, moved as little as needed to keep it
     // inside the fight's region (interface units from the lower-left corner, as the bars are placed).
     engine::Vec2 InsideFight(engine::Vec2 point, engine::Vec2 halfSize, float rise) const;
+    static engine::Vec2 InsideFight(const FightRegion& region, engine::Vec2 point, engine::Vec2 halfSize,
+                                    float rise);
     // Start-up. The head-up display: the bars hidden until a fight shows them, the recommended-power
     // button wired.
     void InitHud();

@@ -71,28 +71,39 @@ void UI_Main::InitHud() {
 // ---------------------------------------------------------------------------------------------
 // Health bars
 
-engine::Vec2 UI_Main::InsideFight(engine::Vec2 point, engine::Vec2 halfSize, float rise) const {
+UI_Main::FightRegion UI_Main::FightRegionNow() const {
     const engine::RectTransform* area = fightArea.get();
     const engine::RectTransform* parent = area ? area->parentRect() : nullptr;
-    if (!parent) return point;
-    // The region's corners from its parent's lower-left corner, where the bars' panel has its origin.
+    if (!parent) return {};
     const engine::Vec2 size = parent->rect().size();
-    const engine::Vec2 low{area->anchorMin().x * size.x + area->offsetMin().x,
-                           area->anchorMin().y * size.y + area->offsetMin().y};
-    const engine::Vec2 high{area->anchorMax().x * size.x + area->offsetMax().x,
-                            area->anchorMax().y * size.y + area->offsetMax().y};
+    return {true,
+            {area->anchorMin().x * size.x + area->offsetMin().x,
+             area->anchorMin().y * size.y + area->offsetMin().y},
+            {area->anchorMax().x * size.x + area->offsetMax().x,
+             area->anchorMax().y * size.y + area->offsetMax().y}};
+}
+
+engine::Vec2 UI_Main::InsideFight(const FightRegion& region, engine::Vec2 point, engine::Vec2 halfSize,
+                                  float rise) {
+    if (!region.known) return point;
     const auto keep = [](float v, float lo, float hi) {
         return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2;
     };
-    return {keep(point.x, low.x + halfSize.x, high.x - halfSize.x),
-            keep(point.y, low.y + halfSize.y, high.y - halfSize.y - rise)};
+    return {keep(point.x, region.low.x + halfSize.x, region.high.x - halfSize.x),
+            keep(point.y, region.low.y + halfSize.y, region.high.y - halfSize.y - rise)};
 }
 
-void UI_Main::PlaceBar(engine::Image* bar, const CControler* fighter, float follow) {
+engine::Vec2 UI_Main::InsideFight(engine::Vec2 point, engine::Vec2 halfSize, float rise) const {
+    return InsideFight(FightRegionNow(), point, halfSize, rise);
+}
+
+void UI_Main::PlaceBar(engine::Image* bar, const CControler* fighter, float follow,
+                       const engine::Camera* camera, const FightRegion& region) {
     engine::RectTransform* rect = rectOf(bar);
     if (!rect || !fighter) return;
     const engine::Vec2 goal =
-        InsideFight(Utils::GetRootboneScreenPosition(fighter) + HealthBarOffset, rect->sizeDelta() * 0.5f, 0);
+        InsideFight(region, Utils::GetRootboneScreenPosition(fighter, camera) + HealthBarOffset,
+                    rect->sizeDelta() * 0.5f, 0);
     const engine::Vec2 from = rect->anchoredPosition();
     rect->setAnchoredPosition(from + (goal - from) * follow);
 }
@@ -101,7 +112,8 @@ void UI_Main::ShowBar() {
     pcTargetFill = aiTargetFill = 1;
     if (engine::Image* fill = pcHealthBarFill.get()) fill->setFillAmount(1);
     if (engine::Image* fill = aiHealthBarFill.get()) fill->setFillAmount(1);
-    PlaceBar(pcHealthBar.get(), BattleManager::Instance()->playerCtl.get(), 1);
+    PlaceBar(pcHealthBar.get(), BattleManager::Instance()->playerCtl.get(), 1, Utils::BattleCamera(),
+             FightRegionNow());
     setShown(pcHealthBar.get(), true);
     setShown(aiHealthBar.get(), true);
     showBar = true;
@@ -128,13 +140,18 @@ void UI_Main::UpdateHealthBar() {
     }
     if (!showBar) return;
     // The bars close half the way to their fighters each frame, whatever the frame's length.
-    const auto follow = [this](engine::Image* bar, const CControler* fighter, float& target) {
+    // One look for the battle camera and the fight's region serves both bars: placing a bar moves
+    // neither.
+    const engine::Camera* camera = Utils::BattleCamera();
+    const FightRegion region = FightRegionNow();
+    const auto follow = [this, camera, &region](engine::Image* bar, const CControler* fighter,
+                                                float& target) {
         if (!fighter) return;
         if (isDead(*fighter)) {
             setShown(bar, false);
             return;
         }
-        PlaceBar(bar, fighter, 0.5f);
+        PlaceBar(bar, fighter, 0.5f, camera, region);
         target = fillOf(*fighter);
     };
     follow(pcHealthBar.get(), battle->playerCtl.get(), pcTargetFill);

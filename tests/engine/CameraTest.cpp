@@ -3,6 +3,7 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/base/SameBits.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
@@ -136,4 +137,39 @@ TEST_F(CameraFixture, ATargetPictureGivesTheShapeAndTheMaskTheLayers) {
     EXPECT_TRUE(cam.showsLayer(9));
     EXPECT_FALSE(cam.showsLayer(0));
     EXPECT_FALSE(cam.showsLayer(-1));
+}
+
+// The camera keeps its view matrix and the part of it up to its own turn from read to read: moved,
+// turned and shaken in turn, it sees to the bit what a camera made fresh at the same place sees.
+TEST_F(CameraFixture, AMovedTurnedAndShakenCameraSeesWhatAFreshCameraSees) {
+    struct Step {
+        const char* what;
+        Vec3 position, euler, offset, offsetEuler;
+    };
+    const Step steps[] = {
+        {"start", {0, 2, -10}, {10, 0, 0}, {}, {}},
+        {"moved", {0.5f, 2, -10}, {10, 0, 0}, {}, {}},
+        {"moved again", {1.25f, 2.1f, -9}, {10, 0, 0}, {}, {}},
+        {"turned", {1.25f, 2.1f, -9}, {12, 5, 0}, {}, {}},
+        {"shaken", {1.25f, 2.1f, -9}, {12, 5, 0}, {0.1f, -0.05f, 0}, {0, 0, 2}},
+        {"shaken the other way and moved", {1.5f, 2.1f, -9}, {12, 5, 0}, {-0.1f, 0.05f, 0}, {0, 0, -1}},
+        {"the shake over", {1.5f, 2.1f, -9}, {12, 5, 0}, {}, {}},
+        {"back at the start", {0, 2, -10}, {10, 0, 0}, {}, {}},
+    };
+    Camera& camera = makeCamera(false, steps[0].position, steps[0].euler);
+    const Vec3 target{0.3f, 1.2f, 4};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const Quat offsetTurn = Quat::euler(step.offsetEuler);
+        camera.transform().setPosition(step.position);
+        camera.transform().setEulerAngles(step.euler);
+        camera.setViewOffset(step.offset, offsetTurn);
+        Camera& fresh = makeCamera(false, step.position, step.euler);
+        fresh.setViewOffset(step.offset, offsetTurn);
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_TRUE(sameBits(camera.worldToCameraMatrix(), fresh.worldToCameraMatrix()));
+            EXPECT_TRUE(sameBits(camera.worldToScreenPoint(target), fresh.worldToScreenPoint(target)));
+        }
+        fresh.gameObject().setTag("Untagged");
+    }
 }

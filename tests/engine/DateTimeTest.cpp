@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <ctime>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "TestEnv.h"
 #include "engine/base/Log.h"
@@ -200,6 +202,30 @@ TEST(DateTime, TheSameSecondFollowsEveryChangeOfZone) {
         ScopedTimeZone scoped(zone);
         EXPECT_EQ(moment.toLocalTime().hour(), hour) << zone;
         EXPECT_EQ(moment.toLocalTime().hour(), hour) << zone;
+    }
+}
+
+// The offsets of the seconds asked last are kept: many moments read in turn, summer and winter mixed,
+// more of them than are kept, each read their own offset, and again after the zone changes.
+TEST(DateTime, ManySecondsReadInTurnKeepTheirOwnOffsetsAcrossAChangeOfZone) {
+    SKIP_WITHOUT_ZONE("Asia/Shanghai");
+    SKIP_WITHOUT_ZONE("Europe/Berlin");
+    std::vector<DateTime> moments;
+    for (int i = 0; i < 12; ++i)
+        moments.emplace_back(2024, i % 2 ? 7 : 1, 10 + i, 12, i, i, DateTimeKind::Utc);
+    for (const auto& [zone, winter, summer] :
+         {std::tuple{"Europe/Berlin", 13, 14}, std::tuple{"Asia/Shanghai", 20, 20}, std::tuple{"UTC", 12, 12},
+          std::tuple{"Europe/Berlin", 13, 14}}) {
+        ScopedTimeZone scoped(zone);
+        for (int round = 0; round < 3; ++round)
+            for (std::size_t i = 0; i < moments.size(); ++i) {
+                const DateTime local = moments[i].toLocalTime();
+                EXPECT_EQ(local.hour(), i % 2 ? summer : winter) << zone << " " << i;
+                // A stored local moment reads back to the same time.
+                const auto back = DateTime::fromBinary(local.toBinary());
+                ASSERT_TRUE(back.has_value());
+                EXPECT_EQ(back->ticks(), local.ticks()) << zone << " " << i;
+            }
     }
 }
 
