@@ -72,66 +72,79 @@ std::optional<Push> pushOutOfBounds(Vec3 sceneryCenter, Vec3 sceneryExtents, Vec
 }  // namespace
 
 void PhysicsSystem::add(Collider& c) {
+    sorted_.valid = false;
     if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) colliders_.emplace_back(&c);
 }
 void PhysicsSystem::remove(Collider& c) {
+    sorted_.valid = false;
     std::erase_if(colliders_, [&](const Ref<Collider>& r) { return !r || r.get() == &c; });
 }
 void PhysicsSystem::add(Rigidbody& b) {
+    sorted_.valid = false;
     if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) bodies_.emplace_back(&b);
 }
 void PhysicsSystem::remove(Rigidbody& b) {
+    sorted_.valid = false;
     std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return !r || r.get() == &b; });
 }
 
-void PhysicsSystem::Contacts::clear() {
-    scenery.clear();
-    for (size_t i = 0; i < bodies; ++i) own[i].second.clear();
-    bodies = 0;
+void PhysicsSystem::hierarchyChanged(World&, SceneObject&) {
+    sorted_.valid = false;
 }
 
-void PhysicsSystem::Contacts::addShape(const Rigidbody& body, Collider& shape) {
-    for (size_t i = 0; i < bodies; ++i)
-        if (own[i].first == &body) {
-            own[i].second.push_back(&shape);
-            return;
-        }
-    if (bodies == own.size()) own.emplace_back();
-    own[bodies].first = &body;
-    own[bodies].second.push_back(&shape);
-    ++bodies;
-}
-
-const std::vector<Collider*>* PhysicsSystem::Contacts::shapesOf(const Rigidbody& body) const {
-    for (size_t i = 0; i < bodies; ++i)
-        if (own[i].first == &body) return &own[i].second;
-    return nullptr;
-}
-
-void PhysicsSystem::fixedStep(World&, float dt) {
-    // Who is scenery and which shapes move with which body does not change within a step: sort the
-    // colliders once, so that a step costs bodies times scenery, not bodies times every collider.
-    Contacts& contacts = contacts_;
-    contacts.clear();
+void PhysicsSystem::sort() {
+    sorted_.scenery.clear();
+    sorted_.movers.resize(bodies_.size());
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        sorted_.movers[i].body = bodies_[i];
+        sorted_.movers[i].shapes.clear();
+    }
     for (const auto& ref : colliders_) {
         Collider* c = ref.get();
-        if (!c || c->isDestroyPending() || c->isTrigger || !c->isActiveAndEnabled()) continue;
+        if (!c) continue;
         if (Rigidbody* attached = c->attachedRigidbody()) {
-            contacts.addShape(*attached, *c);
-        } else if (const auto* plane = dynamic_cast<const PlaneCollider*>(c)) {
-            contacts.scenery.push_back({c, plane, plane->worldCenter(), {}, plane->normal()});
+            // A body that is not registered (turned off) is not stepped, and its shapes are not scenery.
+            for (Mover& mover : sorted_.movers)
+                if (mover.body.get() == attached) {
+                    mover.shapes.push_back(ref);
+                    break;
+                }
         } else {
-            contacts.scenery.push_back({c, nullptr, c->worldCenter(), c->boundsExtents(), {}});
+            sorted_.scenery.emplace_back(ref, dynamic_cast<const PlaneCollider*>(c));
         }
     }
-    stepping_ = bodies_;
-    for (const auto& ref : stepping_)
-        if (Rigidbody* body = ref.get(); body && !body->isDestroyPending() && body->isActiveAndEnabled())
-            stepBody(*body, dt, contacts);
-    stepping_.clear();
+    sorted_.valid = true;
 }
 
-void PhysicsSystem::stepBody(Rigidbody& body, float dt, const Contacts& contacts) {
+namespace {
+bool takesPart(const Collider* c) {
+    return c && !c->isDestroyPending() && !c->isTrigger && c->isActiveAndEnabled();
+}
+}  // namespace
+
+void PhysicsSystem::fixedStep(World&, float dt) {
+    // Who is scenery and which shapes move with which body does not change within a step, and seldom
+    // between steps: the colliders are sorted once and kept, so that a step costs bodies times scenery,
+    // not bodies times every collider.
+    if (!sorted_.valid) sort();
+    scenery_.clear();
+    for (const auto& [ref, plane] : sorted_.scenery) {
+        Collider* c = ref.get();
+        if (!takesPart(c)) continue;
+        if (plane)
+            scenery_.push_back({c, plane, plane->worldCenter(), {}, plane->normal()});
+        else
+            scenery_.push_back({c, nullptr, c->worldCenter(), c->boundsExtents(), {}});
+    }
+    // The bodies as they were when the step began: one that registers during the step waits for the
+    // next, and sorting again waits too.
+    for (const Mover& mover : sorted_.movers)
+        if (Rigidbody* body = mover.body.get();
+            body && !body->isDestroyPending() && body->isActiveAndEnabled())
+            stepBody(*body, dt, mover.shapes);
+}
+
+void PhysicsSystem::stepBody(Rigidbody& body, float dt, const std::vector<Ref<Collider>>& shapes) {
     const Vec3 force = body.pendingForce_, impulse = body.pendingImpulse_,
                change = body.pendingVelocityChange_;
     body.pendingForce_ = body.pendingImpulse_ = body.pendingVelocityChange_ = Vec3{};
@@ -146,13 +159,16 @@ void PhysicsSystem::stepBody(Rigidbody& body, float dt, const Contacts& contacts
     Transform& t = body.transform();
     const Vec3 previous = t.position();
     t.setPosition(previous + v * dt);
-    resolveContacts(body, previous, contacts);
+    resolveContacts(body, previous, shapes);
 }
 
-void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, const Contacts& contacts) {
-    const std::vector<Collider*>* shapes = contacts.shapesOf(body);
-    if (!shapes || shapes->empty()) return;
-    const std::vector<Collider*>& own = *shapes;
+void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition,
+                                    const std::vector<Ref<Collider>>& shapes) {
+    std::vector<const Collider*>& own = own_;
+    own.clear();
+    for (const auto& ref : shapes)
+        if (Collider* c = ref.get(); takesPart(c)) own.push_back(c);
+    if (own.empty()) return;
     Transform& t = body.transform();
     // Moving the body changes where its shapes are, not their world-axis boxes (rotation and scale
     // stay); after each push a shape's place is read again when it is next needed.
@@ -164,7 +180,7 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, cons
     centers.resize(own.size());
     Vec3 position{};
     bool placed = false;
-    for (const Scenery& ground : contacts.scenery) {
+    for (const Scenery& ground : scenery_) {
         for (size_t i = 0; i < own.size(); ++i) {
             const Collider& shape = *own[i];
             if (!placed) {

@@ -147,6 +147,57 @@ TEST_F(PhysicsFixture, AWallStopsMotionIntoItButNotAlongIt) {
     EXPECT_EQ(body.velocity.z, 0);
 }
 
+// Which body a collider moves with is sorted out once and kept between steps: every change of the tree
+// or of the bodies must be seen at the next step.
+TEST_F(PhysicsFixture, ACollidersBodyFollowsChangesOfTheTreeAndOfItsComponents) {
+    ground();
+    SceneObject& crate = box("Crate", {0, 4, 0}, {2, 1, 2});  // top at 4.5
+    Rigidbody& body = fighter({0, 6, 0});
+    const auto feet = [&] { return body.transform().position().y; };
+    const auto crateY = [&] { return crate.transform().position().y; };
+    steps(60);
+    EXPECT_NEAR(feet(), 4.5f, 1e-4f);
+
+    // With a body of its own the crate falls to the ground and holds nobody.
+    Rigidbody* crateBody = crate.addComponent<Rigidbody>();
+    steps(100);
+    EXPECT_NEAR(crateY(), 0.5f, 1e-4f);
+    EXPECT_NEAR(feet(), 0, 1e-4f);
+
+    // Without it the crate is scenery again.
+    world.destroy(crateBody);
+    body.transform().setPosition({0, 3, 0});
+    steps(60);
+    EXPECT_NEAR(crateY(), 0.5f, 1e-4f);
+    EXPECT_NEAR(feet(), 1, 1e-4f);
+
+    // Below the fighter it is one of the fighter's shapes: the fighter stands on the ground on it.
+    crate.setParent(&body.gameObject());
+    body.transform().setPosition({0, 5, 0});
+    steps(100);
+    EXPECT_NEAR(crateY(), 0.5f, 1e-4f);
+    EXPECT_NEAR(feet(), 1, 1e-4f);
+
+    // Taken out from below the fighter in the air, it stays there as scenery and holds the fighter.
+    body.transform().setPosition({0, 5, 0});
+    crate.setParent(nullptr);
+    steps(60);
+    EXPECT_NEAR(crateY(), 4.5f, 1e-4f);
+    EXPECT_NEAR(feet(), 5, 1e-4f);
+
+    // A trigger holds nobody; turned off and on again, the crate holds again.
+    crate.getComponent<BoxCollider>()->isTrigger = true;
+    steps(100);
+    EXPECT_NEAR(feet(), 0, 1e-4f);
+    crate.getComponent<BoxCollider>()->isTrigger = false;
+    crate.setActive(false);
+    body.transform().setPosition({0, 6, 0});
+    steps(10);
+    crate.setActive(true);
+    steps(60);
+    EXPECT_NEAR(feet(), 5, 1e-4f);
+}
+
 TEST_F(PhysicsFixture, ForceModesScaleWithMassAndTheStep) {
     Physics::setGravity({});
     struct Case {
