@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessHost.h"
@@ -325,6 +327,73 @@ TEST_F(PhysicsFixture, ARigidBodyMadeInsideAFrameStepJoinsThePhysics) {
     EXPECT_EQ(counter.calls, 1);
     world.step(kFixed);
     EXPECT_LT(maker.made->velocity.y, 0);
+}
+
+// Boxes and capsules keep their world shape between reads: after a turn or a new scale above them or a
+// change of their own settings, they must answer as a shape made afresh in the same place does.
+TEST(PhysicsShapes, KeptShapesFollowTurnsScalesAndSettings) {
+    World world;
+    SceneObject& rig = world.createObject("Rig");
+    SceneObject& o = world.createObject("Shapes", &rig);
+    o.transform().setLocalPosition({1, 2, 3});
+    auto* box = o.addComponent<BoxCollider>();
+    box->size = {1, 2, 0.5f};
+    auto* capsule = o.addComponent<CapsuleCollider>();
+    capsule->center = {0, 1, 0};
+    // The last direction asked is the first asked after the next change.
+    const Vec3 directions[] = {{0, 1, 0}, {0.6f, 0, 0.8f}, {0, 1, 0}};
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    // A shape made afresh with the kept one's settings, centred where it is, turned and scaled as it is.
+    const auto twinOf = [&](const Collider& kept) -> Collider& {
+        SceneObject& twin = world.createObject("Twin");
+        twin.transform().setLocalRotation(o.transform().rotation());
+        twin.transform().setLocalScale(o.transform().lossyScale());
+        twin.transform().setLocalPosition(kept.worldCenter());
+        if (&kept == box) {
+            twin.addComponent<BoxCollider>()->size = box->size;
+            return *twin.getComponent<BoxCollider>();
+        }
+        auto* fresh = twin.addComponent<CapsuleCollider>();
+        fresh->radius = capsule->radius;
+        fresh->height = capsule->height;
+        fresh->direction = capsule->direction;
+        return *fresh;
+    };
+    // Every answer of the kept shapes (read twice, the second from what they kept) against their twins.
+    const auto expectFresh = [&](const char* after) {
+        SCOPED_TRACE(after);
+        for (const Collider* kept :
+             {static_cast<const Collider*>(box), static_cast<const Collider*>(capsule)}) {
+            const Collider& fresh = twinOf(*kept);
+            for (int read = 0; read < 2; ++read) {
+                EXPECT_TRUE(same(kept->boundsExtents(), fresh.boundsExtents()));
+                for (const Vec3& d : directions) EXPECT_TRUE(same(kept->reach(d), fresh.reach(d)));
+                // A ray at the centre, from outside, enters both at the same place.
+                const Vec3 origin = kept->worldCenter() + Vec3{0, 0, -20};
+                const auto hit = kept->intersectRay(origin, {0, 0, 1}, 100);
+                const auto freshHit = fresh.intersectRay(origin, {0, 0, 1}, 100);
+                ASSERT_TRUE(hit && freshHit);
+                EXPECT_NEAR(hit->distance, freshHit->distance, 1e-4f);
+                EXPECT_NEAR(Vec3::distance(hit->normal, freshHit->normal), 0, 1e-4f);
+            }
+            world.destroy(&fresh.gameObject());
+        }
+    };
+    expectFresh("first read");
+    rig.transform().setLocalEulerAngles({0, 30, 10});
+    expectFresh("a turn above");
+    o.transform().setLocalScale({2, -1, 1.5f});
+    expectFresh("a scale of its own");
+    rig.transform().setLocalScale({0.5f, 1, 1});
+    expectFresh("a scale above");
+    box->size = {3, 1, 1};
+    capsule->radius = 0.25f;
+    expectFresh("new sizes");
+    capsule->height = 4;
+    capsule->direction = 2;
+    expectFresh("a capsule lying along z");
+    o.transform().setRotation(Quat::euler({90, 0, 0}));
+    expectFresh("a turn of its own");
 }
 
 TEST(PhysicsJson, ConstraintsAndLayerMasksReadFromTemplates) {
