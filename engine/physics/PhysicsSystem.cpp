@@ -44,11 +44,14 @@ std::optional<Push> pushOutOfPlane(Vec3 n, Vec3 p0, Vec3 c, float reach, Vec3 mo
 // out through the face it came in by, or the nearest face when it was already inside.
 std::optional<Push> pushOutOfBounds(Vec3 sceneryCenter, Vec3 sceneryExtents, Vec3 shapeCenter,
                                     Vec3 shapeExtents, Vec3 moved) {
+    // Apart along an axis: most pairs end here, so that is asked before anything else is worked out.
+    if (std::fabs(shapeCenter.x - sceneryCenter.x) >= sceneryExtents.x + shapeExtents.x ||
+        std::fabs(shapeCenter.y - sceneryCenter.y) >= sceneryExtents.y + shapeExtents.y ||
+        std::fabs(shapeCenter.z - sceneryCenter.z) >= sceneryExtents.z + shapeExtents.z)
+        return std::nullopt;
     const Vec3 reach = sceneryExtents + shapeExtents;
     const Vec3 rel = shapeCenter - sceneryCenter;
     const Vec3 before = rel - moved;
-    for (int axis = 0; axis < 3; ++axis)
-        if (std::fabs(component(rel, axis)) >= component(reach, axis)) return std::nullopt;  // apart
     // Back out through a face it came in by; of several, the shallowest, so that sliding along the top
     // of a row of boxes does not catch on the seams.
     std::optional<Push> best;
@@ -128,13 +131,16 @@ void PhysicsSystem::fixedStep(World&, float dt) {
     // not bodies times every collider.
     if (!sorted_.valid) sort();
     scenery_.clear();
+    planes_ = 0;
     for (const auto& [ref, plane] : sorted_.scenery) {
         Collider* c = ref.get();
         if (!takesPart(c)) continue;
-        if (plane)
+        if (plane) {
             scenery_.push_back({c, plane, plane->worldCenter(), {}, plane->normal()});
-        else
+            ++planes_;
+        } else {
             scenery_.push_back({c, nullptr, c->worldCenter(), c->boundsExtents(), {}});
+        }
     }
     // The bodies as they were when the step began: one that registers during the step waits for the
     // next, and sorting again waits too.
@@ -164,42 +170,43 @@ void PhysicsSystem::stepBody(Rigidbody& body, float dt, const std::vector<Ref<Co
 
 void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition,
                                     const std::vector<Ref<Collider>>& shapes) {
-    std::vector<const Collider*>& own = own_;
+    // Moving the body changes where its shapes are, not their world-axis boxes nor how far they reach
+    // (rotation and scale stay): those are read once, before the first push; after each push the body's
+    // and a shape's place are read again when they are next needed.
+    constexpr size_t kNever = ~size_t{0};
+    std::vector<Shape>& own = own_;
     own.clear();
     for (const auto& ref : shapes)
-        if (Collider* c = ref.get(); takesPart(c)) own.push_back(c);
+        if (Collider* c = ref.get(); takesPart(c)) own.push_back({c, c->boundsExtents(), {}, kNever});
     if (own.empty()) return;
+    std::vector<float>& reaches = reaches_;
+    reaches.resize(planes_ * own.size());
+    for (size_t k = 0; const Scenery& ground : scenery_)
+        if (ground.plane)
+            for (const Shape& shape : own) reaches[k++] = shape.collider->reach(ground.normal);
     Transform& t = body.transform();
-    // Moving the body changes where its shapes are, not their world-axis boxes (rotation and scale
-    // stay); after each push a shape's place is read again when it is next needed.
-    std::vector<Vec3>& extents = extents_;
-    std::vector<Vec3>& centers = centers_;
-    std::vector<char>& shapePlaced = placedShapes_;
-    extents.clear();
-    for (const Collider* shape : own) extents.push_back(shape->boundsExtents());
-    centers.resize(own.size());
+    size_t pushes = 0, positionAt = kNever;
     Vec3 position{};
-    bool placed = false;
+    const float* planeReach = reaches.data();
     for (const Scenery& ground : scenery_) {
         for (size_t i = 0; i < own.size(); ++i) {
-            const Collider& shape = *own[i];
-            if (!placed) {
+            Shape& shape = own[i];
+            if (positionAt != pushes) {
                 position = t.position();
-                shapePlaced.assign(own.size(), 0);
-                placed = true;
+                positionAt = pushes;
             }
-            if (!shapePlaced[i]) {
-                centers[i] = shape.worldCenter();
-                shapePlaced[i] = 1;
+            if (shape.placedAt != pushes) {
+                shape.center = shape.collider->worldCenter();
+                shape.placedAt = pushes;
             }
             const Vec3 moved = position - previousPosition;
             const auto push =
-                ground.plane ? pushOutOfPlane(ground.normal, ground.center, centers[i],
-                                              shape.reach(ground.normal), moved)
-                             : pushOutOfBounds(ground.center, ground.extents, centers[i], extents[i], moved);
+                ground.plane
+                    ? pushOutOfPlane(ground.normal, ground.center, shape.center, planeReach[i], moved)
+                    : pushOutOfBounds(ground.center, ground.extents, shape.center, shape.extents, moved);
             if (!push) continue;
             t.setPosition(position + withoutFrozenAxes(push->normal * push->depth, body.constraints));
-            placed = false;
+            ++pushes;
             // The body stops against the surface: no bounce, no sinking.
             const float into = Vec3::dot(body.velocity, push->normal);
             if (into < 0) {
@@ -214,6 +221,7 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition,
                 body.velocity = withoutFrozenAxes(v, body.constraints);
             }
         }
+        if (ground.plane) planeReach += own.size();
     }
 }
 

@@ -71,10 +71,17 @@ private:
     void resolveContacts(Rigidbody& body, Vec3 previousPosition, const std::vector<Ref<Collider>>& shapes);
 
     Sorted sorted_;
-    std::vector<Scenery> scenery_;         // the solid scenery of the step under way
-    std::vector<const Collider*> own_;     // the solid shapes of the body under way
-    std::vector<Vec3> extents_, centers_;  // their world-axis boxes and places
-    std::vector<char> placedShapes_;       // which places are read since the body last moved
+    std::vector<Scenery> scenery_;  // the solid scenery of the step under way
+    // A solid shape of the body under way, with what its contact pass reads of it.
+    struct Shape {
+        const Collider* collider;
+        Vec3 extents;     // its world-axis box's half sizes
+        Vec3 center;      // its place, as read after the push numbered `placedAt`
+        size_t placedAt;  // (none yet: all bits set)
+    };
+    std::vector<Shape> own_;
+    std::vector<float> reaches_;  // how far each shape reaches along each plane's normal, plane by plane
+    size_t planes_ = 0;           // among the scenery of the step
     Vec3 gravity_ = kDefaultGravity;
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<Rigidbody>> bodies_;
