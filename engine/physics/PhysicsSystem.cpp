@@ -235,8 +235,9 @@ std::optional<RaycastHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, fl
     std::optional<RaycastHit> best;
     for (const auto& ref : colliders_) {
         Collider* c = ref.get();
-        if (!c || c->isDestroyPending() || !c->isActiveAndEnabled() ||
-            !mask.contains(c->gameObject().layer()))
+        // The layer before the active flags: most colliders are on layers the ray does not look at.
+        if (!c || c->isDestroyPending() || !mask.contains(c->gameObject().layer()) ||
+            !c->isActiveAndEnabled())
             continue;
         const float limit = best ? best->distance : maxDistance;
         if (auto contact = c->intersectRay(origin, dir, limit);
