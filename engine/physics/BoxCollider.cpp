@@ -74,15 +74,25 @@ Vec3 BoxCollider::boundsExtents() const {
     return worldAxes().extents;
 }
 
-float BoxCollider::reach(Vec3 direction) const {
-    const Axes& box = worldAxes();
-    if (box.reachKept && sameBits(direction, box.reachAlong)) return box.reach;
+float BoxCollider::reachOfAxes(Vec3 direction) const {
+    if (axes_.reachKept && sameBits(direction, axes_.reachAlong)) return axes_.reach;
     float r = 0;
-    for (int i = 0; i < 3; ++i) r += std::fabs(Vec3::dot(direction, box.axes[i])) * box.half[i];
+    for (int i = 0; i < 3; ++i) r += std::fabs(Vec3::dot(direction, axes_.axes[i])) * axes_.half[i];
     axes_.reachKept = true;
     axes_.reachAlong = direction;
     axes_.reach = r;
     return r;
+}
+
+float BoxCollider::reach(Vec3 direction) const {
+    worldAxes();
+    return reachOfAxes(direction);
+}
+
+Vec3 BoxCollider::contactBounds(std::span<const Vec3> directions, float* reaches) const {
+    const Axes& box = worldAxes();
+    for (size_t i = 0; i < directions.size(); ++i) reaches[i] = reachOfAxes(directions[i]);
+    return box.extents;
 }
 
 }  // namespace engine

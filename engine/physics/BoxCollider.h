@@ -13,6 +13,7 @@ public:
     std::optional<RayContact> intersectRay(Vec3 origin, Vec3 direction, float maxDistance) const override;
     Vec3 boundsExtents() const override;
     float reach(Vec3 direction) const override;
+    Vec3 contactBounds(std::span<const Vec3> directions, float* reaches) const override;
 
 private:
     // The box's unit axes in the world and its half size along each, with what is worked out of them,
@@ -31,6 +32,8 @@ private:
     };
     // Worked out again only for another rotation, scale or size (to the bit).
     const Axes& worldAxes() const;
+    // Along a unit direction, from the axes just worked out.
+    float reachOfAxes(Vec3 direction) const;
     mutable Axes axes_{};
     mutable bool axesKept_ = false;
 };

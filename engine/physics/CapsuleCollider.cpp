@@ -88,15 +88,25 @@ Vec3 CapsuleCollider::boundsExtents() const {
     return worldShape().extents;
 }
 
-float CapsuleCollider::reach(Vec3 dir) const {
-    const Shape& kept = worldShape();
-    if (kept.reachKept && sameBits(dir, kept.reachAlong)) return kept.reach;
-    const WorldShape& shape = kept.shape;
+float CapsuleCollider::reachOfShape(Vec3 dir) const {
+    if (shape_.reachKept && sameBits(dir, shape_.reachAlong)) return shape_.reach;
+    const WorldShape& shape = shape_.shape;
     const float r = std::fabs(Vec3::dot(dir, shape.axis)) * shape.halfSpine + shape.radius;
     shape_.reachKept = true;
     shape_.reachAlong = dir;
     shape_.reach = r;
     return r;
+}
+
+float CapsuleCollider::reach(Vec3 dir) const {
+    worldShape();
+    return reachOfShape(dir);
+}
+
+Vec3 CapsuleCollider::contactBounds(std::span<const Vec3> directions, float* reaches) const {
+    const Shape& kept = worldShape();
+    for (size_t i = 0; i < directions.size(); ++i) reaches[i] = reachOfShape(directions[i]);
+    return kept.extents;
 }
 
 }  // namespace engine

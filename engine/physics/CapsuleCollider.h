@@ -16,6 +16,7 @@ public:
     std::optional<RayContact> intersectRay(Vec3 origin, Vec3 dir, float maxDistance) const override;
     Vec3 boundsExtents() const override;
     float reach(Vec3 dir) const override;
+    Vec3 contactBounds(std::span<const Vec3> directions, float* reaches) const override;
 
 private:
     struct WorldShape {
@@ -39,6 +40,8 @@ private:
     };
     // Worked out again only for another rotation, scale or settings (to the bit).
     const Shape& worldShape() const;
+    // Along a unit direction, from the shape just worked out.
+    float reachOfShape(Vec3 dir) const;
     mutable Shape shape_{};
     mutable bool shapeKept_ = false;
 };

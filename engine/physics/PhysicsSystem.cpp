@@ -131,13 +131,13 @@ void PhysicsSystem::fixedStep(World&, float dt) {
     // not bodies times every collider.
     if (!sorted_.valid) sort();
     scenery_.clear();
-    planes_ = 0;
+    planeNormals_.clear();
     for (const auto& [ref, plane] : sorted_.scenery) {
         Collider* c = ref.get();
         if (!takesPart(c)) continue;
         if (plane) {
             scenery_.push_back({c, plane, plane->worldCenter(), {}, plane->normal()});
-            ++planes_;
+            planeNormals_.push_back(scenery_.back().normal);
         } else {
             scenery_.push_back({c, nullptr, c->worldCenter(), c->boundsExtents(), {}});
         }
@@ -177,17 +177,17 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition,
     std::vector<Shape>& own = own_;
     own.clear();
     for (const auto& ref : shapes)
-        if (Collider* c = ref.get(); takesPart(c)) own.push_back({c, c->boundsExtents(), {}, kNever});
+        if (Collider* c = ref.get(); takesPart(c)) own.push_back({c, {}, {}, kNever});
     if (own.empty()) return;
+    const size_t planes = planeNormals_.size();
     std::vector<float>& reaches = reaches_;
-    reaches.resize(planes_ * own.size());
-    for (size_t k = 0; const Scenery& ground : scenery_)
-        if (ground.plane)
-            for (const Shape& shape : own) reaches[k++] = shape.collider->reach(ground.normal);
+    reaches.resize(own.size() * planes);
+    for (size_t i = 0; i < own.size(); ++i)
+        own[i].extents = own[i].collider->contactBounds(planeNormals_, reaches.data() + i * planes);
     Transform& t = body.transform();
     size_t pushes = 0, positionAt = kNever;
     Vec3 position{};
-    const float* planeReach = reaches.data();
+    const float* planeReach = reaches.data();  // of the plane under way, for the first shape
     for (const Scenery& ground : scenery_) {
         for (size_t i = 0; i < own.size(); ++i) {
             Shape& shape = own[i];
@@ -200,10 +200,10 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition,
                 shape.placedAt = pushes;
             }
             const Vec3 moved = position - previousPosition;
-            const auto push =
-                ground.plane
-                    ? pushOutOfPlane(ground.normal, ground.center, shape.center, planeReach[i], moved)
-                    : pushOutOfBounds(ground.center, ground.extents, shape.center, shape.extents, moved);
+            const auto push = ground.plane ? pushOutOfPlane(ground.normal, ground.center, shape.center,
+                                                            planeReach[i * planes], moved)
+                                           : pushOutOfBounds(ground.center, ground.extents, shape.center,
+                                                             shape.extents, moved);
             if (!push) continue;
             t.setPosition(position + withoutFrozenAxes(push->normal * push->depth, body.constraints));
             ++pushes;
@@ -221,7 +221,7 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition,
                 body.velocity = withoutFrozenAxes(v, body.constraints);
             }
         }
-        if (ground.plane) planeReach += own.size();
+        if (ground.plane) ++planeReach;
     }
 }
 

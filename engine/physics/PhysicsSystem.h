@@ -80,8 +80,8 @@ private:
         size_t placedAt;  // (none yet: all bits set)
     };
     std::vector<Shape> own_;
-    std::vector<float> reaches_;  // how far each shape reaches along each plane's normal, plane by plane
-    size_t planes_ = 0;           // among the scenery of the step
+    std::vector<Vec3> planeNormals_;  // of the planes among the scenery, in its order
+    std::vector<float> reaches_;      // how far each shape reaches along them, shape by shape
     Vec3 gravity_ = kDefaultGravity;
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<Rigidbody>> bodies_;

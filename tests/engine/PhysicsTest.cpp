@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -366,8 +367,16 @@ TEST(PhysicsShapes, KeptShapesFollowTurnsScalesAndSettings) {
              {static_cast<const Collider*>(box), static_cast<const Collider*>(capsule)}) {
             const Collider& fresh = twinOf(*kept);
             for (int read = 0; read < 2; ++read) {
-                EXPECT_TRUE(same(kept->boundsExtents(), fresh.boundsExtents()));
-                for (const Vec3& d : directions) EXPECT_TRUE(same(kept->reach(d), fresh.reach(d)));
+                // First all at once, as a body's contact pass asks, then one by one.
+                float reaches[std::size(directions)];
+                const Vec3 extents =
+                    read == 0 ? kept->contactBounds(directions, reaches) : kept->boundsExtents();
+                if (read == 1)
+                    for (size_t k = 0; k < std::size(directions); ++k)
+                        reaches[k] = kept->reach(directions[k]);
+                EXPECT_TRUE(same(extents, fresh.boundsExtents()));
+                for (size_t k = 0; k < std::size(directions); ++k)
+                    EXPECT_TRUE(same(reaches[k], fresh.reach(directions[k])));
                 // A ray at the centre, from outside, enters both at the same place.
                 const Vec3 origin = kept->worldCenter() + Vec3{0, 0, -20};
                 const auto hit = kept->intersectRay(origin, {0, 0, 1}, 100);
