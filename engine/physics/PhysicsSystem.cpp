@@ -186,20 +186,22 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition,
         own[i].extents = own[i].collider->contactBounds(planeNormals_, reaches.data() + i * planes);
     Transform& t = body.transform();
     size_t pushes = 0, positionAt = kNever;
-    Vec3 position{};
+    Vec3 position{}, moved{};
     const float* planeReach = reaches.data();  // of the plane under way, for the first shape
+    Shape* const first = own.data();
+    const size_t count = own.size();
     for (const Scenery& ground : scenery_) {
-        for (size_t i = 0; i < own.size(); ++i) {
-            Shape& shape = own[i];
+        for (size_t i = 0; i < count; ++i) {
+            Shape& shape = first[i];
             if (positionAt != pushes) {
                 position = t.position();
+                moved = position - previousPosition;
                 positionAt = pushes;
             }
             if (shape.placedAt != pushes) {
                 shape.center = shape.collider->worldCenter();
                 shape.placedAt = pushes;
             }
-            const Vec3 moved = position - previousPosition;
             const auto push = ground.plane ? pushOutOfPlane(ground.normal, ground.center, shape.center,
                                                             planeReach[i * planes], moved)
                                            : pushOutOfBounds(ground.center, ground.extents, shape.center,
