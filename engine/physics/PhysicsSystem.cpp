@@ -7,6 +7,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -91,8 +92,16 @@ void PhysicsSystem::remove(Rigidbody& b) {
     std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return !r || r.get() == &b; });
 }
 
-void PhysicsSystem::hierarchyChanged(World&, SceneObject&) {
-    sorted_.valid = false;
+void PhysicsSystem::hierarchyChanged(World&, SceneObject& object) {
+    if (!sorted_.valid) return;
+    // A collider looks for its body on its own object and above: only a change there can change it.
+    for (const auto& ref : colliders_)
+        if (const Collider* c = ref.get())
+            for (const SceneObject* o = &c->gameObject(); o; o = o->parent())
+                if (o == &object) {
+                    sorted_.valid = false;
+                    return;
+                }
 }
 
 void PhysicsSystem::sort() {

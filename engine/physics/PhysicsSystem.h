@@ -26,7 +26,8 @@ public:
     void setGravity(Vec3 g) { gravity_ = g; }
 
     void fixedStep(World& world, float dt) override;
-    // Which collider moves with which body may have changed: sorted again at the next step.
+    // Which collider moves with which body may have changed (an object at or above a collider moved in
+    // the tree, or it or one of its components is going): sorted again at the next step.
     void hierarchyChanged(World& world, SceneObject& object) override;
 
     // The nearest collider on a layer of the mask that the ray enters within maxDistance.

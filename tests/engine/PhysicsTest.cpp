@@ -157,48 +157,54 @@ TEST_F(PhysicsFixture, ACollidersBodyFollowsChangesOfTheTreeAndOfItsComponents) 
     SceneObject& crate = box("Crate", {0, 4, 0}, {2, 1, 2});  // top at 4.5
     Rigidbody& body = fighter({0, 6, 0});
     const auto feet = [&] { return body.transform().position().y; };
-    const auto crateY = [&] { return crate.transform().position().y; };
+    // Where the crate's centre and the fighter's feet are, after `n` steps.
+    const auto expectAfter = [&](int n, float crateAt, float feetAt) {
+        steps(n);
+        EXPECT_NEAR(crate.transform().position().y, crateAt, 1e-4f);
+        EXPECT_NEAR(feet(), feetAt, 1e-4f);
+    };
     steps(60);
     EXPECT_NEAR(feet(), 4.5f, 1e-4f);
 
     // With a body of its own the crate falls to the ground and holds nobody.
     Rigidbody* crateBody = crate.addComponent<Rigidbody>();
-    steps(100);
-    EXPECT_NEAR(crateY(), 0.5f, 1e-4f);
-    EXPECT_NEAR(feet(), 0, 1e-4f);
+    expectAfter(100, 0.5f, 0);
 
     // Without it the crate is scenery again.
     world.destroy(crateBody);
     body.transform().setPosition({0, 3, 0});
-    steps(60);
-    EXPECT_NEAR(crateY(), 0.5f, 1e-4f);
-    EXPECT_NEAR(feet(), 1, 1e-4f);
+    expectAfter(60, 0.5f, 1);
 
     // Below the fighter it is one of the fighter's shapes: the fighter stands on the ground on it.
     crate.setParent(&body.gameObject());
     body.transform().setPosition({0, 5, 0});
-    steps(100);
-    EXPECT_NEAR(crateY(), 0.5f, 1e-4f);
-    EXPECT_NEAR(feet(), 1, 1e-4f);
+    expectAfter(100, 0.5f, 1);
 
     // Taken out from below the fighter in the air, it stays there as scenery and holds the fighter.
     body.transform().setPosition({0, 5, 0});
     crate.setParent(nullptr);
-    steps(60);
-    EXPECT_NEAR(crateY(), 4.5f, 1e-4f);
-    EXPECT_NEAR(feet(), 5, 1e-4f);
+    expectAfter(60, 4.5f, 5);
 
     // A trigger holds nobody; turned off and on again, the crate holds again.
     crate.getComponent<BoxCollider>()->isTrigger = true;
-    steps(100);
-    EXPECT_NEAR(feet(), 0, 1e-4f);
+    expectAfter(100, 4.5f, 0);
     crate.getComponent<BoxCollider>()->isTrigger = false;
     crate.setActive(false);
     body.transform().setPosition({0, 6, 0});
     steps(10);
     crate.setActive(true);
-    steps(60);
-    EXPECT_NEAR(feet(), 5, 1e-4f);
+    expectAfter(60, 4.5f, 5);
+
+    // Below an object of its own, still scenery; that object moved below the fighter and out again
+    // takes the crate with it.
+    SceneObject& holder = world.createObject("Holder");
+    crate.setParent(&holder);
+    expectAfter(10, 4.5f, 5);
+    holder.setParent(&body.gameObject());
+    expectAfter(100, 0.5f, 1);
+    body.transform().setPosition({0, 5, 0});
+    holder.setParent(nullptr);
+    expectAfter(60, 4.5f, 5);
 }
 
 TEST_F(PhysicsFixture, ForceModesScaleWithMassAndTheStep) {
