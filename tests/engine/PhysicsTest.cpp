@@ -336,8 +336,8 @@ TEST_F(PhysicsFixture, ARigidBodyMadeInsideAFrameStepJoinsThePhysics) {
     EXPECT_LT(maker.made->velocity.y, 0);
 }
 
-// Boxes and capsules keep their world shape between reads: after a turn or a new scale above them or a
-// change of their own settings, they must answer as a shape made afresh in the same place does.
+// Boxes, capsules and planes keep their world shape between reads: after a turn or a new scale above
+// them or a change of their own settings, they must answer as a shape made afresh in the same place does.
 TEST(PhysicsShapes, KeptShapesFollowTurnsScalesAndSettings) {
     World world;
     SceneObject& rig = world.createObject("Rig");
@@ -347,6 +347,7 @@ TEST(PhysicsShapes, KeptShapesFollowTurnsScalesAndSettings) {
     box->size = {1, 2, 0.5f};
     auto* capsule = o.addComponent<CapsuleCollider>();
     capsule->center = {0, 1, 0};
+    auto* plane = o.addComponent<PlaneCollider>();
     // The last direction asked is the first asked after the next change.
     const Vec3 directions[] = {{0, 1, 0}, {0.6f, 0, 0.8f}, {0, 1, 0}};
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
@@ -393,6 +394,11 @@ TEST(PhysicsShapes, KeptShapesFollowTurnsScalesAndSettings) {
             }
             world.destroy(&fresh.gameObject());
         }
+        SceneObject& twin = world.createObject("Twin");
+        twin.transform().setLocalRotation(o.transform().rotation());
+        const auto* freshPlane = twin.addComponent<PlaneCollider>();
+        for (int read = 0; read < 2; ++read) EXPECT_TRUE(same(plane->normal(), freshPlane->normal()));
+        world.destroy(&twin);
     };
     expectFresh("first read");
     rig.transform().setLocalEulerAngles({0, 30, 10});
