@@ -10,7 +10,7 @@ namespace engine {
 
 REGISTER_COMPONENT(BoxCollider)
 
-void BoxCollider::worldAxes(Vec3 (&axes)[3], float (&half)[3]) const {
+const BoxCollider::Axes& BoxCollider::worldAxes() const {
     const Quat q = transform().rotation();
     const Vec3 s = absoluteScale();
     // Asked again for the same rotation, scale and size (to the bit), the box hands back what it found.
@@ -25,19 +25,22 @@ void BoxCollider::worldAxes(Vec3 (&axes)[3], float (&half)[3]) const {
         axes_.half[0] = std::fabs(size.x) * s.x * 0.5f;
         axes_.half[1] = std::fabs(size.y) * s.y * 0.5f;
         axes_.half[2] = std::fabs(size.z) * s.z * 0.5f;
+        Vec3 e{};
+        for (int i = 0; i < 3; ++i)
+            e += Vec3{std::fabs(axes_.axes[i].x), std::fabs(axes_.axes[i].y), std::fabs(axes_.axes[i].z)} *
+                 axes_.half[i];
+        axes_.extents = e;
+        axes_.reachKept = false;
         axesKept_ = true;
     }
-    for (int i = 0; i < 3; ++i) {
-        axes[i] = axes_.axes[i];
-        half[i] = axes_.half[i];
-    }
+    return axes_;
 }
 
 std::optional<Collider::RayContact> BoxCollider::intersectRay(Vec3 origin, Vec3 direction,
                                                               float maxDistance) const {
-    Vec3 axes[3];
-    float half[3];
-    worldAxes(axes, half);
+    const Axes& box = worldAxes();
+    const Vec3(&axes)[3] = box.axes;
+    const float(&half)[3] = box.half;
     const Vec3 rel = origin - worldCenter();
     // Slabs along the box's own axes.
     float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
@@ -68,22 +71,28 @@ std::optional<Collider::RayContact> BoxCollider::intersectRay(Vec3 origin, Vec3 
 }
 
 Vec3 BoxCollider::boundsExtents() const {
-    Vec3 axes[3];
-    float half[3];
-    worldAxes(axes, half);
-    Vec3 e{};
-    for (int i = 0; i < 3; ++i)
-        e += Vec3{std::fabs(axes[i].x), std::fabs(axes[i].y), std::fabs(axes[i].z)} * half[i];
-    return e;
+    return worldAxes().extents;
+}
+
+float BoxCollider::reachOfAxes(Vec3 direction) const {
+    if (axes_.reachKept && sameBits(direction, axes_.reachAlong)) return axes_.reach;
+    float r = 0;
+    for (int i = 0; i < 3; ++i) r += std::fabs(Vec3::dot(direction, axes_.axes[i])) * axes_.half[i];
+    axes_.reachKept = true;
+    axes_.reachAlong = direction;
+    axes_.reach = r;
+    return r;
 }
 
 float BoxCollider::reach(Vec3 direction) const {
-    Vec3 axes[3];
-    float half[3];
-    worldAxes(axes, half);
-    float r = 0;
-    for (int i = 0; i < 3; ++i) r += std::fabs(Vec3::dot(direction, axes[i])) * half[i];
-    return r;
+    worldAxes();
+    return reachOfAxes(direction);
+}
+
+Vec3 BoxCollider::contactBounds(std::span<const Vec3> directions, float* reaches) const {
+    const Axes& box = worldAxes();
+    for (size_t i = 0; i < directions.size(); ++i) reaches[i] = reachOfAxes(directions[i]);
+    return box.extents;
 }
 
 }  // namespace engine

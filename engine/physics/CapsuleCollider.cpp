@@ -23,14 +23,14 @@ std::optional<float> raySphere(Vec3 origin, Vec3 dir, Vec3 centre, float radius)
 }
 }  // namespace
 
-CapsuleCollider::WorldShape CapsuleCollider::worldShape() const {
+const CapsuleCollider::Shape& CapsuleCollider::worldShape() const {
     const Vec3 s = absoluteScale();
     const Quat q = transform().rotation();
     // Asked again for the same rotation, scale and settings (to the bit), the capsule hands back what it
     // found.
     if (shapeKept_ && sameBits(q, shape_.rotation) && sameBits(s, shape_.scale) &&
         sameBits(radius, shape_.radius) && sameBits(height, shape_.height) && direction == shape_.direction)
-        return shape_.shape;
+        return shape_;
     // A bad axis from a template falls back to the upright capsule.
     const int axisIndex = direction >= 0 && direction <= 2 ? direction : 1;
     const Vec3 local[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -39,14 +39,18 @@ CapsuleCollider::WorldShape CapsuleCollider::worldShape() const {
     const float across = std::max(scales[(axisIndex + 1) % 3], scales[(axisIndex + 2) % 3]);
     const float r = std::fabs(radius) * across;
     const float halfSpine = std::max(0.0f, std::fabs(height) * along * 0.5f - r);
-    shape_ = {q, s, radius, height, direction, {(q * local[axisIndex]).normalized(), halfSpine, r}};
+    const WorldShape shape{(q * local[axisIndex]).normalized(), halfSpine, r};
+    const Vec3 extents =
+        Vec3{std::fabs(shape.axis.x), std::fabs(shape.axis.y), std::fabs(shape.axis.z)} * shape.halfSpine +
+        Vec3{shape.radius, shape.radius, shape.radius};
+    shape_ = {q, s, radius, height, direction, shape, extents, false, {}, 0};
     shapeKept_ = true;
-    return shape_.shape;
+    return shape_;
 }
 
 std::optional<Collider::RayContact> CapsuleCollider::intersectRay(Vec3 origin, Vec3 dir,
                                                                   float maxDistance) const {
-    const WorldShape shape = worldShape();
+    const WorldShape shape = worldShape().shape;
     const Vec3 c = worldCenter();
     const Vec3 a = c - shape.axis * shape.halfSpine, b = c + shape.axis * shape.halfSpine;
     // Inside (distance to the spine within the radius): nothing, as for every shape.
@@ -81,14 +85,28 @@ std::optional<Collider::RayContact> CapsuleCollider::intersectRay(Vec3 origin, V
 }
 
 Vec3 CapsuleCollider::boundsExtents() const {
-    const WorldShape shape = worldShape();
-    return Vec3{std::fabs(shape.axis.x), std::fabs(shape.axis.y), std::fabs(shape.axis.z)} * shape.halfSpine +
-           Vec3{shape.radius, shape.radius, shape.radius};
+    return worldShape().extents;
+}
+
+float CapsuleCollider::reachOfShape(Vec3 dir) const {
+    if (shape_.reachKept && sameBits(dir, shape_.reachAlong)) return shape_.reach;
+    const WorldShape& shape = shape_.shape;
+    const float r = std::fabs(Vec3::dot(dir, shape.axis)) * shape.halfSpine + shape.radius;
+    shape_.reachKept = true;
+    shape_.reachAlong = dir;
+    shape_.reach = r;
+    return r;
 }
 
 float CapsuleCollider::reach(Vec3 dir) const {
-    const WorldShape shape = worldShape();
-    return std::fabs(Vec3::dot(dir, shape.axis)) * shape.halfSpine + shape.radius;
+    worldShape();
+    return reachOfShape(dir);
+}
+
+Vec3 CapsuleCollider::contactBounds(std::span<const Vec3> directions, float* reaches) const {
+    const Shape& kept = worldShape();
+    for (size_t i = 0; i < directions.size(); ++i) reaches[i] = reachOfShape(directions[i]);
+    return kept.extents;
 }
 
 }  // namespace engine

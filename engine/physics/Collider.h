@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -35,6 +36,10 @@ public:
     virtual Vec3 boundsExtents() const = 0;
     // How far the shape reaches from its world centre along a unit direction.
     virtual float reach(Vec3 direction) const = 0;
+    // What a body's contact pass asks of its shape: the world-axis box's half sizes, and how far the
+    // shape reaches along each of `directions` (into as many `reaches`), all from one look at how it is
+    // turned and scaled.
+    virtual Vec3 contactBounds(std::span<const Vec3> directions, float* reaches) const;
 
 protected:
     void onEnable() override;

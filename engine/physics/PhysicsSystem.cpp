@@ -7,6 +7,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -44,11 +45,14 @@ std::optional<Push> pushOutOfPlane(Vec3 n, Vec3 p0, Vec3 c, float reach, Vec3 mo
 // out through the face it came in by, or the nearest face when it was already inside.
 std::optional<Push> pushOutOfBounds(Vec3 sceneryCenter, Vec3 sceneryExtents, Vec3 shapeCenter,
                                     Vec3 shapeExtents, Vec3 moved) {
+    // Apart along an axis: most pairs end here, so that is asked before anything else is worked out.
+    if (std::fabs(shapeCenter.x - sceneryCenter.x) >= sceneryExtents.x + shapeExtents.x ||
+        std::fabs(shapeCenter.y - sceneryCenter.y) >= sceneryExtents.y + shapeExtents.y ||
+        std::fabs(shapeCenter.z - sceneryCenter.z) >= sceneryExtents.z + shapeExtents.z)
+        return std::nullopt;
     const Vec3 reach = sceneryExtents + shapeExtents;
     const Vec3 rel = shapeCenter - sceneryCenter;
     const Vec3 before = rel - moved;
-    for (int axis = 0; axis < 3; ++axis)
-        if (std::fabs(component(rel, axis)) >= component(reach, axis)) return std::nullopt;  // apart
     // Back out through a face it came in by; of several, the shallowest, so that sliding along the top
     // of a row of boxes does not catch on the seams.
     std::optional<Push> best;
@@ -72,66 +76,90 @@ std::optional<Push> pushOutOfBounds(Vec3 sceneryCenter, Vec3 sceneryExtents, Vec
 }  // namespace
 
 void PhysicsSystem::add(Collider& c) {
+    sorted_.valid = false;
     if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) colliders_.emplace_back(&c);
 }
 void PhysicsSystem::remove(Collider& c) {
+    sorted_.valid = false;
     std::erase_if(colliders_, [&](const Ref<Collider>& r) { return !r || r.get() == &c; });
 }
 void PhysicsSystem::add(Rigidbody& b) {
+    sorted_.valid = false;
     if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) bodies_.emplace_back(&b);
 }
 void PhysicsSystem::remove(Rigidbody& b) {
+    sorted_.valid = false;
     std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return !r || r.get() == &b; });
 }
 
-void PhysicsSystem::Contacts::clear() {
-    scenery.clear();
-    for (size_t i = 0; i < bodies; ++i) own[i].second.clear();
-    bodies = 0;
+void PhysicsSystem::hierarchyChanged(World&, SceneObject& object) {
+    if (!sorted_.valid) return;
+    // A collider looks for its body on its own object and above: only a change there can change it.
+    for (const auto& ref : colliders_)
+        if (const Collider* c = ref.get())
+            for (const SceneObject* o = &c->gameObject(); o; o = o->parent())
+                if (o == &object) {
+                    sorted_.valid = false;
+                    return;
+                }
 }
 
-void PhysicsSystem::Contacts::addShape(const Rigidbody& body, Collider& shape) {
-    for (size_t i = 0; i < bodies; ++i)
-        if (own[i].first == &body) {
-            own[i].second.push_back(&shape);
-            return;
-        }
-    if (bodies == own.size()) own.emplace_back();
-    own[bodies].first = &body;
-    own[bodies].second.push_back(&shape);
-    ++bodies;
-}
-
-const std::vector<Collider*>* PhysicsSystem::Contacts::shapesOf(const Rigidbody& body) const {
-    for (size_t i = 0; i < bodies; ++i)
-        if (own[i].first == &body) return &own[i].second;
-    return nullptr;
-}
-
-void PhysicsSystem::fixedStep(World&, float dt) {
-    // Who is scenery and which shapes move with which body does not change within a step: sort the
-    // colliders once, so that a step costs bodies times scenery, not bodies times every collider.
-    Contacts& contacts = contacts_;
-    contacts.clear();
+void PhysicsSystem::sort() {
+    sorted_.scenery.clear();
+    sorted_.movers.resize(bodies_.size());
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        sorted_.movers[i].body = bodies_[i];
+        sorted_.movers[i].shapes.clear();
+    }
     for (const auto& ref : colliders_) {
         Collider* c = ref.get();
-        if (!c || c->isDestroyPending() || c->isTrigger || !c->isActiveAndEnabled()) continue;
+        if (!c) continue;
         if (Rigidbody* attached = c->attachedRigidbody()) {
-            contacts.addShape(*attached, *c);
-        } else if (const auto* plane = dynamic_cast<const PlaneCollider*>(c)) {
-            contacts.scenery.push_back({c, plane, plane->worldCenter(), {}, plane->normal()});
+            // A body that is not registered (turned off) is not stepped, and its shapes are not scenery.
+            for (Mover& mover : sorted_.movers)
+                if (mover.body.get() == attached) {
+                    mover.shapes.push_back(ref);
+                    break;
+                }
         } else {
-            contacts.scenery.push_back({c, nullptr, c->worldCenter(), c->boundsExtents(), {}});
+            sorted_.scenery.emplace_back(ref, dynamic_cast<const PlaneCollider*>(c));
         }
     }
-    stepping_ = bodies_;
-    for (const auto& ref : stepping_)
-        if (Rigidbody* body = ref.get(); body && !body->isDestroyPending() && body->isActiveAndEnabled())
-            stepBody(*body, dt, contacts);
-    stepping_.clear();
+    sorted_.valid = true;
 }
 
-void PhysicsSystem::stepBody(Rigidbody& body, float dt, const Contacts& contacts) {
+namespace {
+bool takesPart(const Collider* c) {
+    return c && !c->isDestroyPending() && !c->isTrigger && c->isActiveAndEnabled();
+}
+}  // namespace
+
+void PhysicsSystem::fixedStep(World&, float dt) {
+    // Who is scenery and which shapes move with which body does not change within a step, and seldom
+    // between steps: the colliders are sorted once and kept, so that a step costs bodies times scenery,
+    // not bodies times every collider.
+    if (!sorted_.valid) sort();
+    scenery_.clear();
+    planeNormals_.clear();
+    for (const auto& [ref, plane] : sorted_.scenery) {
+        Collider* c = ref.get();
+        if (!takesPart(c)) continue;
+        if (plane) {
+            scenery_.push_back({c, plane, plane->worldCenter(), {}, plane->normal()});
+            planeNormals_.push_back(scenery_.back().normal);
+        } else {
+            scenery_.push_back({c, nullptr, c->worldCenter(), c->boundsExtents(), {}});
+        }
+    }
+    // The bodies as they were when the step began: one that registers during the step waits for the
+    // next, and sorting again waits too.
+    for (const Mover& mover : sorted_.movers)
+        if (Rigidbody* body = mover.body.get();
+            body && !body->isDestroyPending() && body->isActiveAndEnabled())
+            stepBody(*body, dt, mover.shapes);
+}
+
+void PhysicsSystem::stepBody(Rigidbody& body, float dt, const std::vector<Ref<Collider>>& shapes) {
     const Vec3 force = body.pendingForce_, impulse = body.pendingImpulse_,
                change = body.pendingVelocityChange_;
     body.pendingForce_ = body.pendingImpulse_ = body.pendingVelocityChange_ = Vec3{};
@@ -146,44 +174,50 @@ void PhysicsSystem::stepBody(Rigidbody& body, float dt, const Contacts& contacts
     Transform& t = body.transform();
     const Vec3 previous = t.position();
     t.setPosition(previous + v * dt);
-    resolveContacts(body, previous, contacts);
+    resolveContacts(body, previous, shapes);
 }
 
-void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, const Contacts& contacts) {
-    const std::vector<Collider*>* shapes = contacts.shapesOf(body);
-    if (!shapes || shapes->empty()) return;
-    const std::vector<Collider*>& own = *shapes;
+void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition,
+                                    const std::vector<Ref<Collider>>& shapes) {
+    // Moving the body changes where its shapes are, not their world-axis boxes nor how far they reach
+    // (rotation and scale stay): those are read once, before the first push; after each push the body's
+    // and a shape's place are read again when they are next needed.
+    constexpr size_t kNever = ~size_t{0};
+    std::vector<Shape>& own = own_;
+    own.clear();
+    for (const auto& ref : shapes)
+        if (Collider* c = ref.get(); takesPart(c)) own.push_back({c, {}, {}, kNever});
+    if (own.empty()) return;
+    const size_t planes = planeNormals_.size();
+    std::vector<float>& reaches = reaches_;
+    reaches.resize(own.size() * planes);
+    for (size_t i = 0; i < own.size(); ++i)
+        own[i].extents = own[i].collider->contactBounds(planeNormals_, reaches.data() + i * planes);
     Transform& t = body.transform();
-    // Moving the body changes where its shapes are, not their world-axis boxes (rotation and scale
-    // stay); after each push a shape's place is read again when it is next needed.
-    std::vector<Vec3>& extents = extents_;
-    std::vector<Vec3>& centers = centers_;
-    std::vector<char>& shapePlaced = placedShapes_;
-    extents.clear();
-    for (const Collider* shape : own) extents.push_back(shape->boundsExtents());
-    centers.resize(own.size());
-    Vec3 position{};
-    bool placed = false;
-    for (const Scenery& ground : contacts.scenery) {
-        for (size_t i = 0; i < own.size(); ++i) {
-            const Collider& shape = *own[i];
-            if (!placed) {
+    size_t pushes = 0, positionAt = kNever;
+    Vec3 position{}, moved{};
+    const float* planeReach = reaches.data();  // of the plane under way, for the first shape
+    Shape* const first = own.data();
+    const size_t count = own.size();
+    for (const Scenery& ground : scenery_) {
+        for (size_t i = 0; i < count; ++i) {
+            Shape& shape = first[i];
+            if (positionAt != pushes) {
                 position = t.position();
-                shapePlaced.assign(own.size(), 0);
-                placed = true;
+                moved = position - previousPosition;
+                positionAt = pushes;
             }
-            if (!shapePlaced[i]) {
-                centers[i] = shape.worldCenter();
-                shapePlaced[i] = 1;
+            if (shape.placedAt != pushes) {
+                shape.center = shape.collider->worldCenter();
+                shape.placedAt = pushes;
             }
-            const Vec3 moved = position - previousPosition;
-            const auto push =
-                ground.plane ? pushOutOfPlane(ground.normal, ground.center, centers[i],
-                                              shape.reach(ground.normal), moved)
-                             : pushOutOfBounds(ground.center, ground.extents, centers[i], extents[i], moved);
+            const auto push = ground.plane ? pushOutOfPlane(ground.normal, ground.center, shape.center,
+                                                            planeReach[i * planes], moved)
+                                           : pushOutOfBounds(ground.center, ground.extents, shape.center,
+                                                             shape.extents, moved);
             if (!push) continue;
             t.setPosition(position + withoutFrozenAxes(push->normal * push->depth, body.constraints));
-            placed = false;
+            ++pushes;
             // The body stops against the surface: no bounce, no sinking.
             const float into = Vec3::dot(body.velocity, push->normal);
             if (into < 0) {
@@ -198,6 +232,7 @@ void PhysicsSystem::resolveContacts(Rigidbody& body, Vec3 previousPosition, cons
                 body.velocity = withoutFrozenAxes(v, body.constraints);
             }
         }
+        if (ground.plane) ++planeReach;
     }
 }
 
@@ -211,8 +246,9 @@ std::optional<RaycastHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, fl
     std::optional<RaycastHit> best;
     for (const auto& ref : colliders_) {
         Collider* c = ref.get();
-        if (!c || c->isDestroyPending() || !c->isActiveAndEnabled() ||
-            !mask.contains(c->gameObject().layer()))
+        // The layer before the active flags: most colliders are on layers the ray does not look at.
+        if (!c || c->isDestroyPending() || !mask.contains(c->gameObject().layer()) ||
+            !c->isActiveAndEnabled())
             continue;
         const float limit = best ? best->distance : maxDistance;
         if (auto contact = c->intersectRay(origin, dir, limit);

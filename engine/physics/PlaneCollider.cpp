@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/base/SameBits.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
@@ -9,7 +10,14 @@ namespace engine {
 REGISTER_COMPONENT(PlaneCollider)
 
 Vec3 PlaneCollider::normal() const {
-    return transform().up().normalized();
+    const Quat q = transform().rotation();
+    // Asked again for the same rotation (to the bit), the plane hands back what it found.
+    if (!normalKept_ || !sameBits(q, normalFrom_)) {
+        normalFrom_ = q;
+        normal_ = (q * Vec3::up()).normalized();
+        normalKept_ = true;
+    }
+    return normal_;
 }
 
 std::optional<Collider::RayContact> PlaneCollider::intersectRay(Vec3 origin, Vec3 direction,

@@ -14,6 +14,12 @@ public:
     std::optional<RayContact> intersectRay(Vec3 origin, Vec3 direction, float maxDistance) const override;
     Vec3 boundsExtents() const override;
     float reach(Vec3 direction) const override;
+
+private:
+    // The last normal worked out, with the rotation it came from.
+    mutable Quat normalFrom_{};
+    mutable Vec3 normal_{};
+    mutable bool normalKept_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessHost.h"
@@ -147,6 +150,63 @@ TEST_F(PhysicsFixture, AWallStopsMotionIntoItButNotAlongIt) {
     EXPECT_EQ(body.velocity.z, 0);
 }
 
+// Which body a collider moves with is sorted out once and kept between steps: every change of the tree
+// or of the bodies must be seen at the next step.
+TEST_F(PhysicsFixture, ACollidersBodyFollowsChangesOfTheTreeAndOfItsComponents) {
+    ground();
+    SceneObject& crate = box("Crate", {0, 4, 0}, {2, 1, 2});  // top at 4.5
+    Rigidbody& body = fighter({0, 6, 0});
+    const auto feet = [&] { return body.transform().position().y; };
+    // Where the crate's centre and the fighter's feet are, after `n` steps.
+    const auto expectAfter = [&](int n, float crateAt, float feetAt) {
+        steps(n);
+        EXPECT_NEAR(crate.transform().position().y, crateAt, 1e-4f);
+        EXPECT_NEAR(feet(), feetAt, 1e-4f);
+    };
+    steps(60);
+    EXPECT_NEAR(feet(), 4.5f, 1e-4f);
+
+    // With a body of its own the crate falls to the ground and holds nobody.
+    Rigidbody* crateBody = crate.addComponent<Rigidbody>();
+    expectAfter(100, 0.5f, 0);
+
+    // Without it the crate is scenery again.
+    world.destroy(crateBody);
+    body.transform().setPosition({0, 3, 0});
+    expectAfter(60, 0.5f, 1);
+
+    // Below the fighter it is one of the fighter's shapes: the fighter stands on the ground on it.
+    crate.setParent(&body.gameObject());
+    body.transform().setPosition({0, 5, 0});
+    expectAfter(100, 0.5f, 1);
+
+    // Taken out from below the fighter in the air, it stays there as scenery and holds the fighter.
+    body.transform().setPosition({0, 5, 0});
+    crate.setParent(nullptr);
+    expectAfter(60, 4.5f, 5);
+
+    // A trigger holds nobody; turned off and on again, the crate holds again.
+    crate.getComponent<BoxCollider>()->isTrigger = true;
+    expectAfter(100, 4.5f, 0);
+    crate.getComponent<BoxCollider>()->isTrigger = false;
+    crate.setActive(false);
+    body.transform().setPosition({0, 6, 0});
+    steps(10);
+    crate.setActive(true);
+    expectAfter(60, 4.5f, 5);
+
+    // Below an object of its own, still scenery; that object moved below the fighter and out again
+    // takes the crate with it.
+    SceneObject& holder = world.createObject("Holder");
+    crate.setParent(&holder);
+    expectAfter(10, 4.5f, 5);
+    holder.setParent(&body.gameObject());
+    expectAfter(100, 0.5f, 1);
+    body.transform().setPosition({0, 5, 0});
+    holder.setParent(nullptr);
+    expectAfter(60, 4.5f, 5);
+}
+
 TEST_F(PhysicsFixture, ForceModesScaleWithMassAndTheStep) {
     Physics::setGravity({});
     struct Case {
@@ -274,6 +334,87 @@ TEST_F(PhysicsFixture, ARigidBodyMadeInsideAFrameStepJoinsThePhysics) {
     EXPECT_EQ(counter.calls, 1);
     world.step(kFixed);
     EXPECT_LT(maker.made->velocity.y, 0);
+}
+
+// Boxes, capsules and planes keep their world shape between reads: after a turn or a new scale above
+// them or a change of their own settings, they must answer as a shape made afresh in the same place does.
+TEST(PhysicsShapes, KeptShapesFollowTurnsScalesAndSettings) {
+    World world;
+    SceneObject& rig = world.createObject("Rig");
+    SceneObject& o = world.createObject("Shapes", &rig);
+    o.transform().setLocalPosition({1, 2, 3});
+    auto* box = o.addComponent<BoxCollider>();
+    box->size = {1, 2, 0.5f};
+    auto* capsule = o.addComponent<CapsuleCollider>();
+    capsule->center = {0, 1, 0};
+    auto* plane = o.addComponent<PlaneCollider>();
+    // The last direction asked is the first asked after the next change.
+    const Vec3 directions[] = {{0, 1, 0}, {0.6f, 0, 0.8f}, {0, 1, 0}};
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    // A shape made afresh with the kept one's settings, centred where it is, turned and scaled as it is.
+    const auto twinOf = [&](const Collider& kept) -> Collider& {
+        SceneObject& twin = world.createObject("Twin");
+        twin.transform().setLocalRotation(o.transform().rotation());
+        twin.transform().setLocalScale(o.transform().lossyScale());
+        twin.transform().setLocalPosition(kept.worldCenter());
+        if (&kept == box) {
+            twin.addComponent<BoxCollider>()->size = box->size;
+            return *twin.getComponent<BoxCollider>();
+        }
+        auto* fresh = twin.addComponent<CapsuleCollider>();
+        fresh->radius = capsule->radius;
+        fresh->height = capsule->height;
+        fresh->direction = capsule->direction;
+        return *fresh;
+    };
+    // Every answer of the kept shapes (read twice, the second from what they kept) against their twins.
+    const auto expectFresh = [&](const char* after) {
+        SCOPED_TRACE(after);
+        for (const Collider* kept :
+             {static_cast<const Collider*>(box), static_cast<const Collider*>(capsule)}) {
+            const Collider& fresh = twinOf(*kept);
+            for (int read = 0; read < 2; ++read) {
+                // First all at once, as a body's contact pass asks, then one by one.
+                float reaches[std::size(directions)];
+                const Vec3 extents =
+                    read == 0 ? kept->contactBounds(directions, reaches) : kept->boundsExtents();
+                if (read == 1)
+                    for (size_t k = 0; k < std::size(directions); ++k)
+                        reaches[k] = kept->reach(directions[k]);
+                EXPECT_TRUE(same(extents, fresh.boundsExtents()));
+                for (size_t k = 0; k < std::size(directions); ++k)
+                    EXPECT_TRUE(same(reaches[k], fresh.reach(directions[k])));
+                // A ray at the centre, from outside, enters both at the same place.
+                const Vec3 origin = kept->worldCenter() + Vec3{0, 0, -20};
+                const auto hit = kept->intersectRay(origin, {0, 0, 1}, 100);
+                const auto freshHit = fresh.intersectRay(origin, {0, 0, 1}, 100);
+                ASSERT_TRUE(hit && freshHit);
+                EXPECT_NEAR(hit->distance, freshHit->distance, 1e-4f);
+                EXPECT_NEAR(Vec3::distance(hit->normal, freshHit->normal), 0, 1e-4f);
+            }
+            world.destroy(&fresh.gameObject());
+        }
+        SceneObject& twin = world.createObject("Twin");
+        twin.transform().setLocalRotation(o.transform().rotation());
+        const auto* freshPlane = twin.addComponent<PlaneCollider>();
+        for (int read = 0; read < 2; ++read) EXPECT_TRUE(same(plane->normal(), freshPlane->normal()));
+        world.destroy(&twin);
+    };
+    expectFresh("first read");
+    rig.transform().setLocalEulerAngles({0, 30, 10});
+    expectFresh("a turn above");
+    o.transform().setLocalScale({2, -1, 1.5f});
+    expectFresh("a scale of its own");
+    rig.transform().setLocalScale({0.5f, 1, 1});
+    expectFresh("a scale above");
+    box->size = {3, 1, 1};
+    capsule->radius = 0.25f;
+    expectFresh("new sizes");
+    capsule->height = 4;
+    capsule->direction = 2;
+    expectFresh("a capsule lying along z");
+    o.transform().setRotation(Quat::euler({90, 0, 0}));
+    expectFresh("a turn of its own");
 }
 
 TEST(PhysicsJson, ConstraintsAndLayerMasksReadFromTemplates) {
