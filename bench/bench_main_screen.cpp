@@ -17,16 +17,25 @@ namespace {
 
 using namespace bench;
 
+// The level a returning player with one level-1 tile fights at without losing.
+constexpr int kIdleLevel = 4;
+
 void BM_MainScreenIdleFrame(benchmark::State& state) {
     engine::Log::setEcho(false);
-    const fs::path folder = returningPlayerFolder();
+    // At the level its one tile holds: a player at a level it cannot hold loses within the timing, and the
+    // death offer then covers the main screen for the rest of it.
+    const fs::path folder = returningPlayerFolder(fs::temp_directory_path(), kIdleLevel);
     {
         StartedGame game(folder);
         if (!game.shown) state.SkipWithError("the main screen did not open");
         game.host.runSeconds(10);
         // As the player left it: no panel or tutorial over it (a panel's frames would time another screen).
         if (!mainScreenUncovered()) state.SkipWithError("a panel covers the main screen");
+        const int lostBefore = BattleManager::Instance()->defeats();
         for (auto _ : state) game.host.frame();
+        // Still nothing over it at the end, and no fight lost on the way (a lost fight opens its offer).
+        state.counters["fights_lost"] = BattleManager::Instance()->defeats() - lostBefore;
+        state.counters["uncovered_at_end"] = mainScreenUncovered() ? 1 : 0;
         state.counters["components"] = static_cast<double>(game.app.world().componentCount());
         state.counters["goal_us"] = 3;
     }
