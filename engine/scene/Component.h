@@ -99,6 +99,9 @@ private:
     friend class SceneObject;
     friend class World;
     friend struct ComponentSteps;
+    // The first check of this class against a T: the cast, remembered for the class.
+    template <class T>
+    [[gnu::noinline]] bool learnIs(std::size_t search) const;
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     std::map<std::string, Method, std::less<>> methods_;
@@ -113,16 +116,24 @@ private:
 };
 
 template <class T>
-bool Component::is() const {
+inline bool Component::is() const {
     if constexpr (std::is_base_of_v<T, Component>) {
         return true;
     } else {
         const std::size_t search = ComponentType::searchIndex<T>();
-        std::vector<signed char>& known = type_->isA;
-        if (known.size() <= search) known.resize(search + 1, 0);
-        if (known[search] == 0) known[search] = dynamic_cast<const T*>(this) ? 1 : -1;
-        return known[search] > 0;
+        const std::vector<signed char>& known = type_->isA;
+        if (search < known.size() && known[search] != 0) [[likely]]
+            return known[search] > 0;
+        return learnIs<T>(search);
     }
+}
+
+template <class T>
+bool Component::learnIs(std::size_t search) const {
+    std::vector<signed char>& known = type_->isA;
+    if (known.size() <= search) known.resize(search + 1, 0);
+    known[search] = dynamic_cast<const T*>(this) ? 1 : -1;
+    return known[search] > 0;
 }
 
 }  // namespace engine

@@ -154,6 +154,14 @@ T* SceneObject::getComponentInParent() const {
     return nullptr;
 }
 
+inline Transform& Component::transform() const {
+    return object_->transform();
+}
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && created_ && object_ && object_->activeInHierarchy();
+}
+
 template <class T>
 T* Component::getComponent() const {
     return gameObject().getComponent<T>();
