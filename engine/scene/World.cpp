@@ -482,9 +482,9 @@ void World::processDestroys() {
         std::erase(components_, nullptr);
         for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
     }
+    // The step lists are walked every frame: their holes go once they are a quarter of the list.
     for (size_t k = 0; k < std::size(stepLists_); ++k)
-        if (StepList& list = stepLists_[k];
-            list.members.size() > 64 && list.holes * 2 > list.members.size()) {
+        if (StepList& list = stepLists_[k]; list.holes > 0 && list.holes * 4 > list.members.size()) {
             std::erase(list.members, nullptr);
             for (size_t i = 0; i < list.members.size(); ++i) list.members[i]->stepSlots_[k] = i;
             list.holes = 0;
