@@ -19,6 +19,7 @@ public:
 
 private:
     std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animator>> stepping_;  // the step's copy, kept for its room
 };
 
 }  // namespace engine

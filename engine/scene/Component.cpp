@@ -6,9 +6,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return object_->transform();
-}
 World& Component::world() const {
     return object_->world();
 }
@@ -25,10 +22,6 @@ void Component::setEnabled(bool enabled) {
         world().runEnable(this);
     else if (!enabled && enabledCalled_)
         world().runDisable(this);
-}
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && created_ && object_ && object_->activeInHierarchy();
 }
 
 RoutineId Component::startRoutine(Routine routine, std::string name) {

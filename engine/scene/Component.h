@@ -99,6 +99,15 @@ private:
     friend class SceneObject;
     friend class World;
     friend struct ComponentSteps;
+    // The number of the search for T (searchIndex<T>), read once by a walk over many components.
+    template <class T>
+    static std::size_t searchFor();
+    // is<T>() with that number given.
+    template <class T>
+    bool isSearched(std::size_t search) const;
+    // The first check of this class against a T: the cast, remembered for the class.
+    template <class T>
+    [[gnu::noinline]] bool learnIs(std::size_t search) const;
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     std::map<std::string, Method, std::less<>> methods_;
@@ -113,16 +122,36 @@ private:
 };
 
 template <class T>
-bool Component::is() const {
+std::size_t Component::searchFor() {
+    if constexpr (std::is_base_of_v<T, Component>)
+        return 0;
+    else
+        return ComponentType::searchIndex<T>();
+}
+
+template <class T>
+inline bool Component::isSearched(std::size_t search) const {
     if constexpr (std::is_base_of_v<T, Component>) {
         return true;
     } else {
-        const std::size_t search = ComponentType::searchIndex<T>();
-        std::vector<signed char>& known = type_->isA;
-        if (known.size() <= search) known.resize(search + 1, 0);
-        if (known[search] == 0) known[search] = dynamic_cast<const T*>(this) ? 1 : -1;
-        return known[search] > 0;
+        const std::vector<signed char>& known = type_->isA;
+        if (search < known.size() && known[search] != 0) [[likely]]
+            return known[search] > 0;
+        return learnIs<T>(search);
     }
+}
+
+template <class T>
+inline bool Component::is() const {
+    return isSearched<T>(searchFor<T>());
+}
+
+template <class T>
+bool Component::learnIs(std::size_t search) const {
+    std::vector<signed char>& known = type_->isA;
+    if (known.size() <= search) known.resize(search + 1, 0);
+    known[search] = dynamic_cast<const T*>(this) ? 1 : -1;
+    return known[search] > 0;
 }
 
 }  // namespace engine

@@ -109,16 +109,18 @@ T* SceneObject::addComponent(Args&&... args) {
 
 template <class T>
 T* SceneObject::getComponent() const {
+    const std::size_t search = Component::searchFor<T>();
     for (const auto& c : components_)
-        if (!c->isDestroyPending() && c->template is<T>()) return c->template as<T>();
+        if (!c->isDestroyPending() && c->template isSearched<T>(search)) return c->template as<T>();
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> SceneObject::getComponents() const {
     std::vector<T*> out;
+    const std::size_t search = Component::searchFor<T>();
     for (const auto& c : components_)
-        if (!c->isDestroyPending() && c->template is<T>()) out.push_back(c->template as<T>());
+        if (!c->isDestroyPending() && c->template isSearched<T>(search)) out.push_back(c->template as<T>());
     return out;
 }
 
@@ -152,6 +154,14 @@ T* SceneObject::getComponentInParent() const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (auto* t = o->getComponent<T>()) return t;
     return nullptr;
+}
+
+inline Transform& Component::transform() const {
+    return object_->transform();
+}
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && created_ && object_ && object_->activeInHierarchy();
 }
 
 template <class T>

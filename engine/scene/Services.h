@@ -110,6 +110,9 @@ private:
         static const size_t number = nextSlotNumber();
         return number;
     }
+    // The first use of a slot, kept out of line so that every later one stays a short look-up.
+    template <class T>
+    [[gnu::noinline]] T& makeSlot(size_t number);
 
     struct Slot {
         size_t number;
@@ -120,9 +123,15 @@ private:
 };
 
 template <class T>
-T& Services::slot() {
+inline T& Services::slot() {
     const size_t number = slotNumber<T>();
-    if (number < byNumber_.size() && byNumber_[number]) return *static_cast<T*>(byNumber_[number]);
+    if (number < byNumber_.size() && byNumber_[number]) [[likely]]
+        return *static_cast<T*>(byNumber_[number]);
+    return makeSlot<T>(number);
+}
+
+template <class T>
+T& Services::makeSlot(size_t number) {
     // Made before it is listed: a constructor may ask for other slots.
     auto made = std::make_unique<T>();
     T* raw = made.get();

@@ -60,8 +60,7 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     return inverseTo_;
 }
 
-Vec3 Transform::position() const {
-    if (kept_ & kPosition) return worldPosition_;
+Vec3 Transform::workOutPosition() const {
     const SceneObject* p = owner_->parent();
     worldPosition_ = p ? p->transform().transformPoint(localPosition_) : localPosition_;
     kept_ |= kPosition;
@@ -73,8 +72,7 @@ void Transform::setPosition(Vec3 world) {
     setLocalPosition(p ? p->transform().inverseTransformPoint(world) : world);
 }
 
-Quat Transform::rotation() const {
-    if (kept_ & kRotation) return worldRotation_;
+Quat Transform::workOutRotation() const {
     const SceneObject* p = owner_->parent();
     worldRotation_ = p ? p->transform().rotation() * localRotation_ : localRotation_;
     kept_ |= kRotation;
@@ -86,8 +84,7 @@ void Transform::setRotation(Quat world) {
     setLocalRotation(p ? p->transform().rotation().inverse() * world : world);
 }
 
-Vec3 Transform::lossyScale() const {
-    if (kept_ & kScale) return lossyScale_;
+Vec3 Transform::workOutLossyScale() const {
     const SceneObject* p = owner_->parent();
     lossyScale_ = p ? p->transform().lossyScale().scaled(localScale_) : localScale_;
     kept_ |= kScale;

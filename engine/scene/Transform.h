@@ -34,14 +34,14 @@ public:
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s);
 
-    Vec3 position() const;
+    Vec3 position() const { return (kept_ & kPosition) ? worldPosition_ : workOutPosition(); }
     void setPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const { return (kept_ & kRotation) ? worldRotation_ : workOutRotation(); }
     void setRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
     // The scale along the object's own axes after every parent's scale.
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return (kept_ & kScale) ? lossyScale_ : workOutLossyScale(); }
 
     // Mapping points between this object's local space and the world.
     Vec3 transformPoint(Vec3 local) const;
@@ -62,6 +62,10 @@ private:
     friend class SceneObject;
     // Forgets the kept world values of this object and of every object below it.
     void moved();
+    // The walks up the parents, when nothing is kept.
+    Vec3 workOutPosition() const;
+    Quat workOutRotation() const;
+    Vec3 workOutLossyScale() const;
 
     // Which world values are kept.
     enum Kept : unsigned char { kPosition = 1, kRotation = 2, kScale = 4, kPoint = 8, kInverse = 16 };

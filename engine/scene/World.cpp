@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -9,8 +10,6 @@
 
 namespace engine {
 namespace {
-World* g_current = nullptr;
-
 // Every live world, so that one that ends can hand the worlds made while it was current on to its own
 // predecessor: worlds end in any order, and none is left naming a world that is gone.
 std::vector<World*>& liveWorlds() {
@@ -22,8 +21,8 @@ std::vector<World*>& liveWorlds() {
 constexpr int kMaxFixedStepsPerFrame = 16;
 }  // namespace
 
-World::World() : services_(std::make_unique<Services>()), previous_(g_current) {
-    g_current = this;
+World::World() : services_(std::make_unique<Services>()), previous_(current_) {
+    current_ = this;
     liveWorlds().push_back(this);
 }
 
@@ -32,22 +31,24 @@ World::~World() {
     // Everything goes, kept objects and templates too, with their disable and destroy steps.
     while (!roots_.empty()) destroyNow(*roots_.back());
     scheduler_.clear();
+    for (auto& list : systemsIn_) list.clear();
+    std::fill(systemsByNumber_.begin(), systemsByNumber_.end(), nullptr);
     systems_.clear();
     services_->clearSlots();
     std::vector<World*>& worlds = liveWorlds();
     std::erase(worlds, this);
     for (World* world : worlds)
         if (world->previous_ == this) world->previous_ = previous_;
-    if (g_current == this) g_current = previous_;
+    if (current_ == this) current_ = previous_;
 }
 
-World& World::current() {
-    if (!g_current) throw std::logic_error("no world is running");
-    return *g_current;
+size_t World::nextSystemNumber() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
-bool World::hasCurrent() {
-    return g_current != nullptr;
+void World::noCurrent() {
+    throw std::logic_error("no world is running");
 }
 
 SceneObject& World::createObject(std::string name, SceneObject* parent) {
@@ -203,7 +204,8 @@ inline bool runsSteps(const Component* c, bool started, bool enabled, const Scen
 }  // namespace
 
 void World::hierarchyChanged(SceneObject& object) {
-    for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->hierarchyChanged(*this, object);
+    for (size_t si = 0; si < systemsIn_[SystemSteps::kHierarchyChanged].size(); ++si)
+        systemsIn_[SystemSteps::kHierarchyChanged][si]->hierarchyChanged(*this, object);
 }
 
 void World::registerComponent(Component* c) {
@@ -328,13 +330,14 @@ void World::runPass(StepList& list, void (Component::*step)(), const char* stepN
 void World::step(double realDelta) {
     if (inFrame_) return;
     inFrame_ = true;
-    World* before = g_current;
-    g_current = this;
+    World* before = current_;
+    current_ = this;
     clock_.advance(realDelta);
 
     // Systems are walked by index: one made during a step (a click handler's first tween) joins the
     // list without upsetting the walk.
-    for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->input(*this);
+    for (size_t si = 0; si < systemsIn_[SystemSteps::kInput].size(); ++si)
+        systemsIn_[SystemSteps::kInput][si]->input(*this);
 
     // Fixed steps catch up with game time. After a long frame (a stall, a debugger, a suspended
     // machine) the steps still owed beyond the cap are dropped: run in a burst they would make the next
@@ -347,7 +350,8 @@ void World::step(double realDelta) {
         ++steps;
         fixedAccumulator_ -= fixedDt;
         clock_.setInFixedStep(true);
-        for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->fixedStep(*this, fixedDt);
+        for (size_t si = 0; si < systemsIn_[SystemSteps::kFixedStep].size(); ++si)
+            systemsIn_[SystemSteps::kFixedStep][si]->fixedStep(*this, fixedDt);
         runPass(stepLists_[kFixedUpdateStep], &Component::onFixedUpdate, "fixed step");
         clock_.setInFixedStep(false);
     }
@@ -356,18 +360,21 @@ void World::step(double realDelta) {
     runStarts();
     runPass(stepLists_[kUpdateStep], &Component::onUpdate, "step");
     scheduler_.runDue(clock_.time());
-    for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->afterRoutines(*this);
+    for (size_t si = 0; si < systemsIn_[SystemSteps::kAfterRoutines].size(); ++si)
+        systemsIn_[SystemSteps::kAfterRoutines][si]->afterRoutines(*this);
     runPass(stepLists_[kLateUpdateStep], &Component::onLateUpdate, "late step");
-    for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->layout(*this);
+    for (size_t si = 0; si < systemsIn_[SystemSteps::kLayout].size(); ++si)
+        systemsIn_[SystemSteps::kLayout][si]->layout(*this);
     processDestroys();
     if (pendingScene_ >= 0) {
         const int scene = pendingScene_;
         pendingScene_ = -1;
         doLoadScene(scene);
     }
-    for (size_t si = 0; si < systems_.size(); ++si) systems_[si].second->endOfFrame(*this);
+    for (size_t si = 0; si < systemsIn_[SystemSteps::kEndOfFrame].size(); ++si)
+        systemsIn_[SystemSteps::kEndOfFrame][si]->endOfFrame(*this);
     inFrame_ = false;
-    g_current = before ? before : this;
+    current_ = before ? before : this;
 }
 
 void World::applicationPause(bool paused) {
@@ -475,9 +482,9 @@ void World::processDestroys() {
         std::erase(components_, nullptr);
         for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
     }
+    // The step lists are walked every frame: their holes go once they are a quarter of the list.
     for (size_t k = 0; k < std::size(stepLists_); ++k)
-        if (StepList& list = stepLists_[k];
-            list.members.size() > 64 && list.holes * 2 > list.members.size()) {
+        if (StepList& list = stepLists_[k]; list.holes > 0 && list.holes * 4 > list.members.size()) {
             std::erase(list.members, nullptr);
             for (size_t i = 0; i < list.members.size(); ++i) list.members[i]->stepSlots_[k] = i;
             list.holes = 0;

@@ -38,6 +38,52 @@ public:
 
 class Services;
 
+// Which steps a system class has of its own; the frame calls a system only in those (where an override
+// cannot be named from here, it is taken to be there).
+struct SystemSteps {
+    enum Phase : size_t {
+        kInput,
+        kFixedStep,
+        kHierarchyChanged,
+        kAfterRoutines,
+        kLayout,
+        kEndOfFrame,
+        kCount
+    };
+    template <class S>
+    static constexpr bool has(Phase phase) {
+        switch (phase) {
+            case kInput:
+                if constexpr (requires { &S::input; })
+                    return !std::is_same_v<decltype(&S::input), void (System::*)(World&)>;
+                return true;
+            case kFixedStep:
+                if constexpr (requires { &S::fixedStep; })
+                    return !std::is_same_v<decltype(&S::fixedStep), void (System::*)(World&, float)>;
+                return true;
+            case kHierarchyChanged:
+                if constexpr (requires { &S::hierarchyChanged; })
+                    return !std::is_same_v<decltype(&S::hierarchyChanged),
+                                           void (System::*)(World&, SceneObject&)>;
+                return true;
+            case kAfterRoutines:
+                if constexpr (requires { &S::afterRoutines; })
+                    return !std::is_same_v<decltype(&S::afterRoutines), void (System::*)(World&)>;
+                return true;
+            case kLayout:
+                if constexpr (requires { &S::layout; })
+                    return !std::is_same_v<decltype(&S::layout), void (System::*)(World&)>;
+                return true;
+            case kEndOfFrame:
+                if constexpr (requires { &S::endOfFrame; })
+                    return !std::is_same_v<decltype(&S::endOfFrame), void (System::*)(World&)>;
+                return true;
+            default:
+                return true;
+        }
+    }
+};
+
 class World {
 public:
     World();
@@ -46,8 +92,12 @@ public:
     World& operator=(const World&) = delete;
 
     // The world game code runs in (the most recently made one that still lives).
-    static World& current();
-    static bool hasCurrent();
+    static World& current() {
+        if (!current_) [[unlikely]]
+            noCurrent();
+        return *current_;
+    }
+    static bool hasCurrent() { return current_ != nullptr; }
 
     // What the process shares (resources, settings, preferences, random source, ...): one set per world.
     Services& services() { return *services_; }
@@ -121,6 +171,10 @@ private:
     friend class SceneObject;
     friend class Component;
 
+    // The world game code runs in; read on every singleton's and service's look-up, so kept inline.
+    static inline World* current_ = nullptr;
+    [[noreturn]] static void noCurrent();
+
     void hierarchyChanged(SceneObject& object);
     void registerComponent(Component* c);
     void runCreation(Component* c);
@@ -186,6 +240,16 @@ private:
     int activeScene_ = -1;
     int pendingScene_ = -1;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+    // The systems by their class's number (systemNumber<S>), null where none was made.
+    std::vector<System*> systemsByNumber_;
+    static size_t nextSystemNumber();
+    template <class S>
+    static size_t systemNumber() {
+        static const size_t number = nextSystemNumber();
+        return number;
+    }
+    // For each step of the systems, those that have it, in the order they were made.
+    std::vector<System*> systemsIn_[SystemSteps::kCount];
     SceneObject* templateStore_ = nullptr;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
@@ -255,18 +319,23 @@ T* World::findComponentWhere(Accept&& accept, bool includeInactive) const {
 
 template <class S>
 S& World::system() {
-    if (S* s = findSystem<S>()) return *s;
+    if (S* s = findSystem<S>()) [[likely]]
+        return *s;
     auto made = std::make_unique<S>();
     S* raw = made.get();
     systems_.emplace_back(std::type_index(typeid(S)), std::move(made));
+    const size_t number = systemNumber<S>();
+    if (systemsByNumber_.size() <= number) systemsByNumber_.resize(number + 1, nullptr);
+    systemsByNumber_[number] = raw;
+    for (size_t phase = 0; phase < SystemSteps::kCount; ++phase)
+        if (SystemSteps::has<S>(static_cast<SystemSteps::Phase>(phase))) systemsIn_[phase].push_back(raw);
     return *raw;
 }
 
 template <class S>
 S* World::findSystem() const {
-    for (const auto& [type, s] : systems_)
-        if (type == std::type_index(typeid(S))) return static_cast<S*>(s.get());
-    return nullptr;
+    const size_t number = systemNumber<S>();
+    return number < systemsByNumber_.size() ? static_cast<S*>(systemsByNumber_[number]) : nullptr;
 }
 
 }  // namespace engine

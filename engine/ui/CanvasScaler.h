@@ -15,7 +15,8 @@ public:
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
     void setMatchWidthOrHeight(float v) { matchWidthOrHeight_ = clamp01(v); }
 
-    // Screen pixels per canvas unit for a screen of that size.
+    // Screen pixels per canvas unit for a screen of that size. The last factor is kept with the values
+    // it came from and handed back while they hold the same bits.
     float scaleFactorFor(Vec2 screenSize) const;
 
     FIELDS_PRIVATE(Component, referenceResolution, matchWidthOrHeight)
@@ -23,6 +24,16 @@ public:
 private:
     Vec2 referenceResolution_{800, 600};
     float matchWidthOrHeight_ = 0;
+
+    float workOutScaleFactor(Vec2 screenSize) const;
+    struct Inputs {
+        Vec2 screenSize;
+        Vec2 referenceResolution;
+        float match;
+    };
+    mutable bool kept_ = false;
+    mutable Inputs keptFrom_{};
+    mutable float keptFactor_ = 1;
 };
 
 }  // namespace engine

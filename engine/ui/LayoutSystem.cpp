@@ -85,23 +85,35 @@ bool LayoutSystem::settlesOnItsOwn(const RectTransform& rect) const {
 
 void LayoutSystem::settle() {
     eraseDead(canvases_);
-    for (Canvas* canvas : canvases())
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvas->refresh();
+    // By index, over the canvases there were at the start: one made while another refreshes refreshed
+    // itself when it was made.
+    const size_t canvasCount = canvases_.size();
+    for (size_t i = 0; i < canvasCount; ++i)
+        if (Canvas* canvas = canvases_[i].get();
+            canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+            canvas->refresh();
     if (marked_.empty()) return;
-    std::vector<Ref<RectTransform>> marked;
+    // The lists of the last settle are reused, so that a frame that settles something allocates
+    // nothing once they are big enough.
+    std::vector<Ref<RectTransform>> marked = std::move(spareMarked_);
+    marked.clear();
     marked.swap(marked_);
-    std::vector<Ref<RectTransform>> tops;
-    for (const auto& ref : marked)
-        if (RectTransform* rect = ref.get(); rect && settlesOnItsOwn(*rect)) tops.push_back(ref);
+    std::vector<size_t> tops = std::move(spareTops_);
+    tops.clear();
+    for (size_t i = 0; i < marked.size(); ++i)
+        if (RectTransform* rect = marked[i].get(); rect && settlesOnItsOwn(*rect)) tops.push_back(i);
     for (const auto& ref : marked)
         if (RectTransform* rect = ref.get()) rect->layoutMarked_ = false;
     settling_ = true;
-    for (const auto& ref : tops)
-        if (RectTransform* rect = ref.get()) {
+    for (size_t i : tops)
+        if (RectTransform* rect = marked[i].get()) {
             const RectTransform* parent = rect->parentRect();
             settleTree(*rect, parent ? parent->rect() : Rect{});
         }
     settling_ = false;
+    marked.clear();
+    spareMarked_ = std::move(marked);
+    spareTops_ = std::move(tops);
 }
 
 void LayoutSystem::settleTree(RectTransform& rect, const Rect& parentRect) {

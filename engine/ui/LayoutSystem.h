@@ -48,6 +48,8 @@ private:
     void settleTree(RectTransform& rect, const Rect& parentRect);
     std::vector<Ref<RectTransform>> marked_;
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<RectTransform>> spareMarked_;
+    std::vector<size_t> spareTops_;
     bool settling_ = false;
 };
 

@@ -42,11 +42,9 @@ void RectTransform::localPositionChanged() {
     markLayoutChanged();
 }
 
-RectTransform* RectTransform::parentRect() const {
+RectTransform* RectTransform::findParentRect() const {
     const SceneObject* parent = gameObject().parent();
     if (!parent) return nullptr;
-    if (parent == parentCacheOwner_)
-        if (RectTransform* cached = parentCache_.get()) return cached;
     parentCacheOwner_ = parent;
     parentCache_ = rectTransformOf(*parent);
     return parentCache_.get();

@@ -16,6 +16,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Reflect.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiRole.h"
 
@@ -56,8 +57,14 @@ public:
     std::array<Vec3, 4> localCorners() const;
     std::array<Vec3, 4> worldCorners() const;
 
-    // The rectangle of the parent object, when it has one.
-    RectTransform* parentRect() const;
+    // The rectangle of the parent object, when it has one. Kept with the parent it was found on.
+    RectTransform* parentRect() const {
+        const SceneObject* parent = gameObject().parent();
+        if (parent && parent == parentCacheOwner_)
+            if (RectTransform* cached = parentCache_.get()) [[likely]]
+                return cached;
+        return findParentRect();
+    }
 
     // Recomputes the local position from the placement (and the children's when `children`).
     void apply(bool children = false);
@@ -76,6 +83,7 @@ protected:
 private:
     friend class LayoutSystem;
     void localPositionChanged() override;
+    RectTransform* findParentRect() const;
     Rect parentRectOrEmpty() const;
     Vec2 referencePoint(const Rect& parent) const;
     // Takes over a local position that code set on the transform since the last recomputation.

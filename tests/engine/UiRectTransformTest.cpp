@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "UiFixture.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -166,6 +169,41 @@ TEST_F(RectTransformTest, CanvasScalerGivesTheCanvasSizeFromTheScreen) {
         EXPECT_NEAR(topRight.x, static_cast<float>(c.screenW), 1e-2f);
         EXPECT_NEAR(topRight.y, static_cast<float>(c.screenH), 1e-2f);
     }
+}
+
+// The scaler keeps its last factor: each of the values it comes from, changed alone, gives the factor
+// worked out afresh, to the bit.
+TEST_F(RectTransformTest, TheKeptScaleFactorFollowsEachValueItComesFrom) {
+    auto* scaler = canvasObject->addComponent<CanvasScaler>();
+    const auto fresh = [&] {
+        const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        const Vec2 reference = scaler->referenceResolution();
+        const float logWidth = std::log2(screen.x / reference.x);
+        const float logHeight = std::log2(screen.y / reference.y);
+        return std::exp2(logWidth + (logHeight - logWidth) * scaler->matchWidthOrHeight());
+    };
+    const auto expectFresh = [&](const char* what) {
+        SCOPED_TRACE(what);
+        frame();
+        const float expected = fresh();
+        const float kept = canvas->scaleFactor();
+        EXPECT_EQ(std::memcmp(&kept, &expected, sizeof(float)), 0) << kept << " vs " << expected;
+        EXPECT_NEAR(canvas->size().x, static_cast<float>(Screen::width()) / expected, 1e-2f);
+    };
+    scaler->setReferenceResolution({720, 1280});
+    scaler->setMatchWidthOrHeight(0.25f);
+    expectFresh("first read");
+    expectFresh("read again");
+    Screen::setSize(1000, 1920);
+    expectFresh("screen width");
+    Screen::setSize(1000, 2100);
+    expectFresh("screen height");
+    scaler->setReferenceResolution({640, 1280});
+    expectFresh("reference width");
+    scaler->setReferenceResolution({640, 1000});
+    expectFresh("reference height");
+    scaler->setMatchWidthOrHeight(0.75f);
+    expectFresh("match");
 }
 
 TEST_F(RectTransformTest, ScaledCanvasMapsScreenPointsToCanvasUnits) {
