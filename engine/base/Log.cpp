@@ -113,4 +113,18 @@ int LogCapture::count(LogLevel level) const {
     return n;
 }
 
+int LogCapture::count(std::string_view fragment) const {
+    int n = 0;
+    for (const auto& m : messages_)
+        if (m.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+int LogCapture::count(LogLevel level, std::string_view fragment) const {
+    int n = 0;
+    for (const auto& m : messages_)
+        if (m.level == level && m.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
 }  // namespace engine

@@ -49,6 +49,9 @@ public:
     bool contains(std::string_view fragment) const;
     bool contains(LogLevel level, std::string_view fragment) const;
     int count(LogLevel level) const;
+    // How many messages hold the fragment (of that level).
+    int count(std::string_view fragment) const;
+    int count(LogLevel level, std::string_view fragment) const;
     void clear() { messages_.clear(); }
 
 private:

@@ -46,12 +46,7 @@ protected:
     std::shared_ptr<T> load() {
         return SaveDataMgr::Instance()->LoadPlayerData<T>();
     }
-    int warnings(std::string_view fragment) const {
-        int n = 0;
-        for (const auto& m : log.messages())
-            n += m.level == engine::LogLevel::Warning && m.text.find(fragment) != std::string::npos;
-        return n;
-    }
+    int warnings(std::string_view fragment) const { return log.count(engine::LogLevel::Warning, fragment); }
 
     engine::World world;
     enginetest::TempFolder folder;

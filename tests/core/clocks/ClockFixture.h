@@ -54,10 +54,7 @@ protected:
     void nextAnswer() { run->harness->seconds(5.1); }
 
     int logged(std::string_view fragment, engine::LogLevel level) const {
-        int n = 0;
-        for (const auto& m : run->harness->log().messages())
-            n += m.level == level && m.text.find(fragment) != std::string::npos;
-        return n;
+        return run->harness->log().count(level, fragment);
     }
     int resets() const { return logged("day of year  = ", engine::LogLevel::Info); }
 

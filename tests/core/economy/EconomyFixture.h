@@ -66,10 +66,7 @@ protected:
     }
 
     int warningsWith(std::string_view fragment) const {
-        int n = 0;
-        for (const auto& m : run->harness->log().messages())
-            n += m.level == engine::LogLevel::Warning && m.text.find(fragment) != std::string::npos;
-        return n;
+        return run->harness->log().count(engine::LogLevel::Warning, fragment);
     }
 
     enginetest::TempFolder folder;

@@ -155,12 +155,7 @@ protected:
         return row;
     }
     std::string toast() const { return UI_Tips::Instance() ? UI_Tips::Instance()->hint->text() : ""; }
-    int logged(std::string_view fragment) const {
-        const auto& all = game->harness->log().messages();
-        return static_cast<int>(std::count_if(
-            all.begin(), all.end(),
-            [fragment](const engine::LogMessage& m) { return m.text.find(fragment) != std::string::npos; }));
-    }
+    int logged(std::string_view fragment) const { return game->harness->log().count(fragment); }
 
     enginetest::TempFolder folder;
     std::unique_ptr<BoardGame> game;

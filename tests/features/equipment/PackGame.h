@@ -113,12 +113,7 @@ protected:
     engine::SimulatedAdvertService& adverts() const {
         return *game->harness->world().system<engine::AdvertSystem>().simulated();
     }
-    int logged(std::string_view fragment) const {
-        const auto& all = game->harness->log().messages();
-        return static_cast<int>(std::count_if(
-            all.begin(), all.end(),
-            [fragment](const engine::LogMessage& m) { return m.text.find(fragment) != std::string::npos; }));
-    }
+    int logged(std::string_view fragment) const { return game->harness->log().count(fragment); }
 
     // After a change: the saves give the same worn set, bag and iron to a new run, and the bag's
     // texts show the hero's multipliers.

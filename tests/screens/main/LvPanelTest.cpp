@@ -33,10 +33,7 @@ protected:
         return game->harness->host().runUntil(condition, static_cast<int>(seconds * 60));
     }
     int warned(std::string_view fragment) const {
-        int n = 0;
-        for (const auto& m : game->harness->log().messages())
-            n += m.level == engine::LogLevel::Warning && m.text.find(fragment) != std::string::npos;
-        return n;
+        return game->harness->log().count(engine::LogLevel::Warning, fragment);
     }
     static BattleManager& battle() { return *BattleManager::Instance(); }
 

@@ -35,12 +35,7 @@ protected:
     }
     GameConfig& config() const { return *GameConfigMgr::Instance()->gameConfig(); }
     UI_Main& main() const { return *game->main(); }
-    int logged(std::string_view fragment) const {
-        const auto& all = game->harness->log().messages();
-        return static_cast<int>(std::count_if(
-            all.begin(), all.end(),
-            [fragment](const engine::LogMessage& m) { return m.text.find(fragment) != std::string::npos; }));
-    }
+    int logged(std::string_view fragment) const { return game->harness->log().count(fragment); }
     static bool shown(const engine::Button* b) { return b && b->gameObject().activeSelf(); }
     static bool locked(const engine::Button* b) {
         const engine::SceneObject* lock = b ? b->gameObject().find("lock") : nullptr;

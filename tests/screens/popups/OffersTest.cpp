@@ -63,11 +63,7 @@ protected:
     engine::SimulatedAdvertService& adverts() const {
         return *game->harness->world().system<engine::AdvertSystem>().simulated();
     }
-    int logged(std::string_view fragment) const {
-        int n = 0;
-        for (const auto& m : game->harness->log().messages()) n += m.text.find(fragment) != std::string::npos;
-        return n;
-    }
+    int logged(std::string_view fragment) const { return game->harness->log().count(fragment); }
     // A stored moment `seconds` ago.
     static std::string ago(double seconds) {
         return std::to_string(StoredMoment::Parse(StoredMoment::Now())->addSeconds(-seconds).toBinary());

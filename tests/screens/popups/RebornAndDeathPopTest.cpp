@@ -53,12 +53,7 @@ protected:
         return nullptr;
     }
     static bool traced(Kind kind, const std::string& text) { return first(kind, text) != nullptr; }
-    int logged(std::string_view fragment) const {
-        const auto& all = game->harness->log().messages();
-        return static_cast<int>(std::count_if(
-            all.begin(), all.end(),
-            [fragment](const engine::LogMessage& m) { return m.text.find(fragment) != std::string::npos; }));
-    }
+    int logged(std::string_view fragment) const { return game->harness->log().count(fragment); }
 
     enginetest::TempFolder folder;
     std::unique_ptr<BoardGame> game;
